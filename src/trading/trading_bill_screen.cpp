@@ -159,11 +159,14 @@ void BillScreen::pickPayment(PickList::Options o, std::function<QString()> propo
     m_pay = billhead::payPick(TXTPAYMOD, tlist, std::move(o), taken);
 }
 
-void BillScreen::takeCode(QWidget* notFound)
+void BillScreen::takeCode(QWidget* notFound, QWidget* taken)
 {
     switch (m_head->takeCode()) {
     case billhead::BillHead::Code::Taken:
-        toGrid();
+        if (taken)
+            taken->setFocus(Qt::TabFocusReason);
+        else
+            toGrid();
         break;
     case billhead::BillHead::Code::NotFound:
         notFound->setFocus(Qt::TabFocusReason);

@@ -106,8 +106,9 @@ public:
     // names no account: the keys go on and nothing changes.
     void pickPayment(PickList::Options o, std::function<QString()> proposal);
     // Enter in the code box: the account of that code taken, and the keys go on to the
-    // grid; a code no account has goes on to `notFound`; a failed read (said) keeps them.
-    void takeCode(QWidget* notFound);
+    // grid (to `taken` where one is given); a code no account has goes on to `notFound`;
+    // a failed read (said) keeps them.
+    void takeCode(QWidget* notFound, QWidget* taken = nullptr);
     // The party picked from the party list; the keys go on to the grid once it names an
     // account.
     void takeListedParty();

@@ -212,7 +212,7 @@ public:
         b.date = QDate(2025, 6, 2);
         b.party() = Party{party, "MAIN ROAD", "", "", "", "", "", "", "", "", ""};
         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-        testbills::setEntry(b, VatEntry{"", "", "+", "", 400, 0});
+        testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
         b.payAccount = "CASH";
         inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
     }
@@ -329,7 +329,7 @@ const Case Cases[] = {
          b.bank = "STATE BANK";
          b.narration = "MAY GOODS";
          b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-         testbills::setEntry(b, VatEntry{"", "", "+", "", 400, 0});
+         testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
          b.partyBill = "INV-7";
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
@@ -346,7 +346,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-         testbills::setEntry(b, VatEntry{"", "", "+", "", 400, 0});
+         testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
          t.payByVoucher();
@@ -367,7 +367,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-         testbills::setEntry(b, VatEntry{"", "", "+", "", 400, 0});
+         testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
          t.payByVoucher(QStringLiteral("250.35"));
@@ -591,7 +591,7 @@ const Case Cases[] = {
          b.party() = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
          b.setItems(vatItems({{"PAINT", "3", "125.50", "376.50", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
-         testbills::setEntry(b, VatEntry{"2", "1", "-", "10", 100, 2});
+         testbills::setEntry(b, testbills::VatTexts{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::ofKind(b, vatSaleReturn()), {}).status(); });
@@ -769,7 +769,7 @@ const Case Cases[] = {
          b.narration = "DAMAGED";
          b.setItems(vatItems(
              {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}}));
-         testbills::setEntry(b, VatEntry{"", "2", "+", "15", 500, 0});
+         testbills::setEntry(b, testbills::VatTexts{"", "2", "+", "15", 500, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::ofKind(b, vatPurchaseReturn()), {}).status(); });
      },

@@ -17,10 +17,32 @@ inline trading::BillDocument ofKind(trading::BillDocument b, const trading::VatK
     return b;
 }
 
-// The footer's boxes as the screen reads them into the bill's charges.
-inline void setEntry(trading::BillDocument& b, const trading::VatEntry& entry)
+// The footer's boxes as typed: each number box's text is read by the reader the screen
+// declares for it and handed down as the screen hands it.
+struct VatTexts
 {
-    b.setCharges(trading::readVatCharges(entry));
+    QString disc, cst, freightSign, freight;
+    qint64 payment = 0;
+    double lastDisc = 0;
+    QString lastSign = QStringLiteral("-");
+};
+
+inline trading::VatEntry entryOf(const VatTexts& t)
+{
+    using cellreader::Typed;
+    return {cellreader::read(t.disc, QStringLiteral("DISC %"), Typed::Percent),
+            cellreader::read(t.cst, QStringLiteral("VAT %"), Typed::Percent),
+            t.freightSign,
+            cellreader::read(t.freight, QStringLiteral("FREIGHT")),
+            t.payment,
+            t.lastDisc,
+            t.lastSign};
+}
+
+// The footer's boxes as the screen reads them into the bill's charges.
+inline void setEntry(trading::BillDocument& b, const VatTexts& texts)
+{
+    b.setCharges(trading::readVatCharges(entryOf(texts)));
 }
 
 } // namespace testbills

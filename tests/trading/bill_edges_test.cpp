@@ -322,7 +322,7 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
     BillDocument vat(vatPurchase().store);
     vat.setItems(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}));
-    vat.setCharges(readVatCharges(VatEntry{"5%", "2 %", "", "", 0, 20}));
+    vat.setCharges(readVatCharges(testbills::entryOf({"5%", "2 %", "", "", 0, 20})));
     const BillFigures f = vat.figures();
     EXPECT_DOUBLE_EQ(f.discPercent, 5);
     EXPECT_DOUBLE_EQ(f.cstPercent, 2);
@@ -611,7 +611,7 @@ TEST_F(BillEdges, EveryStoreRefusesAFigureThatIsNoNumberNamingItsBoxAndWritesNot
         b.date = QDate(2025, 5, 6);
         b.party().name = QStringLiteral("ACME TRADERS");
         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", footer ? "5" : text, ""}}));
-        testbills::setEntry(b, VatEntry{"", "", "+", footer ? text : QString(), 0, 0});
+        testbills::setEntry(b, testbills::VatTexts{"", "", "+", footer ? text : QString(), 0, 0});
         return b;
     };
     const auto saved = [&](const BillDocument& b) {
@@ -665,31 +665,38 @@ TEST_F(BillEdges, EveryStoreRefusesAFigureThatIsNoNumberNamingItsBoxAndWritesNot
     }
 }
 
-// The store judges the bill's own payment it is handed, whoever hands it: below 0 or
-// with paise it is refused naming the figure, never counted as 0 or rounded, and
-// nothing is written; a whole payment is taken.
-TEST_F(BillEdges, TheStoreRefusesAPaymentNoBoxWouldTake)
+// The store judges the footer's figures it is handed, whoever hands them: a payment
+// below 0 or with paise, a freight or a percent below 0, is refused naming the figure,
+// never counted as 0 or rounded, and nothing is written; a whole payment is taken.
+TEST_F(BillEdges, TheStoreRefusesAFooterFigureNoBoxWouldTake)
 {
     env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
     const struct
     {
         qint64 paise;
         QString refusal;
+        qint64 freight = 0;
+        double disc = 0;
     } cases[] = {
         {-50000, money::belowZeroRefusal("PAYMENT", "-500")},
         {12345, money::wholeRupeesRefusal("PAYMENT", "123.45")},
+        {0, money::belowZeroRefusal("FREIGHT", "-50"), -5000},
+        {0, money::belowZeroRefusal("DISC %", "-5"), 0, -5},
         {50000, QString()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.paise);
+        SCOPED_TRACE(c.refusal.toStdString());
         BillDocument b = testbills::vatBill();
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.party().name = QStringLiteral("ACME TRADERS");
         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-        testbills::setEntry(b, VatEntry{"", "", "+", QString(), 0, 0});
+        testbills::setEntry(b, testbills::VatTexts{"", "", "+", QString(), 0, 0});
         BillCharges charges = b.charges();
         charges.payment = money::Paise(c.paise);
+        charges.freight = money::Paise(c.freight);
+        charges.freightSign = QStringLiteral("+");
+        charges.discPercent = c.disc;
         b.setCharges(charges);
         b.payAccount = QStringLiteral("CASH");
         const int before = written();

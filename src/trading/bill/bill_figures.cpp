@@ -60,7 +60,8 @@ BillFigures billFigures(BillLines& lines, TaxRule rule, const BillCharges& charg
     f.cstPercent = charges.cstPercent;
     f.cst = f.gross.percent(f.cstPercent);
     f.freightSign = charges.freightSign;
-    f.freight = std::max(charges.freight, Paise());
+    // As handed in: a freight below 0 is refused by billRefusal, never counted as 0.
+    f.freight = charges.freight;
     if (f.freight > Paise() && (f.freightSign == QLatin1String("-") || f.freightSign == QLatin1String("+")))
         f.freightAdded = f.freightSign == QLatin1String("-") ? -f.freight : f.freight;
 

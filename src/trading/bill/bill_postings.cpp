@@ -28,6 +28,13 @@ QString billRefusal(const BillFigures& f)
             return AmountTooLarge;
     // A bill takes its own payment in whole rupees, never below 0: the payment box's
     // reader refuses either, and so does the store, whoever handed the figure in.
+    // So are the footer's charges: no box takes a freight or a percent below 0.
+    if (f.freight.isNegative())
+        return money::belowZeroRefusal(QStringLiteral("FREIGHT"), money::plainText(f.freight));
+    if (f.discPercent < 0)
+        return money::belowZeroRefusal(QStringLiteral("DISC %"), QString::number(f.discPercent));
+    if (f.cstPercent < 0)
+        return money::belowZeroRefusal(QStringLiteral("VAT %"), QString::number(f.cstPercent));
     if (f.payment.isNegative())
         return money::belowZeroRefusal(QStringLiteral("PAYMENT"), money::plainText(f.payment));
     if (money::hasPaise(f.payment.rupees()))

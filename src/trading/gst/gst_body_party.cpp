@@ -62,7 +62,8 @@ void GstBody::wireParty()
 }
 
 // Enter in the code box: on "Manual" the admission of that number, else the account of
-// that code; neither found goes on to the tax class.
+// that code (then the tax class while the bill has none); neither found goes on to the
+// tax class.
 void GstBody::codeEnter()
 {
     if (Option2->isChecked()) {
@@ -79,7 +80,9 @@ void GstBody::codeEnter()
         toGrid();
         return;
     }
-    m_screen.takeCode(txtclp);
+    // A bill with no tax class yet goes to it after the party: the grid would take the
+    // lines with no class, and the bill be saved with none for the registers to file.
+    m_screen.takeCode(txtclp, m_taxType.isEmpty() ? txtclp : nullptr);
 }
 
 void GstBody::wireClassAndPayment()

@@ -160,18 +160,17 @@ QString roundOffText(money::Paise roundOff)
 BillCharges readVatCharges(const VatEntry& e)
 {
     BillCharges b;
-    // Each box as its reader reads it ("5%" is 5); a box that is no number is refused by
+    // Each box as its reader read it ("5%" is 5); a box that is no number is refused by
     // name, the first such kept for the save. Meanwhile the footer keeps the discount it
     // last worked out and counts the others 0.
-    const auto read = [&b](const QString& text, const char* box, cellreader::Typed how) {
-        const cellreader::Reading r = cellreader::read(text, QLatin1String(box), how);
+    const auto read = [&b](const cellreader::Reading& r) {
         if (!r.ok() && b.refusal.isEmpty())
             b.refusal = r.refusal;
         return r;
     };
-    const cellreader::Reading disc = read(e.disc, "DISC %", cellreader::Typed::Percent);
+    const cellreader::Reading disc = read(e.disc);
     b.discPercent = disc.ok() ? disc.value : e.lastDisc;
-    b.cstPercent = read(e.cst, "VAT %", cellreader::Typed::Percent).value;
+    b.cstPercent = read(e.cst).value;
     // A sign the box refuses changes no figure: the footer keeps the one it last used.
     const QString sign = e.freightSign.trimmed();
     if (const QString refused = freightSignRefusal(sign); !refused.isEmpty()) {
@@ -180,7 +179,7 @@ BillCharges readVatCharges(const VatEntry& e)
         b.freightSign = e.lastSign;
     } else if (!sign.isEmpty())
         b.freightSign = sign;
-    b.freight = money::Paise::fromRupees(read(e.freight, "FREIGHT", cellreader::Typed::Unsigned).value);
+    b.freight = money::Paise::fromRupees(read(e.freight).value);
     b.payment = money::Paise::wholeRupees(e.payment > 0 ? e.payment : 0);
     return b;
 }

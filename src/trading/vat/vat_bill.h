@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/grid/cellread.h"
+
 #include "common/form/keys/callertag.h"
 #include "core/paise.h"
 #include "trading/bill/bill_figures.h"
@@ -73,13 +75,14 @@ QStringList vatGridRow(const ItemRow& row);
 // above 0, wherever it stands in the grid (an emptied description is stored as " ").
 constexpr LineRule VatLineRule = LineRule::PricedOrTaxed;
 
-// What the footer's boxes hold.
+// What the footer's boxes hold: each number box as its reader read it, as the screen
+// hands it down (its figure, or its refusal naming the text as typed).
 struct VatEntry
 {
-    QString disc;        // TXTDISP, percent
-    QString cst;         // TXTTXP, the CST percent
-    QString freightSign; // TXTFRPM
-    QString freight;     // TXTFREIGHT
+    cellreader::Reading disc;    // TXTDISP, percent ("DISC %")
+    cellreader::Reading cst;     // TXTTXP, the CST percent ("VAT %")
+    QString freightSign;         // TXTFRPM
+    cellreader::Reading freight; // TXTFREIGHT ("FREIGHT")
     qint64 payment = 0;  // PAYAMT, kept by paycal or the account pick
     double lastDisc = 0; // the percent of the last SUNCAL, kept when the box does not convert
     QString lastSign = QStringLiteral("-"); // the sign of the last SUNCAL, kept for a sign refused
@@ -88,8 +91,8 @@ struct VatEntry
 };
 
 // The footer's boxes read once into the bill's charges: what the footer, the save and
-// the print work from; no text of them is kept. Each box reads as its reader reads it
-// (an empty box 0); a box it refuses ("5x") is named in the charges' refusal, which the
+// the print work from; no text of them is kept. Each box as its reader read it (an
+// empty box 0); a box it refused ("5x") is named in the charges' refusal, which the
 // save refuses, while the footer keeps the discount last worked out and counts a
 // refused CST or freight 0; an empty sign is "-", a sign other than "+" or "-" is
 // refused and the sign last worked out kept; a payment not above 0 is 0.

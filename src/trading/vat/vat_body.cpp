@@ -241,9 +241,9 @@ BillDocument VatBody::document() const
     rows.items = vatItems(m_screen.MF2->rows());
     // The footer's boxes are read once into the bill's charges, the screen's payment
     // beside them.
-    const auto typed = [](const QLineEdit* box) { return cellreader::boxReading(box).typed; };
-    BillCharges charges = readVatCharges({typed(TXTDISP), typed(TXTTXP), cellreader::readText(TXTFRPM),
-                                          typed(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
+    BillCharges charges =
+        readVatCharges({cellreader::boxReading(TXTDISP), cellreader::boxReading(TXTTXP), cellreader::readText(TXTFRPM),
+                        cellreader::boxReading(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
     BillDocument b(m_kind.store, std::move(rows), std::move(charges));
     b.partyBillDate = cellreader::readText(TXTBKDT);
     b.bank = m_bank;

@@ -390,13 +390,17 @@ TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
     EXPECT_TRUE(f->TXTAD1->hasFocus());
 }
 
-// A party taken by its name in the code box is that bill's: the next new bill's code box
+// A party taken by its name in the code box goes on to the tax class the new bill has
+// not got yet, then to the grid; the party is that bill's: the next new bill's code box
 // is empty, so Enter through it goes on to the tax class and takes no party.
-TEST_F(GstBill, TheNextBillTakesNoPartyTheLastOneTookByItsCode)
+TEST_F(GstBill, APartyTakenByItsCodeLeadsToTheTaxClassAndStaysOnItsBill)
 {
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\nACME TRADERS\n"));
     ASSERT_EQ(f->txtname->text(), "ACME TRADERS");
+    EXPECT_TRUE(gst(f)->txtclp->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("cg\n\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
     ASSERT_TRUE(typeIntoFocus("pe\n3\n\n\n"));
     ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
     activate(f);
@@ -406,6 +410,8 @@ TEST_F(GstBill, TheNextBillTakesNoPartyTheLastOneTookByItsCode)
     env.msgs.answers = {MessageBox::Yes};
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_EQ(env.count("4DPUR"), 1);
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"WT_NAME", "DCLASS"}),
+              (QList<QStringList>{{"ACME TRADERS", "CGST PURCHASE"}}));
     ASSERT_EQ(f->TXTKOT->text(), "2");
 
     EXPECT_EQ(f->TXTCODE->text(), "");

@@ -2,6 +2,7 @@
 // footer (discount, VAT, CST on the gross, freight sign, dues) and the cell texts.
 #include "trading/bill/bill_document.h"
 #include "trading/vat/vat_bill.h"
+#include "typedvatbill.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,11 @@ QStringList row(const char* desc, const char* amount, const char* tax)
 
 // The figures of a VAT bill of these grid rows with its footer's boxes as typed, as the
 // screen works them out.
-BillFigures figuresOf(const QList<QStringList>& rows, const VatEntry& entry)
+BillFigures figuresOf(const QList<QStringList>& rows, const testbills::VatTexts& entry)
 {
     BillDocument b(vatPurchase().store);
     b.setItems(vatItems(rows));
-    b.setCharges(readVatCharges(entry));
+    b.setCharges(readVatCharges(testbills::entryOf(entry)));
     return b.figures();
 }
 
@@ -72,7 +73,7 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
 
 TEST(VatFooter, TheWorkedBillAndItsTexts)
 {
-    VatEntry e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};
+    testbills::VatTexts e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};
     const BillFigures f = figuresOf({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")}, e);
     EXPECT_EQ(f.items.rates[0].tax, money::Paise::wholeRupees(50));
     EXPECT_EQ(f.items.rates[1].tax, money::Paise::wholeRupees(250));
@@ -83,7 +84,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(f.roundedNet, money::Paise::wholeRupees(3460));
     EXPECT_EQ(vatFooterTexts(f).LBLNETAMT, QStringLiteral("3,460.00"));
     EXPECT_EQ(vatFooterTexts(f).LBLROUND, QStringLiteral("0.00"));
-    EXPECT_DOUBLE_EQ(readVatCharges(e).discPercent, 0);
+    EXPECT_DOUBLE_EQ(readVatCharges(testbills::entryOf(e)).discPercent, 0);
     EXPECT_TRUE(f.payment.isZero());
     EXPECT_EQ(vatFooterTexts(f).TXTDUES, QStringLiteral("3,460.00"));
 
@@ -141,7 +142,7 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
     {
         const char* name;
         const char* amount;
-        VatEntry entry;
+        testbills::VatTexts entry;
         double exact;
         qint64 net, dues;
     };
@@ -173,11 +174,11 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
 // figures keep the sign last worked out. A stored bill's figures leave such a sign out.
 TEST(VatFooter, AFreightSignOtherThanPlusOrMinusIsRefusedByName)
 {
-    const BillCharges typed = readVatCharges({"", "", "12x", "100", 0, 0, "-"});
+    const BillCharges typed = readVatCharges(testbills::entryOf({"", "", "12x", "100", 0, 0, "-"}));
     EXPECT_EQ(typed.refusal, QStringLiteral("FREIGHT SIGN \"12x\" IS NOT + OR -: IT WAS NOT TAKEN"));
     EXPECT_EQ(typed.freightSign, QStringLiteral("-"));
     for (const char* taken : {"+", "-", "", " - "})
-        EXPECT_TRUE(readVatCharges({"", "", taken, "100", 0, 0}).refusal.isEmpty()) << taken;
+        EXPECT_TRUE(readVatCharges(testbills::entryOf({"", "", taken, "100", 0, 0})).refusal.isEmpty()) << taken;
     BillDocument b(vatPurchase().store);
     b.setItems(vatItems({row("A", "1000", "")}));
     BillCharges stored = typed;

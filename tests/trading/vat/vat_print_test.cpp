@@ -29,7 +29,7 @@ BillDocument billOf(QList<QStringList> rows)
     b.party().add1 = QStringLiteral("MAIN ROAD");
     b.party().PartyTin = QStringLiteral("TIN-9");
     b.setItems(vatItems(std::move(rows)));
-    testbills::setEntry(b, VatEntry{"", "2", "+", "100", 1000, 0});
+    testbills::setEntry(b, testbills::VatTexts{"", "2", "+", "100", 1000, 0});
     b.payAccount = QStringLiteral("CASH");
     return b;
 }
@@ -101,7 +101,7 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
 
     for (const auto& [sign, caption] : {std::pair{"-", "Less Freight"}, {"", "Less Freight"}}) {
         // The sign box as typed: an empty one reads as "-".
-        testbills::setEntry(in.bill, VatEntry{"", "2", QLatin1String(sign), "100", 1000, 0});
+        testbills::setEntry(in.bill, testbills::VatTexts{"", "2", QLatin1String(sign), "100", 1000, 0});
         EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRPM"], QLatin1String(caption)) << sign;
     }
     // A stored bill whose sign is neither prints no freight line.
@@ -123,7 +123,7 @@ TEST(VatInvoice, TheDiscountLinePrintsThePercentTheNetUsed)
     VatInvoice in;
     in.bill = billOf({{"PAINT", "2", "1,500.00", "3,000.00", "5", ""}});
     for (const auto& [typed, line] : {std::pair{"5%", "Disc.  5 %"}, {"2.5", "Disc.  2.5 %"}, {"", "Disc.  0 %"}}) {
-        testbills::setEntry(in.bill, VatEntry{QLatin1String(typed), "", "-", "", 0, 0});
+        testbills::setEntry(in.bill, testbills::VatTexts{QLatin1String(typed), "", "-", "", 0, 0});
         EXPECT_EQ(vatInvoiceCaptions(in)["LBLdisp"], QLatin1String(line)) << typed;
     }
 }

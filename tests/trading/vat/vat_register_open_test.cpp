@@ -53,7 +53,7 @@ protected:
         b.party().add1 = QStringLiteral("MAIN ROAD");
         b.setItems(vatItems(
             {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}}));
-        testbills::setEntry(b, VatEntry{"", "", "+", "", 0, 0});
+        testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 0, 0});
         db::Tx tx(env.db());
         const auto saved = saveTradingBill(tx, 4, b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();

@@ -43,7 +43,7 @@ BillDocument twoItems()
     b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
                          QStringList(VatColumns),
                          {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
-    testbills::setEntry(b, VatEntry{"10", "2", "+", "50", 1000, 0});
+    testbills::setEntry(b, testbills::VatTexts{"10", "2", "+", "50", 1000, 0});
     b.partyBill = QStringLiteral("INV-7");
     b.partyBillDate = QStringLiteral("01/03/2024");
     b.payAccount = QStringLiteral("CASH");
@@ -328,7 +328,7 @@ BillDocument paiseBill(bool zeroLine)
     if (zeroLine)
         rows << QStringList{"COTTON", "1", "50.00", "50.00", "0", ""};
     b.setItems(vatItems(rows));
-    testbills::setEntry(b, VatEntry{"5", "", "-", "", 1000, 0});
+    testbills::setEntry(b, testbills::VatTexts{"5", "", "-", "", 1000, 0});
     return b;
 }
 
