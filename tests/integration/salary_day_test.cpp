@@ -435,6 +435,44 @@ TEST_F(SalaryDay, SaveRefusesATypedRowItCannotTakeAndStoresNothing)
               (QList<QStringList>{{"RAJU", "99999999999", "100000014999"}, {"SUNITA", "0", "19800"}}));
 }
 
+// Figures typed into the boxes before any employee is shown belong to no row: SAVE says
+// so and stores nothing, also after an ENTRY CONFIRMED that had no row to write them
+// into; once an employee is shown his typed figures are saved.
+TEST_F(SalaryDay, SaveRefusesFiguresTypedWithNoEmployeeShown)
+{
+    ASSERT_NE(mm, nullptr);
+    addRajuAndSunita();
+    FRMMSL* s = december(false);
+    ASSERT_NE(s, nullptr);
+    // The zeros ENTRY CONFIRMED puts into the empty boxes are no typing of the clerk's.
+    Program::activate(s);
+    QTest::mouseClick(s->Command8, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(s->TXTGPF->text(), "0");
+    EXPECT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    const QList<QStringList> asLoaded{{"RAJU", "0"}, {"SUNITA", "0"}};
+    ASSERT_EQ(tableRows(db::data(), "pay", {"EMP_NAME", "other_alowance"}), asLoaded);
+
+    const QStringList refused{"NO EMPLOYEE IS SHOWN FOR THE FIGURES TYPED: PRESS FIRST TO SHOW ONE, THEN TYPE HIS "
+                              "FIGURES. NOTHING IS SAVED"};
+    Program::typeOver(s->TXTOTHERS, "500");
+    EXPECT_EQ(save(s), refused);
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTOTHERS);
+    Program::typeOver(s->TXTGPF, "");
+    QTest::mouseClick(s->Command8, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(save(s), refused);
+    EXPECT_EQ(tableRows(db::data(), "pay", {"EMP_NAME", "other_alowance"}), asLoaded);
+    // FIRST shows RAJU in the boxes, and his figures typed there are saved.
+    QTest::mouseClick(s->Command3, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(s->TXTEMPNAME->text(), "RAJU");
+    Program::typeOver(s->TXTOTHERS, "500");
+    EXPECT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    EXPECT_EQ(tableRows(db::data(), "pay", {"EMP_NAME", "other_alowance"}),
+              (QList<QStringList>{{"RAJU", "500"}, {"SUNITA", "0"}}));
+}
+
 // Going to another employee over figures typed and not confirmed asks the way-out
 // question: No keeps the employee and his boxes as typed, Yes shows the next one and
 // the typed figures never reach the row. Confirmed figures move on without a word.

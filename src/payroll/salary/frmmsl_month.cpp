@@ -265,9 +265,15 @@ void FRMMSL::DT1()
 // counts as 0), then works that row out again.
 bool FRMMSL::entryConfirmed()
 {
-    for (QLineEdit* b : m_rowBoxes)
-        if (b != TXTBANK && b->text().isEmpty())
-            b->setText(QStringLiteral("0"));
+    for (int i = 0; i < m_rowBoxes.size(); ++i) {
+        QLineEdit* b = m_rowBoxes[i];
+        if (b == TXTBANK || !b->text().isEmpty())
+            continue;
+        b->setText(QStringLiteral("0"));
+        // A zero in a box left as it was filled is the program's own, not the clerk's typing.
+        if (m_filledBoxes.value(i).isEmpty() && i < m_filledBoxes.size())
+            m_filledBoxes[i] = b->text();
+    }
     if (m_shown < 0 || m_shown >= WorkRows.rowCount())
         return true;
     // Every box is read before any is written: a refused text names its box, keeps the

@@ -32,6 +32,17 @@ void FRMMSL::save()
     // names the box, the keyboard stays there and nothing is saved.
     if (typedRow() && !entryConfirmed())
         return;
+    // With no employee shown the boxes belong to no row: figures typed there would be
+    // dropped, so SAVE stores nothing until an employee is shown.
+    if (m_shown < 0)
+        for (int i = 0; i < m_rowBoxes.size(); ++i)
+            if (m_rowBoxes[i]->text() != m_filledBoxes.value(i)) {
+                MessageBox::show(QStringLiteral("NO EMPLOYEE IS SHOWN FOR THE FIGURES TYPED: PRESS FIRST TO SHOW "
+                                                "ONE, THEN TYPE HIS FIGURES. NOTHING IS SAVED"));
+                m_rowBoxes[i]->setFocus(Qt::OtherFocusReason);
+                m_rowBoxes[i]->selectAll();
+                return;
+            }
     // The rows are read once into the month's value; the store checks and stores that.
     const Result<payroll::SalaryMonthSave> month = payroll::readSalaryMonth(WorkRows, *m_loaded);
     Result<QList<payroll::SalaryFigures>> saved = Status::failure(QString());
