@@ -80,6 +80,8 @@ FRMKOT::FRMKOT() : Form(QStringLiteral("FRMKOT"), Kind::MdiChild), m_lines(KOTLI
     build();
     m_screen = new DocumentScreen<KotOrder>(txtkot, documentHooks());
     wire();
+    // Esc leaves the screen as EXIT does, asking first over a typed order.
+    closesOnEscape();
     readsCells();
 }
 

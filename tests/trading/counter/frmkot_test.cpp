@@ -131,6 +131,34 @@ TEST_F(KotScreen, ExitAsksBeforeTheTypedLinesGo)
     EXPECT_EQ(env.count("KOT"), 0);
 }
 
+// Esc leaves the screen as EXIT does, from whichever box the keyboard is in: at once
+// from an untouched order, over typed lines only after the quit question.
+TEST_F(KotScreen, EscLeavesAsExitDoes)
+{
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(f->txtkot->hasFocus());
+    QTest::keyClick(f->txtkot, Qt::Key_Escape);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(forms().isLoaded("FRMKOT"));
+
+    f = typeOrder();
+    ASSERT_TRUE(f->DataGrid1->hasFocus());
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->DataGrid1, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    ASSERT_TRUE(forms().isLoaded("FRMKOT"));
+    EXPECT_EQ(f->lines().rowCount(), 3);
+    // The waiter's box, reached back by Shift+Tab from the lines, leaves the same way.
+    QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->wcombo->hasFocus() || f->wcombo->isAncestorOf(QApplication::focusWidget()));
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(forms().isLoaded("FRMKOT"));
+    EXPECT_EQ(env.count("KOT"), 0);
+}
+
 // On a new order a typed date, or a cell typed before it makes a line, is work EXIT
 // asks about; an order nothing was typed into goes at once.
 TEST_F(KotScreen, ExitAsksOverATypedDateOrCellOfANewOrder)
