@@ -76,8 +76,14 @@ void readsNumber(QLineEdit* box, const QString& what, Typed how)
     mark(box, what, how);
     // Enter reads the box before the screen takes it on: a text that is no figure the
     // box can hold is refused here, whatever the screen does with Enter later.
-    if (!marked)
+    if (!marked) {
         events::onEnterIf(box, [box] { return !readBox(box); });
+        // A figure the box shows when the keyboard comes to it (one the program put
+        // there, or one typed before) is taken whole: the clerk's first key starts a
+        // new figure instead of being run onto the old one. A click still places the
+        // cursor where it falls.
+        events::onGotFocus(box, [box] { box->selectAll(); });
+    }
 }
 
 void refusesWhenLeft(QLineEdit* box, QWidget* exit)

@@ -27,7 +27,8 @@ QString kindName(Typed how);
 
 // Makes `box` a number box read as `how`, its refusals naming `what`: Enter in it reads
 // it first (a refused text keeps the key and the keyboard in the box), and readBox(box)
-// reads it as the screen takes it. Called again, it renames the box.
+// reads it as the screen takes it; the keyboard coming to it selects what it shows, so
+// the first key starts a new figure. Called again, it renames the box.
 void readsNumber(QLineEdit* box, const QString& what, Typed how = Typed::Unsigned);
 // Makes leaving a box readsNumber made (Tab, Shift+Tab, a click elsewhere on the form)
 // refuse what Enter refuses: the message is shown, the keyboard stays in the box and the

@@ -415,6 +415,35 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
 // A discount above 100 % is refused in its box however it is left (Enter, Tab, a click
 // on another box), and the keyboard stays there; the footer never shows the net below
 // nothing it would give. 100 % is taken.
+// The footer's boxes show figures the program put there ("0" off, the firm's VAT 5 %):
+// the keyboard coming to a box by F2 or Enter takes the clerk's first key as a new
+// figure, never run onto the shown one.
+TEST_F(CounterScreen, AFigureTheFooterShowsIsTypedOverByTheFirstKey)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\n"));
+    ASSERT_TRUE(typeIntoFocus("te\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    ASSERT_EQ(f->TXTDISP->text(), "0");
+    ASSERT_TRUE(typeIntoFocus("12.5"));
+    EXPECT_EQ(f->TXTDISP->text(), "12.5");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->TXTTXP->hasFocus());
+    ASSERT_EQ(f->TXTTXP->text(), "5");
+    ASSERT_TRUE(typeIntoFocus("12"));
+    EXPECT_EQ(f->TXTTXP->text(), "12");
+    // Back in Disc % by Shift+Tab, a grouped figure replaces the one typed before: it is
+    // refused as itself, not as "012.51,250".
+    QTest::keyClick(f->TXTTXP, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("1,250"));
+    EXPECT_EQ(f->TXTDISP->text(), "1,250");
+    pressEnter(f->TXTDISP);
+    EXPECT_EQ(env.msgs.last(), "Disc % \"1,250\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL");
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+}
+
 TEST_F(CounterScreen, ADiscountAboveAHundredIsRefusedAtTheBox)
 {
     auto* f = showActive<fmsale>();
