@@ -160,52 +160,56 @@ namespace {
 
 // A change's row shows by how much each line moved: its lines and the negated lines it
 // replaced are netted by item, class and rate, and what did not move is left out, a
-// change that moved nothing with it.
+// change that moved nothing with it. The lines are netted in place, bill by bill.
 void netChanges(std::vector<RegisterBill>& bills, std::vector<RegisterLine>& lines)
 {
-    std::vector<RegisterLine> out;
+    if (std::none_of(bills.cbegin(), bills.cend(), [](const RegisterBill& b) { return b.mark == story::ChangedMark; }))
+        return;
     std::vector<RegisterBill> kept;
-    out.reserve(lines.size());
-    size_t i = 0;
+    kept.reserve(bills.size());
+    size_t keptLines = 0, i = 0;
     while (i < lines.size()) {
         const qint32 bill = lines[i].bill;
-        size_t end = i;
-        while (end < lines.size() && lines[end].bill == bill)
-            ++end;
-        RegisterBill& b = bills[size_t(bill)];
-        std::vector<RegisterLine> group(lines.begin() + qsizetype(i), lines.begin() + qsizetype(end));
-        if (b.mark == story::ChangedMark) {
-            std::vector<RegisterLine> netted;
-            for (const RegisterLine& l : group) {
-                auto same = std::find_if(netted.begin(), netted.end(), [&](const RegisterLine& n) {
-                    return n.item == l.item && n.hsn == l.hsn && n.taxClass == l.taxClass && n.rate == l.rate;
-                });
-                if (same == netted.end()) {
-                    netted.push_back(l);
-                    continue;
-                }
-                for (int k = 0; k < 4; ++k)
-                    same->amounts[k] += l.amounts[k];
-                same->cells |= l.cells;
+        const size_t from = keptLines;
+        const bool changed = bills[size_t(bill)].mark == story::ChangedMark;
+        for (; i < lines.size() && lines[i].bill == bill; ++i) {
+            RegisterLine& l = lines[i];
+            const auto end = lines.begin() + qsizetype(keptLines);
+            auto same = changed ? std::find_if(lines.begin() + qsizetype(from), end,
+                                               [&](const RegisterLine& n) {
+                                                   return n.item == l.item && n.hsn == l.hsn && n.taxClass == l.taxClass
+                                                          && n.rate == l.rate;
+                                               })
+                                : end;
+            if (same == end) {
+                if (keptLines != i)
+                    lines[keptLines] = std::move(l);
+                ++keptLines;
+                continue;
             }
-            group.clear();
-            for (RegisterLine& n : netted)
-                if (std::any_of(std::begin(n.amounts), std::end(n.amounts), [](qint64 a) { return a != 0; }))
-                    group.push_back(n);
+            for (int k = 0; k < 4; ++k)
+                same->amounts[k] += l.amounts[k];
+            same->cells |= l.cells;
         }
-        if (!group.empty()) {
+        if (changed) {
+            const auto moved = std::remove_if(lines.begin() + qsizetype(from), lines.begin() + qsizetype(keptLines),
+                                              [](const RegisterLine& n) {
+                                                  return std::all_of(std::begin(n.amounts), std::end(n.amounts),
+                                                                     [](qint64 a) { return a == 0; });
+                                              });
+            keptLines = size_t(moved - lines.begin());
+        }
+        if (keptLines > from) {
             const auto at = qint32(kept.size());
-            kept.push_back(std::move(b));
-            for (size_t k = 0; k < group.size(); ++k) {
-                group[k].bill = at;
-                group[k].first = k == 0;
-                out.push_back(std::move(group[k]));
+            kept.push_back(std::move(bills[size_t(bill)]));
+            for (size_t k = from; k < keptLines; ++k) {
+                lines[k].bill = at;
+                lines[k].first = k == from;
             }
         }
-        i = end;
     }
+    lines.resize(keptLines);
     bills = std::move(kept);
-    lines = std::move(out);
 }
 
 } // namespace
@@ -327,6 +331,17 @@ RegisterLine registerLine(ReadLine& r, bool vat, QSet<qint64>& igstRates, QSet<q
     return l;
 }
 
+// What tells one bill of the register from another: its number, its day and its act.
+struct ActKey
+{
+    qint64 billNo = 0;
+    qint64 isAct = 0;
+    QString day, mark;
+    bool operator==(const ActKey&) const = default;
+};
+
+size_t qHash(const ActKey& k, size_t seed = 0) { return qHashMulti(seed, k.billNo, k.isAct, k.day, k.mark); }
+
 // Reads the lines of the period, noting each bill's texts once and the rates in use by
 // class. The lines come in no order (the database sorts nothing); they are put in the
 // register's own afterwards: by bill number, a bill's own lines, then each later act of
@@ -336,24 +351,35 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
 {
     std::vector<ReadLine> read;
     std::vector<qint64> firstOrder; // per bill, the RID its texts were read from
-    QHash<QString, qint32> billOf;  // by bill number, day and act
+    QHash<ActKey, qint32> billOf;   // by bill number, day and act
+    // A bill's lines mostly come one after the other: its key is looked up only when
+    // it changes.
+    ActKey key;
+    qint32 bill = -1;
+    // The same item or HSN code on many lines shares one text.
+    QSet<QString> texts;
+    const auto shared = [&texts](QString t) { return *texts.insert(std::move(t)); };
     while (q.next()) {
         ReadLine r;
         const qint64 billNo = q.integer(BillNo);
+        const qint64 isAct = q.integer(IsAct);
+        QString day = q.text(BillDate), mark = q.text(ActMark);
         r.order = q.integer(RowOrder);
-        const QString act = QStringList{QString::number(billNo), q.text(BillDate), q.text(IsAct), q.text(ActMark)}.join(
-            QLatin1Char('|'));
-        auto at = billOf.constFind(act);
-        if (at == billOf.cend()) {
-            at = billOf.insert(act, qint32(rows.bills.size()));
-            rows.bills.emplace_back();
-            firstOrder.push_back(std::numeric_limits<qint64>::max());
+        if (bill < 0 || billNo != key.billNo || isAct != key.isAct || day != key.day || mark != key.mark) {
+            key = {billNo, isAct, std::move(day), std::move(mark)};
+            auto at = billOf.constFind(key);
+            if (at == billOf.cend()) {
+                at = billOf.insert(key, qint32(rows.bills.size()));
+                rows.bills.emplace_back();
+                firstOrder.push_back(std::numeric_limits<qint64>::max());
+            }
+            bill = *at;
         }
-        r.bill = *at;
+        r.bill = bill;
         if (r.order < firstOrder[size_t(r.bill)]) {
             firstOrder[size_t(r.bill)] = r.order;
             RegisterBill& b = rows.bills[size_t(r.bill)];
-            b.date = numtext::fromAnyText(q.text(BillDate));
+            b.date = numtext::fromAnyText(key.day);
             b.number = q.value(ShownNumber).toString();
             b.party = q.text(Party);
             b.gstin = q.text(Gstin);
@@ -365,10 +391,10 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             }
             b.billNo = billNo;
             b.vat = rows.kind_ != RegisterKind::Sale && isVatLine(q.value(FreightSign));
-            b.mark = q.text(ActMark).trimmed();
+            b.mark = key.mark.trimmed();
         }
-        r.item = q.text(Item);
-        r.hsn = q.text(Hsn).trimmed();
+        r.item = shared(q.text(Item));
+        r.hsn = shared(q.text(Hsn).trimmed());
         r.taxClass = RegisterTaxClass(q.integer(Class));
         r.taxRate = q.real(Tax);
         r.stateRate = q.real(StateRate);
