@@ -73,7 +73,7 @@ Status noStory(const QString& base)
 // shapes every time, and naming and quoting each of a table's columns cost more than
 // running the statement. The shapes follow from the declared layouts alone.
 template <class Make>
-const QString& madeOnce(const QString& shape, Make make)
+QString madeOnce(const QString& shape, Make make)
 {
     thread_local QHash<QString, QString> made;
     auto found = made.constFind(shape);
@@ -96,7 +96,7 @@ QString shapeOf(const char* use, int yearCode, const Kind& kind, bool head)
 
 // The document's rows a snapshot takes, as it keeps them: its counted lines in their
 // stored order, or its totals row.
-const QString& documentRows(int yearCode, const Kind& kind, bool head)
+QString documentRows(int yearCode, const Kind& kind, bool head)
 {
     return madeOnce(shapeOf("rows", yearCode, kind, head), [&] {
         const QString base = head ? kind.totals : kind.lines;
@@ -158,12 +158,12 @@ Result<Snapshot> jsonSnapshot(QSqlDatabase db, int yearCode, const Kind& kind, q
 // Whether the document has a counted line or a totals row.
 Result<bool> hasRows(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
-    const auto any = db::scalar(db,
-                                QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?%3) OR EXISTS (SELECT 1 "
-                                               "FROM %4 WHERE %2 = ?)")
-                                    .arg(kindTable(yearCode, kind, kind.lines).sqlName(), quoted(kind.number),
-                                         countsCondition(kind), kindTable(yearCode, kind, kind.totals).sqlName()),
-                                {docNo, docNo});
+    const QString sql = madeOnce(shapeOf("any", yearCode, kind, false), [&] {
+        return QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?%3) OR EXISTS (SELECT 1 FROM %4 WHERE %2 = ?)")
+            .arg(kindTable(yearCode, kind, kind.lines).sqlName(), quoted(kind.number), countsCondition(kind),
+                 kindTable(yearCode, kind, kind.totals).sqlName());
+    });
+    const auto any = db::scalar(db, sql, {docNo, docNo});
     if (!any)
         return any.status();
     return any->toLongLong() != 0;
@@ -172,12 +172,13 @@ Result<bool> hasRows(QSqlDatabase db, int yearCode, const Kind& kind, qint64 doc
 // The document's own date: its lines' date, else its totals row's.
 Result<QDate> documentDate(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
-    const auto day = db::scalar(db,
-                                QStringLiteral("SELECT COALESCE((SELECT MAX(%1) FROM %2 WHERE %3 = ?), "
-                                               "(SELECT MAX(BILL_DT) FROM %4 WHERE %3 = ?))")
-                                    .arg(quoted(kind.date), kindTable(yearCode, kind, kind.lines).sqlName(),
-                                         quoted(kind.number), kindTable(yearCode, kind, kind.totals).sqlName()),
-                                {docNo, docNo});
+    const QString sql = madeOnce(shapeOf("date", yearCode, kind, false), [&] {
+        return QStringLiteral("SELECT COALESCE((SELECT MAX(%1) FROM %2 WHERE %3 = ?), (SELECT MAX(BILL_DT) FROM %4 WHERE "
+                              "%3 = ?))")
+            .arg(quoted(kind.date), kindTable(yearCode, kind, kind.lines).sqlName(), quoted(kind.number),
+                 kindTable(yearCode, kind, kind.totals).sqlName());
+    });
+    const auto day = db::scalar(db, sql, {docNo, docNo});
     if (!day)
         return day.status();
     return numtext::fromAnyText(day->toString());
@@ -250,7 +251,7 @@ Result<bool> sameAsAct(QSqlDatabase db, int yearCode, const Kind& kind, qint64 d
 // lines stored before it, found by the number's index: a numbering over the lines
 // (ROW_NUMBER) had SQLite buffer every copied row once more. The totals row is the
 // snapshot's only one.
-const QString& keepRowsSql(int yearCode, const Kind& kind, bool head)
+QString keepRowsSql(int yearCode, const Kind& kind, bool head)
 {
     return madeOnce(shapeOf("keep", yearCode, kind, head), [&] {
         const QString base = head ? kind.totals : kind.lines;
