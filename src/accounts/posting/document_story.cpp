@@ -7,6 +7,8 @@
 #include "db/sql.h"
 #include "db/story_json.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace story {
@@ -67,15 +69,42 @@ Status noStory(const QString& base)
     return Status::failure(QStringLiteral("THE TABLE %1 KEEPS NO STORY").arg(base));
 }
 
+// A statement's text made once for the shape it is made for: a save takes the same few
+// shapes every time, and naming and quoting each of a table's columns cost more than
+// running the statement. The shapes follow from the declared layouts alone.
+template <class Make>
+QString madeOnce(const QString& shape, Make make)
+{
+    thread_local QHash<QString, QString> made;
+    auto found = made.constFind(shape);
+    if (found != made.constEnd())
+        return found.value();
+    // Tables named from a year's values are few; a set grown past all of them starts anew.
+    if (made.size() >= 512)
+        made.clear();
+    return made.insert(shape, make()).value();
+}
+
+// What tells one statement's shape from another's: its use, the year, the kind, which
+// of the kind's tables.
+QString shapeOf(const char* use, int yearCode, const Kind& kind, bool head)
+{
+    return QStringList{QString::fromLatin1(use), QString::number(yearCode), kind.name(), kind.lines, kind.totals,
+                       kind.number, kind.counts, head ? QStringLiteral("H") : QStringLiteral("L")}
+        .join(QChar(0x1f));
+}
+
 // The document's rows a snapshot takes, as it keeps them: its counted lines in their
 // stored order, or its totals row.
 QString documentRows(int yearCode, const Kind& kind, bool head)
 {
-    const QString base = head ? kind.totals : kind.lines;
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 ORDER BY rowid%5")
-        .arg(keptValues(storyTable(yearCode, kind, base)).join(QStringLiteral(", ")), kindTable(yearCode, kind, base).sqlName(),
-             quoted(kind.number), head ? QString() : countsCondition(kind),
-             head ? QStringLiteral(" LIMIT 1") : QString());
+    return madeOnce(shapeOf("rows", yearCode, kind, head), [&] {
+        const QString base = head ? kind.totals : kind.lines;
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 ORDER BY rowid%5")
+            .arg(keptValues(storyTable(yearCode, kind, base)).join(QStringLiteral(", ")),
+                 kindTable(yearCode, kind, base).sqlName(), quoted(kind.number), head ? QString() : countsCondition(kind),
+                 head ? QStringLiteral(" LIMIT 1") : QString());
+    });
 }
 
 // The document's counted lines as a JSON array in their stored order, and its totals
@@ -129,12 +158,12 @@ Result<Snapshot> jsonSnapshot(QSqlDatabase db, int yearCode, const Kind& kind, q
 // Whether the document has a counted line or a totals row.
 Result<bool> hasRows(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
-    const auto any = db::scalar(db,
-                                QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?%3) OR EXISTS (SELECT 1 "
-                                               "FROM %4 WHERE %2 = ?)")
-                                    .arg(kindTable(yearCode, kind, kind.lines).sqlName(), quoted(kind.number),
-                                         countsCondition(kind), kindTable(yearCode, kind, kind.totals).sqlName()),
-                                {docNo, docNo});
+    const QString sql = madeOnce(shapeOf("any", yearCode, kind, false), [&] {
+        return QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?%3) OR EXISTS (SELECT 1 FROM %4 WHERE %2 = ?)")
+            .arg(kindTable(yearCode, kind, kind.lines).sqlName(), quoted(kind.number), countsCondition(kind),
+                 kindTable(yearCode, kind, kind.totals).sqlName());
+    });
+    const auto any = db::scalar(db, sql, {docNo, docNo});
     if (!any)
         return any.status();
     return any->toLongLong() != 0;
@@ -143,12 +172,13 @@ Result<bool> hasRows(QSqlDatabase db, int yearCode, const Kind& kind, qint64 doc
 // The document's own date: its lines' date, else its totals row's.
 Result<QDate> documentDate(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
-    const auto day = db::scalar(db,
-                                QStringLiteral("SELECT COALESCE((SELECT MAX(%1) FROM %2 WHERE %3 = ?), "
-                                               "(SELECT MAX(BILL_DT) FROM %4 WHERE %3 = ?))")
-                                    .arg(quoted(kind.date), kindTable(yearCode, kind, kind.lines).sqlName(),
-                                         quoted(kind.number), kindTable(yearCode, kind, kind.totals).sqlName()),
-                                {docNo, docNo});
+    const QString sql = madeOnce(shapeOf("date", yearCode, kind, false), [&] {
+        return QStringLiteral("SELECT COALESCE((SELECT MAX(%1) FROM %2 WHERE %3 = ?), (SELECT MAX(BILL_DT) FROM %4 WHERE "
+                              "%3 = ?))")
+            .arg(quoted(kind.date), kindTable(yearCode, kind, kind.lines).sqlName(), quoted(kind.number),
+                 kindTable(yearCode, kind, kind.totals).sqlName());
+    });
+    const auto day = db::scalar(db, sql, {docNo, docNo});
     if (!day)
         return day.status();
     return numtext::fromAnyText(day->toString());
@@ -216,23 +246,39 @@ Result<bool> sameAsAct(QSqlDatabase db, int yearCode, const Kind& kind, qint64 d
     return true;
 }
 
+// The copy of the document's rows as they stand now into an act's snapshot, binding the
+// act, then the document's number (twice for the lines). A line's place is the count of the counted
+// lines stored before it, found by the number's index: a numbering over the lines
+// (ROW_NUMBER) had SQLite buffer every copied row once more. The totals row is the
+// snapshot's only one.
+QString keepRowsSql(int yearCode, const Kind& kind, bool head)
+{
+    return madeOnce(shapeOf("keep", yearCode, kind, head), [&] {
+        const QString base = head ? kind.totals : kind.lines;
+        const db::TableRef story = storyTable(yearCode, kind, base);
+        const QString table = kindTable(yearCode, kind, base).sqlName();
+        const QString number = quoted(kind.number);
+        const QString place =
+            head ? QStringLiteral("0")
+                 : QStringLiteral("(SELECT COUNT(*) FROM %1 p WHERE p.%2 = ? AND p.rowid < t.rowid%3)")
+                       .arg(table, number, countsCondition(kind));
+        return QStringLiteral("INSERT INTO %1 (ACT_ID, SEQ, %2) SELECT ?, %3, %4 FROM %5 t WHERE t.%6 = ?%7 ORDER BY "
+                              "t.rowid%8")
+            .arg(story.sqlName(), keptNames(story).join(QStringLiteral(", ")), place,
+                 keptValues(story).join(QStringLiteral(", ")), table, number, head ? QString() : countsCondition(kind),
+                 head ? QStringLiteral(" LIMIT 1") : QString());
+    });
+}
+
 // The document's rows as they stand now into the act's snapshot.
 Status keepRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, qint64 actId)
 {
     for (const bool head : {false, true}) {
-        const QString base = head ? kind.totals : kind.lines;
-        const db::TableRef story = storyTable(yearCode, kind, base);
-        const auto put = db::exec(
-            tx.db(),
-            QStringLiteral("INSERT INTO %1 (ACT_ID, SEQ, %2) SELECT ?, ROW_NUMBER() OVER (ORDER BY rowid) - 1, %3 "
-                           "FROM %4 WHERE %5 = ?%6 ORDER BY rowid%7")
-                .arg(story.sqlName(), keptNames(story).join(QStringLiteral(", ")),
-                     keptValues(story).join(QStringLiteral(", ")), kindTable(yearCode, kind, base).sqlName(),
-                     quoted(kind.number), head ? QString() : countsCondition(kind),
-                     head ? QStringLiteral(" LIMIT 1") : QString()),
-            {actId, docNo});
+        const auto put = db::exec(tx.db(), keepRowsSql(yearCode, kind, head),
+                                  head ? QVariantList{actId, docNo} : QVariantList{actId, docNo, docNo});
         if (!put)
-            return put.status().prefixed(story.name() + QStringLiteral(": "));
+            return put.status().prefixed(storyTable(yearCode, kind, head ? kind.totals : kind.lines).name() +
+                                         QStringLiteral(": "));
     }
     return Status::success();
 }
