@@ -478,11 +478,11 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
         for (int i = 0; i < keys.size(); ++i) {
             const QString& k = keys[i];
             const QString as = QStringLiteral(" AS ") + quoted(read.columns[i]);
-            const QString value = k.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("l.") + quoted(k);
+            const QString value = k.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("+l.") + quoted(k);
             if (read.columns[i].compare(read.dateColumn, Qt::CaseInsensitive) == 0)
-                out << QStringLiteral("s.ACT_DT") + as;
+                out << QStringLiteral("+s.ACT_DT") + as;
             else if (!k.isEmpty() && read.amounts.contains(k, Qt::CaseInsensitive))
-                out << (negated ? QStringLiteral("-") : QString()) + value + as;
+                out << (negated ? QStringLiteral("-l.") + quoted(k) : value) + as;
             else if (!read.partyColumn.isEmpty() && read.columns[i].compare(read.partyColumn, Qt::CaseInsensitive) == 0)
                 out << QStringLiteral("CASE WHEN s.PID IS NOT NULL THEN s.ACT || ' ' || IFNULL(%1, '') ELSE %1 END")
                                .arg(value)
@@ -508,10 +508,15 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
             .arg(story.sqlName(), kind.name(), period,
                  // Over a period the acts are found by the day index, not by the kind's.
                  bounded ? QStringLiteral("+") : QString());
+    // Every column of the untold arm is read without its table column's affinity (the
+    // unary plus), as the story's arms read theirs, so that all arms agree and SQLite
+    // reads the union as part of the register's own statement, not as a subquery whose
+    // every row it copies out first.
+    QStringList untoldColumns = read.columns;
+    untoldColumns << QStringLiteral("RID") << QStringLiteral("ACT") << QStringLiteral("ACTW");
     QStringList plain;
-    for (const QString& c : read.columns)
-        plain << quoted(c);
-    plain << QStringLiteral("RID") << QStringLiteral("ACT") << QStringLiteral("ACTW");
+    for (const QString& c : untoldColumns)
+        plain << QStringLiteral("+%1 AS %1").arg(quoted(c));
     const QString untold = QStringLiteral("SELECT %1 FROM %2 t WHERE NOT EXISTS (SELECT 1 FROM %3 WHERE KIND = '%4' "
                                           "AND DOC_NO = t.%5)%6")
                                .arg(plain.join(QStringLiteral(", ")), read.asToday, story.sqlName(), kind.name(),
