@@ -148,11 +148,11 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(headings(g), (QStringList{"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
                                         "NURSING", "ROOM RENT", "TOTAL", "DISCOUNT", "NET AMOUNT"}));
-    const QString day = today.toString("dd-MM-yyyy");
+    // Both patients are still in the ward: no discharge date, whatever the bill's date.
     const QString start = from.toString("dd-MM-yyyy");
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", day, start, "7", "RAM", "5", "50", "", "50", "", ""}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", "", start, "7", "RAM", "5", "50", "", "50", "", ""}));
     EXPECT_EQ(gridRow(g, 1),
-              (QStringList{"2", day, start, "7", "O'BRIEN", "40012", "100", "1250", "1350", "135", "1215"}));
+              (QStringList{"2", "", start, "7", "O'BRIEN", "40012", "100", "1250", "1350", "135", "1215"}));
     EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "", "", "150", "1250", "1400", "135", "1215"}));
     EXPECT_EQ(gridRow(g, 4), (QStringList{"5", "END", "", "", "", "", "", "", "", "", ""}));
@@ -581,9 +581,10 @@ TEST(Registers, AnIpdBillsChangeShowsTheBillsDischargeNotTheChangesDay)
     QStringList rows;
     for (int r = 0; r < 4; ++r)
         rows << gridRow(reg->MF2, r).mid(1, 7).join('|');
-    // A bill's own row shows its bill date, as the register always has.
+    // A bill's own row shows its discharge as its changes' rows do: SUNITA's, and none
+    // for MOHAN, still in the ward.
     EXPECT_EQ(rows, (QStringList{madeText + "|" + admitted + "|1|SUNITA|1||1000",
-                                 madeText + "|" + admitted + "|2|MOHAN|2||1000",
+                                 "|" + admitted + "|2|MOHAN|2||1000",
                                  madeText + "|" + admitted + "|1|CHANGED SUNITA|1|250|",
                                  "|" + admitted + "|2|CHANGED MOHAN|2|250|"}))
         << "heads: " << headings(reg->MF2).join('|').toStdString();
