@@ -1481,9 +1481,14 @@ TEST_F(IpdBillScreen, ABillWithoutADischargeDateHoldsNoDischargeTime)
     EXPECT_EQ((QStringList{q.value(0).toString(), q.value(1).toString()}), (QStringList{" ", " "}));
     EXPECT_EQ(f->txt_dt_tm->text(), "") << "the next bill starts afresh";
 
-    // A time an earlier build stored beside no discharge date is not shown, on the bill
-    // or on the edit.
+    // A time an earlier build stored beside no discharge date is not shown: in the
+    // admission list, on the bill or on the edit.
     env.exec(QStringLiteral("UPDATE %1 SET D_DTM = '01:34:43 AM'").arg(YearEnv::yt("NFEE")));
+    forms().unloadAll();
+    f = open();
+    EXPECT_EQ(f->Frame5->rowTexts(1).mid(0, 8),
+              (QStringList{"7", "01-04-2025", "SITA DEVI", "DR SEN", "1", numtext::dashText(QDate::currentDate()), "",
+                           ""}));
     pickFromSearch(f, "7");
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txt_dt_tm->text(), "");
