@@ -22,6 +22,7 @@ void RecordSetModel::bind(RecordSet* set)
     m_unsigned.clear();
     m_percent.clear();
     m_money.clear();
+    m_quantity.clear();
     m_choices.clear();
     endResetModel();
 }
@@ -149,6 +150,9 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
         return numtext::threePlaces(v.toDouble());
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && isMoney(f) && numeric(f.type) && !v.isNull() && v.isValid())
         return numtext::moneyText(v.toDouble());
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && isQuantity(f) && numeric(f.type) && !v.isNull()
+        && v.isValid())
+        return numtext::gridCellText(v.toDouble(), false);
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return cellText(v, f.type);
     if (role == Qt::TextAlignmentRole && f.type.id() == QMetaType::Double)
@@ -300,6 +304,7 @@ void DataGrid::unsignedColumns(const QStringList& fields) { m_model.setUnsigned(
 void DataGrid::percentColumns(const QStringList& fields) { m_model.setPercent(fields); }
 
 void DataGrid::moneyColumns(const QStringList& fields) { m_model.setMoney(fields); }
+void DataGrid::quantityColumns(const QStringList& fields) { m_model.setQuantity(fields); }
 
 void DataGrid::choiceColumn(const QString& field, const QStringList& values) { m_model.setChoices(field, values); }
 
