@@ -50,7 +50,10 @@ Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const 
         d.setCaption(S::PageHeader, QStringLiteral("Label1"),
                      QStringLiteral("SECONDARY SCHOOL EXAMINATION (SESSION:%1)").arg(page.session));
     for (int k = 1; k <= 9; ++k) {
-        const QString heading = examHeading(page.examNames.value(k - 1), page.examMarks.value(k - 1));
+        // A term total DEPT. MASTER gives no exam for is headed by what it holds.
+        const QString total = totalHeading(k, page.examNames);
+        const QString heading =
+            total.isEmpty() ? examHeading(page.examNames.value(k - 1), page.examMarks.value(k - 1)) : total;
         d.setCaption(S::PageHeader, QStringLiteral("LBLEX%1").arg(k), heading);
         // The grades-only layout heads its grade columns with the exam headings and has
         // no grade headings.
@@ -61,6 +64,13 @@ Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const 
                                           "LBLAWK", "LBLAATN", "LBLAG1", "LBLAR1"};
     for (int t = 0; t < 8; ++t)
         d.setCaption(S::ReportFooter, QLatin1String(footer[t]), page.terms[size_t(t)]);
+    // A card with an absent paper says how it counts.
+    bool absent = false;
+    for (int r = 0; r < rows.rowCount() && !absent; ++r)
+        for (int k = 1; k <= 9 && !absent; ++k)
+            absent = isAbsent(rows.value(r, QStringLiteral("EXAM%1").arg(k)).toString());
+    if (absent)
+        d.setCaption(S::ReportFooter, QStringLiteral("lblAbsent"), AbsentNote);
     return d;
 }
 
