@@ -308,7 +308,7 @@ bool FRMMSL::entryConfirmed()
         return false;
     }
     // A month the program proposed short of its days still pays the whole basic: the
-    // clerk confirms that, or types the days not worked' pay where the question says.
+    // clerk confirms that, or deducts the pay of the days not worked as the question says.
     if (confirmed.code && m_proposedShort.contains(*confirmed.code))
         if (const auto question = payroll::wholeBasicQuestion(confirmed, *payroll::salaryFigures(confirmed)))
             if (MessageBox::show(*question, MessageBox::YesNo, MessageBox::Question, QString(), MessageBox::No)
