@@ -38,7 +38,16 @@ Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const 
     if (!made.ok())
         return made.status();
     report::Designer d = *made;
-    d.bind(rows);
+    // The grades-only card prints no marks: an absent paper, which has no grade, shows
+    // as absent in its grade column.
+    RecordSet printed = rows;
+    if (!withMarks)
+        for (int r = 0; r < printed.rowCount(); ++r)
+            for (int k = 1; k <= 9; ++k)
+                if (isAbsent(printed.value(r, QStringLiteral("EXAM%1").arg(k)).toString())
+                    && printed.value(r, QStringLiteral("GRADE%1").arg(k)).toString().trimmed().isEmpty())
+                    printed.setValue(r, QStringLiteral("GRADE%1").arg(k), Absent);
+    d.bind(printed);
     using S = report::Designer::Section;
     const QList<QPair<const char*, QString>> particulars{
         {"LBLadno", page.adno},   {"LBLn", page.name},       {"LBLmn", page.mname},

@@ -80,8 +80,10 @@ TEST(FrontPage, GradesOnlyCardHasNoGradeHeadsAndNoMarks)
     EXPECT_EQ(copy.control(report::Designer::PageHeader, "LBLG1"), nullptr);
     const report::Page p = d->pages().pages.value(0);
     EXPECT_EQ(textOf(p, "lblex1"), "Maths  80");
-    EXPECT_EQ(p.textsOf("Text1"), (QStringList{"B1", " "}));
+    // The absent paper shows as absent in its grade column, the card's only figures.
+    EXPECT_EQ(p.textsOf("Text1"), (QStringList{"B1", "AB"}));
     EXPECT_TRUE(p.textsOf("Text5").isEmpty());
+    EXPECT_EQ(textOf(p, "lblAbsent"), AbsentNote);
 }
 
 TEST(FrontPage, ALongExamHeadPrintsWholeAndTheSubjectsFollowBelowIt)
