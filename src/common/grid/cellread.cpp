@@ -28,13 +28,15 @@ Reading judged(const QString& text, const QString& what, Typed how)
     const bool percent = how == Typed::Percent || how == Typed::Discount;
     const std::optional<double> v = percent ? money::typedPercent(text) : money::typed(text);
     // A box that holds no money says that the text is no number, not that it is no amount.
-    const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count;
+    const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count || how == Typed::Days;
     if (!v)
         return {.value = 0,
                 .refusal = how == Typed::Quantity
                                ? notAQuantity(what, text)
                            : noMoney && money::tooLarge(text)
                                ? QStringLiteral("%1 \"%2\" IS TOO LARGE A NUMBER FOR THIS PROGRAM").arg(what, text.trimmed())
+                           : how == Typed::Days
+                               ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER OF DAYS").arg(what, text.trimmed())
                            : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())
                            // A rate or a percent is named as what it is, not as an amount.
                            : percent
@@ -52,7 +54,7 @@ Reading judged(const QString& text, const QString& what, Typed how)
     // keep every digit typed): a third is refused, never rounded away.
     if (!percent && how != Typed::Figure && how != Typed::Factor && money::pastTwoDecimals(*v))
         return {.value = 0,
-                .refusal = how == Typed::Quantity ? money::pastTwoDecimalsRefusal(what, text)
+                .refusal = how == Typed::Quantity || how == Typed::Days ? money::pastTwoDecimalsRefusal(what, text)
                                                   : money::beyondThePaisaRefusal(what, text)};
     if (const QString above = how == Typed::Discount ? discountRefusal(*v, what, text) : QString(); !above.isEmpty())
         return {.value = 0, .refusal = above};
