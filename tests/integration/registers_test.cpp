@@ -571,6 +571,9 @@ TEST(Registers, AnIpdBillsChangeShowsTheBillsDischargeNotTheChangesDay)
     ASSERT_NO_FATAL_FAILURE(storeIpdBill("2", "MOHAN", made, {}, {rent}, false));
     ASSERT_NO_FATAL_FAILURE(storeIpdBill("1", "SUNITA", made, made, {rent, ecg}, true));
     ASSERT_NO_FATAL_FAILURE(storeIpdBill("2", "MOHAN", made, {}, {rent, ecg}, true));
+    // RAVI's bill "so far", changed today when he left.
+    ASSERT_NO_FATAL_FAILURE(storeIpdBill("3", "RAVI", made, {}, {rent}, false));
+    ASSERT_NO_FATAL_FAILURE(storeIpdBill("3", "RAVI", made, today, {rent, ecg}, true));
 
     const QString madeText = made.toString("dd-MM-yyyy");
     const QString admitted = made.addDays(-2).toString("dd-MM-yyyy");
@@ -579,13 +582,17 @@ TEST(Registers, AnIpdBillsChangeShowsTheBillsDischargeNotTheChangesDay)
     auto* reg = static_cast<FRMSLR*>(forms().loaded("FRMSLR"));
     ASSERT_NE(reg, nullptr);
     QStringList rows;
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < 6; ++r)
         rows << gridRow(reg->MF2, r).mid(1, 7).join('|');
-    // A bill's own row shows its discharge as its changes' rows do: SUNITA's, and none
-    // for MOHAN, still in the ward.
+    // A bill's own row shows its discharge as it stood that day, as its changes' rows do:
+    // SUNITA's, none for MOHAN, still in the ward, and none for RAVI on the day he was
+    // still there, his discharge on today's change.
+    const QString todayText = today.toString("dd-MM-yyyy");
     EXPECT_EQ(rows, (QStringList{madeText + "|" + admitted + "|1|SUNITA|1||1000",
                                  "|" + admitted + "|2|MOHAN|2||1000",
+                                 "|" + admitted + "|3|RAVI|3||1000",
                                  madeText + "|" + admitted + "|1|CHANGED SUNITA|1|250|",
-                                 "|" + admitted + "|2|CHANGED MOHAN|2|250|"}))
+                                 "|" + admitted + "|2|CHANGED MOHAN|2|250|",
+                                 todayText + "|" + admitted + "|3|CHANGED RAVI|3|250|"}))
         << "heads: " << headings(reg->MF2).join('|').toStdString();
 }
