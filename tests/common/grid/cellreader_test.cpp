@@ -83,6 +83,11 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"1E3", Typed::Figure, 0, "RATE \"1E3\" IS NOT A NUMBER"},
         {"1e20", Typed::Figure, 0, "RATE \"1e20\" IS NOT A NUMBER"},
         {"2d2", Typed::Count, 0, "RATE \"2d2\" IS NOT A NUMBER"},
+        // A count of days is no amount: a half day is one, a text that reads none is no
+        // number of days.
+        {"12.5", Typed::Days, 12.5, ""},
+        {"x", Typed::Days, 0, "RATE \"x\" IS NOT A NUMBER OF DAYS"},
+        {"1.125", Typed::Days, 0, "RATE \"1.125\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
