@@ -60,10 +60,15 @@ void MarksGrid::clearMarks()
 
 double cellNumber(const QString& text)
 {
-    // An absence is no marks: "AB" counts 0 by rule.
+    // An absence is no marks: "AB" counts 0 by rule. The grid takes any text into a marks
+    // cell (it says so when the text grades nothing), so a text that is no number is the
+    // clerk's, not the program's: it is no marks either, and counts 0 in the totals.
     if (text.trimmed().compare(QLatin1String("AB"), Qt::CaseInsensitive) == 0)
         return 0;
-    return cellreader::heldFigure(text, QStringLiteral("MARKS"));
+    const cellreader::Reading marks = cellreader::read(text, QStringLiteral("MARKS"), cellreader::Typed::Figure);
+    if (!marks.ok())
+        return 0;
+    return marks.value;
 }
 
 namespace {

@@ -610,7 +610,7 @@ TEST_F(PurchaseStore, TheInvoiceIsMadeFromTheFirmAndTheSettingsItIsHanded)
         SCOPED_TRACE(rptNo);
         RptSettings settings;
         settings.RPT_NO = int16_t(rptNo);
-        const BillPrint p = billPrint(1, stored->bill, InvoiceLook{}, firm, settings, env.db());
+        const BillPrint p = billPrint(1, stored->bill, InvoiceLook{}, firm, settings, env.db()).value();
         EXPECT_EQ(p.request.name, layout);
         EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLCHD1")), firm.CompName);
         EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLFOR")), QStringLiteral("FOR ACME HOSPITAL STORES"));
