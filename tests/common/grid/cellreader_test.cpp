@@ -161,8 +161,10 @@ TEST(CellReader, EveryBoxSaysTheKindItWasDeclaredWith)
 TEST(CellReader, ABoxReadByTheReaderOfAnotherKindIsSaidAndTakesNothing)
 {
     TestEnv env;
-    // The harness fails a test in which such a fault is shown; here it is the subject.
+    // The harness fails a test in which such a fault is shown or logged; here it is the
+    // subject.
     env.msgs.whileShown = nullptr;
+    env.allowProgramFaults();
     Form form(QStringLiteral("FRMTEST"), Form::Kind::TopLevel);
     auto box = [&form](const char* name, const std::function<void(QLineEdit*)>& declare) {
         auto* b = new QLineEdit(&form);
