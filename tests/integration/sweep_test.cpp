@@ -102,7 +102,6 @@ const Reason openedByName[] = {
     {"FRMDTS", "no menu item, button or form of the program shows the one-date dialog"},
     {"FRMHL", "no menu item or button of the program opens the help page"},
     {"MSC", "the second sign-in panel: the program starts on the sign-in screen, and no screen or menu item opens this one"},
-    {"PRINTER2", "no other screen of the program shows the printer orientation form"},
 };
 
 // Forms whose first box takes a text that is no work, so that they may close without a

@@ -379,16 +379,68 @@ void SweepWalk::savesAfterRefusals(Program& p, Form* f)
 
 namespace {
 
-// Whether any of the rows holds the figure, in rupees or in paise.
-bool holdsFigure(const QMap<QString, QList<QStringList>>& rows, double figure)
+// Where a box's figure is stored, as its store's row writer writes it: the form, the
+// box, the table (its name after the year's code) and the column.
+struct StoredAt
 {
-    for (const QList<QStringList>& table : rows)
-        for (const QStringList& row : table)
+    const char* form;
+    const char* box;
+    const char* table;
+    const char* column;
+};
+const StoredAt storedAt[] = {
+    {"FRMACN", "TXTOPBAL", "ACCOUNT", "OP_BAL"},       // accounts::Account's opening balance
+    {"FRMAC", "TXTROLL", "AGEN", "ROLL"},              // the admission's bed
+    {"FRMAC", "txthper", "AGEN", "Dhounper"},          // the admission's advance
+    {"FRMEXA", "TXTMARKS", "WTM", "DMARKS"},           // the department's marks
+    {"FRMHIST", "TXT_BILL", "PERH_DT", "bill_no"},     // the discharge summary's bill
+    {"FRMHIST", "TXT_BILL_AMT", "PERH_DT", "amount"},  // its bill's amount
+    {"FRMHIST", "TXT_DUES", "PERH_DT", "due"},         // its dues
+    {"FRMSUBA", "TXTSNDAMT", "SUBM", "SU_AMT"},        // the sundry's amount
+};
+
+const StoredAt* storedAtOf(const QString& form, const QString& box)
+{
+    for (const StoredAt& at : storedAt)
+        if (at.form && form == QLatin1String(at.form) && box == QLatin1String(at.box))
+            return &at;
+    return nullptr;
+}
+
+// Whether the table's column holds the figure, in rupees or in paise, in a row of the
+// files: the table named as everyRow names it ("file:table"), with or without the
+// year's code before it.
+bool holdsFigureIn(const QMap<QString, QList<QStringList>>& rows, const StoredAt& at, double figure)
+{
+    const QString table = QLatin1String(at.table), column = QLatin1String(at.column) + QLatin1Char('=');
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        QString name = it.key().section(QLatin1Char(':'), -1);
+        while (!name.isEmpty() && name.front().isDigit())
+            name.remove(0, 1);
+        if (name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QStringList& row : it.value())
+            for (const QString& cell : row)
+                if (cell.startsWith(column, Qt::CaseInsensitive))
+                    if (const std::optional<double> v = numtext::number(cell.mid(column.size()).trimmed());
+                        v && (std::abs(*v - figure) < 0.005 || std::abs(*v - figure * 100) < 0.5))
+                        return true;
+    }
+    return false;
+}
+
+// The columns of the rows that hold the figure, for a finding to name.
+QStringList columnsHolding(const QMap<QString, QList<QStringList>>& rows, double figure)
+{
+    QStringList out;
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        for (const QStringList& row : it.value())
             for (const QString& cell : row)
                 if (const std::optional<double> v = numtext::number(cell.section(QLatin1Char('='), 1).trimmed());
                     v && (std::abs(*v - figure) < 0.005 || std::abs(*v - figure * 100) < 0.5))
-                    return true;
-    return false;
+                    out << it.key() + QLatin1Char('.') + cell.section(QLatin1Char('='), 0, 0);
+    out.removeDuplicates();
+    return out;
 }
 
 // A figure of the box's own its reader takes: a percent below 100, else grouped with
@@ -452,9 +504,16 @@ void SweepWalk::savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<
     const QMap<QString, QList<QStringList>> rows = everyRow();
     for (const auto& [box, figure] : read) {
         ++m_figuresCompared;
-        if (!holdsFigure(rows, figure))
-            finding(QStringLiteral("SAVE on %1 stored none of the figure the box reads: %2 (read as %3) stands in no row")
-                        .arg(form(), box, QString::number(figure, 'f', 2)));
+        const QString name = box.section(QLatin1Char(' '), 0, 0);
+        const QString where = columnsHolding(rows, figure).join(QStringLiteral(", "));
+        if (const StoredAt* at = storedAtOf(form(), name); !at)
+            finding(QStringLiteral("SAVE on %1: no column is named for %2 (read as %3), found in %4")
+                        .arg(form(), box, QString::number(figure, 'f', 2), where.isEmpty() ? QStringLiteral("no row") : where));
+        else if (!holdsFigureIn(rows, *at, figure))
+            finding(QStringLiteral("SAVE on %1 stored none of the figure the box reads in its column %2.%3: %4 (read as %5), "
+                                   "found in %6")
+                        .arg(form(), QLatin1String(at->table), QLatin1String(at->column), box,
+                             QString::number(figure, 'f', 2), where.isEmpty() ? QStringLiteral("no row") : where));
     }
 }
 
