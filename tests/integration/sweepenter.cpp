@@ -214,6 +214,26 @@ void SweepWalk::textsAmongFigures(Program& p, Form* f)
     }
 }
 
+namespace {
+
+// The keys of a first line typed where the Enter walk enters the lines of a bill whose
+// payment follows them, so that the walk goes on through the payment: an item by a
+// part of its name and its quantity. None for other forms.
+const char* firstLineOf(const QString& form)
+{
+    static const std::pair<const char*, const char*> table[] = {
+        {"FRMPUR2", "pad\n2\n"},
+        {"FRMPRR2", "pad\n2\n"},
+        {"FRMSRR2", "pad\n2\n"},
+    };
+    for (const auto& [name, keys] : table)
+        if (form == QLatin1String(name))
+            return keys;
+    return nullptr;
+}
+
+} // namespace
+
 SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
 {
     EnterWalk w;
@@ -254,11 +274,20 @@ SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
                     continue;
             }
             // The lines are the grid's own walk; F2 takes the clerk from them to the
-            // footer.
+            // footer. Where the footer's payment follows the lines, a line is typed
+            // first, and F2 goes on past a grid of charges after the lines.
             if (!leftLines) {
                 leftLines = true;
-                QTest::keyClick(at, Qt::Key_F2);
-                settle();
+                const char* line = firstLineOf(form());
+                if (line) {
+                    typeIntoFocus(QLatin1String(line));
+                    settle();
+                }
+                for (int grids = 0; grids < (line ? 2 : 1) && forms().isLoaded(form()) && inGrid(QApplication::focusWidget());
+                     ++grids) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                    settle();
+                }
                 if (forms().isLoaded(form()) && !inGrid(QApplication::focusWidget()))
                     continue;
             }
