@@ -408,15 +408,6 @@ void SweepWalk::savesAfterRefusals(Program& p, Form* f)
 
 namespace {
 
-// Where a box's figure is stored, as its store's row writer writes it: the form, the
-// box, the table (its name after the year's code) and the column.
-struct StoredAt
-{
-    const char* form;
-    const char* box;
-    const char* table;
-    const char* column;
-};
 const StoredAt storedAt[] = {
     {"FRMACN", "TXTOPBAL", "ACCOUNT", "OP_BAL"},       // accounts::Account's opening balance
     {"FRMAC", "TXTROLL", "AGEN", "ROLL"},              // the admission's bed
@@ -435,6 +426,24 @@ const StoredAt* storedAtOf(const QString& form, const QString& box)
             return &at;
     return nullptr;
 }
+
+// A figure of the box's own its reader takes: a percent below 100, else grouped with
+// paise, grouped whole, small.
+QString figureFor(const QLineEdit* box, int k)
+{
+    const std::optional<cellreader::Typed> how = cellreader::typedOf(box);
+    const QString what = box->property(cellreader::WhatProperty).toString();
+    QStringList candidates = {QStringLiteral("1,2%1.%2").arg(10 + k).arg(10 + k), QStringLiteral("1,2%1").arg(10 + k),
+                              QString::number(10 + k)};
+    if (how == cellreader::Typed::Percent)
+        candidates.prepend(QStringLiteral("%1.5").arg(10 + k));
+    for (const QString& text : candidates)
+        if (!how || cellreader::read(text, what, *how).ok())
+            return text;
+    return {};
+}
+
+} // namespace
 
 // Whether the table's column holds the figure, in rupees or in paise, in a row of the
 // files: the table named as everyRow names it ("file:table"), with or without the
@@ -471,24 +480,6 @@ QStringList columnsHolding(const QMap<QString, QList<QStringList>>& rows, double
     out.removeDuplicates();
     return out;
 }
-
-// A figure of the box's own its reader takes: a percent below 100, else grouped with
-// paise, grouped whole, small.
-QString figureFor(const QLineEdit* box, int k)
-{
-    const std::optional<cellreader::Typed> how = cellreader::typedOf(box);
-    const QString what = box->property(cellreader::WhatProperty).toString();
-    QStringList candidates = {QStringLiteral("1,2%1.%2").arg(10 + k).arg(10 + k), QStringLiteral("1,2%1").arg(10 + k),
-                              QString::number(10 + k)};
-    if (how == cellreader::Typed::Percent)
-        candidates.prepend(QStringLiteral("%1.5").arg(10 + k));
-    for (const QString& text : candidates)
-        if (!how || cellreader::read(text, what, *how).ok())
-            return text;
-    return {};
-}
-
-} // namespace
 
 void SweepWalk::savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<QLineEdit>>& boxes)
 {

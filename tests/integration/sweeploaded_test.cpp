@@ -22,6 +22,7 @@
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "appstatewatch.h"
@@ -54,6 +55,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -1065,6 +1067,10 @@ void copiedAtAnotherDesk(const docguard::Kind& kind, const QString& from, qint64
 // of its flow; null (the test failed, saying why) when it does not.
 Form* openedOnANewDocument(Stocked& s, const char* form)
 {
+    if (!s.mm || ::testing::Test::HasFatalFailure()) {
+        ADD_FAILURE() << "the stocked program did not start";
+        return nullptr;
+    }
     settle();
     s.p.env.msgs.questionsAnswerNo = true;
     Form* f = openedAsItsOpenerOpensIt(s, form);
@@ -1091,8 +1097,6 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
     const Proposed& c = GetParam();
     Stocked s;
     Program& p = s.p;
-    ASSERT_NE(s.mm, nullptr);
-    ASSERT_FALSE(HasFatalFailure());
     Form* f = openedOnANewDocument(s, c.form);
     ASSERT_NE(f, nullptr);
     DocumentFlow* flow = flowOf(f);
@@ -1495,6 +1499,70 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
 
 INSTANTIATE_TEST_SUITE_P(EveryNumberedForm, EmptyPick, ::testing::ValuesIn(pickForms()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A document typed by keys from the focus its screen gives, a figure of its own in a line,
+// and saved by the screen's own key: the figure stands in the column its store's row
+// writer maps it to. The keys ("|" is F2, "^" a click on the SAVE in sight with Yes to its
+// question), the figure as typed, where it is stored.
+struct TypedFigure
+{
+    StoredAt at; // the form, the figure as typed, where it is stored
+    const char* keys;
+    double stored;
+};
+void PrintTo(const TypedFigure& c, std::ostream* os) { *os << c.at.form << " " << c.at.column; }
+
+const TypedFigure TypedFigures[] = {
+    // Number, date, no table, no party; PAD, 2 at a rate typed; F2, the discount, and
+    // Enter in VAT % saves, No to the print.
+    {{"fmsale", "1,234.56", "COUNTER_SALES", "RATE"}, "\n\n\n\npad\n2\n1,234.56\n|\n\n", 1234.56},
+    {{"fmsale", "3", "COUNTER_SALES", "QTY"}, "\n\n\n\npad\n3\n1,234.56\n|\n\n", 3},
+};
+
+class StoresTyped : public ::testing::TestWithParam<TypedFigure>
+{
+};
+
+TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
+{
+    const StoredAt& c = GetParam().at;
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedOnANewDocument(s, c.form);
+    ASSERT_NE(f, nullptr);
+    const qint64 changes = changesMade();
+    p.env.msgs.questionsAnswerNo = true;
+    QString keys = QString::fromLatin1(GetParam().keys);
+    const bool saveClick = keys.endsWith(QLatin1Char('^'));
+    keys.chop(saveClick ? 1 : 0);
+    const QStringList parts = keys.split(QLatin1Char('|'));
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0 && QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus(parts[i])) << "the keyboard left the program at part " << i;
+        settle();
+    }
+    if (saveClick) {
+        QPushButton* save = saveButton(f);
+        ASSERT_NE(save, nullptr) << "no SAVE in sight";
+        p.env.msgs.answers = {MessageBox::Yes};
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+    }
+    closePreviews();
+    settle();
+    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
+    ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << said;
+    const QMap<QString, QList<QStringList>> rows = everyRow();
+    EXPECT_TRUE(holdsFigureIn(rows, c, GetParam().stored))
+        << c.form << ": \"" << c.box << "\" typed is not in " << c.table << "." << c.column << ", but in {"
+        << columnsHolding(rows, GetParam().stored).join(QStringLiteral(", ")).toStdString() << "}; said: " << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLineKind, StoresTyped, ::testing::ValuesIn(TypedFigures),
+                         [](const ::testing::TestParamInfo<TypedFigure>& info) {
+                             return std::string(info.param.at.form) + "_" + info.param.at.column;
+                         });
 
 class RefusedAtSave : public ::testing::TestWithParam<Proposed>
 {
