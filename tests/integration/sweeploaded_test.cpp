@@ -1517,6 +1517,9 @@ const TypedFigure TypedFigures[] = {
     // Enter in VAT % saves, No to the print.
     {{"fmsale", "1,234.56", "COUNTER_SALES", "RATE"}, "\n\n\n\npad\n2\n1,234.56\n|\n\n", 1234.56},
     {{"fmsale", "3", "COUNTER_SALES", "QTY"}, "\n\n\n\npad\n3\n1,234.56\n|\n\n", 3},
+    // The proposed number and date; a party debited by an amount typed, the cash
+    // credited; F2 and SAVE.
+    {{"FRMPAY", "1,234.56", "PAYMENT", "DEBIT"}, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
 };
 
 class StoresTyped : public ::testing::TestWithParam<TypedFigure>
