@@ -2,6 +2,7 @@
 
 #include "trading/bill/bill_document.h"
 
+#include <QList>
 #include <QObject>
 #include <QWidget>
 #include <QSize>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class BillScreen;
+class QLineEdit;
 struct HandOver;
 
 // What a trading bill screen is configured with for its kind: the item grid with its
@@ -43,6 +45,9 @@ public:
     // A new bill: the body's parts emptied, then its figures shown for the empty bill.
     virtual void clear() = 0;
     virtual void shownNew() = 0;
+    // The body's boxes a new bill keeps the clerk's own typing in (the document flow's
+    // `keepsTyped`); none unless the body says.
+    virtual QList<QLineEdit*> keepsTyped() const { return {}; }
     // A stored bill: its rows and the body's own boxes shown (the screen shows the
     // party, date and payment), then its figures worked out again; `hasTotals`: the
     // bill's totals row was read, whose dues the screen shows.

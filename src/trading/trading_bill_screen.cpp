@@ -408,6 +408,7 @@ void BillScreen::makeDocument()
     // before it was dated.
     h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
     h.newDate = DocumentFlow::NewDate::Proposed;
+    h.keepsTyped = m_body->keepsTyped();
     // A bill date that is no date is refused before the save question is asked.
     h.maySave = [this] {
         if (txtdt->date().isValid())

@@ -103,7 +103,6 @@ const Reason openedByName[] = {
     {"FRMDTS", "no menu item, button or form of the program shows the one-date dialog"},
     {"FRMHL", "no menu item or button of the program opens the help page"},
     {"MSC", "the second sign-in panel: the program starts on the sign-in screen, and no screen or menu item opens this one"},
-    {"PRINTER2", "no other screen of the program shows the printer orientation form"},
 };
 
 // Forms whose first box takes a text that is no work, so that they may close without a
@@ -571,15 +570,15 @@ const Known enterOpen[] = {
      "TXT_BILL",
      "the printers are picked from the machine's list, and the test machine lists none"},
     {"FRMPRR2",
-     "TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
-     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+     "TXTAD1, TXTAD2, Txtad3, TXTDUES",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); Enter in the payment, after a line typed, saves the bill: the dues it works out are reached by Tab"},
     {"FRMPRRN",
      "TXTAD1, TXTAD2, Txtad3",
      "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
      "and its lines are reached by Tab or a click"},
     {"FRMPUR2",
-     "TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
-     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+     "TXTAD1, TXTAD2, Txtad3, TXTDUES",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); Enter in the payment, after a line typed, saves the bill: the dues it works out are reached by Tab"},
     {"FRMPURN",
      "TXTAD1, TXTAD2, Txtad3",
      "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
@@ -610,8 +609,8 @@ const Known enterOpen[] = {
      "txtclp",
      "it opens on its OK button; the doctor filter is reached by Tab"},
     {"FRMSRR2",
-     "TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
-     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+     "TXTAD1, TXTAD2, Txtad3, TXTDUES",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); Enter in the payment, after a line typed, saves the bill: the dues it works out are reached by Tab"},
     {"FRMSRRN",
      "TXTAD1, TXTAD2, Txtad3",
      "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "

@@ -214,6 +214,26 @@ void SweepWalk::textsAmongFigures(Program& p, Form* f)
     }
 }
 
+namespace {
+
+// The keys of a first line typed where the Enter walk enters the lines of a bill whose
+// payment follows them, so that the walk goes on through the payment: an item by a
+// part of its name and its quantity. None for other forms.
+const char* firstLineOf(const QString& form)
+{
+    static const std::pair<const char*, const char*> table[] = {
+        {"FRMPUR2", "pad\n2\n"},
+        {"FRMPRR2", "pad\n2\n"},
+        {"FRMSRR2", "pad\n2\n"},
+    };
+    for (const auto& [name, keys] : table)
+        if (form == QLatin1String(name))
+            return keys;
+    return nullptr;
+}
+
+} // namespace
+
 SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
 {
     EnterWalk w;
@@ -254,11 +274,20 @@ SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
                     continue;
             }
             // The lines are the grid's own walk; F2 takes the clerk from them to the
-            // footer.
+            // footer. Where the footer's payment follows the lines, a line is typed
+            // first, and F2 goes on past a grid of charges after the lines.
             if (!leftLines) {
                 leftLines = true;
-                QTest::keyClick(at, Qt::Key_F2);
-                settle();
+                const char* line = firstLineOf(form());
+                if (line) {
+                    typeIntoFocus(QLatin1String(line));
+                    settle();
+                }
+                for (int grids = 0; grids < (line ? 2 : 1) && forms().isLoaded(form()) && inGrid(QApplication::focusWidget());
+                     ++grids) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                    settle();
+                }
                 if (forms().isLoaded(form()) && !inGrid(QApplication::focusWidget()))
                     continue;
             }
@@ -379,16 +408,23 @@ void SweepWalk::savesAfterRefusals(Program& p, Form* f)
 
 namespace {
 
-// Whether any of the rows holds the figure, in rupees or in paise.
-bool holdsFigure(const QMap<QString, QList<QStringList>>& rows, double figure)
+const StoredAt storedAt[] = {
+    {"FRMACN", "TXTOPBAL", "ACCOUNT", "OP_BAL"},       // accounts::Account's opening balance
+    {"FRMAC", "TXTROLL", "AGEN", "ROLL"},              // the admission's bed
+    {"FRMAC", "txthper", "AGEN", "Dhounper"},          // the admission's advance
+    {"FRMEXA", "TXTMARKS", "WTM", "DMARKS"},           // the department's marks
+    {"FRMHIST", "TXT_BILL", "PERH_DT", "bill_no"},     // the discharge summary's bill
+    {"FRMHIST", "TXT_BILL_AMT", "PERH_DT", "amount"},  // its bill's amount
+    {"FRMHIST", "TXT_DUES", "PERH_DT", "due"},         // its dues
+    {"FRMSUBA", "TXTSNDAMT", "SUBM", "SU_AMT"},        // the sundry's amount
+};
+
+const StoredAt* storedAtOf(const QString& form, const QString& box)
 {
-    for (const QList<QStringList>& table : rows)
-        for (const QStringList& row : table)
-            for (const QString& cell : row)
-                if (const std::optional<double> v = numtext::number(cell.section(QLatin1Char('='), 1).trimmed());
-                    v && (std::abs(*v - figure) < 0.005 || std::abs(*v - figure * 100) < 0.5))
-                    return true;
-    return false;
+    for (const StoredAt& at : storedAt)
+        if (at.form && form == QLatin1String(at.form) && box == QLatin1String(at.box))
+            return &at;
+    return nullptr;
 }
 
 // A figure of the box's own its reader takes: a percent below 100, else grouped with
@@ -408,6 +444,42 @@ QString figureFor(const QLineEdit* box, int k)
 }
 
 } // namespace
+
+// Whether the table's column holds the figure, in rupees or in paise, in a row of the
+// files: the table named as everyRow names it ("file:table"), with or without the
+// year's code before it.
+bool holdsFigureIn(const QMap<QString, QList<QStringList>>& rows, const StoredAt& at, double figure)
+{
+    const QString table = QLatin1String(at.table), column = QLatin1String(at.column) + QLatin1Char('=');
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        QString name = it.key().section(QLatin1Char(':'), -1);
+        while (!name.isEmpty() && name.front().isDigit())
+            name.remove(0, 1);
+        if (name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QStringList& row : it.value())
+            for (const QString& cell : row)
+                if (cell.startsWith(column, Qt::CaseInsensitive))
+                    if (const std::optional<double> v = numtext::number(cell.mid(column.size()).trimmed());
+                        v && (std::abs(*v - figure) < 0.005 || std::abs(*v - figure * 100) < 0.5))
+                        return true;
+    }
+    return false;
+}
+
+// The columns of the rows that hold the figure, for a finding to name.
+QStringList columnsHolding(const QMap<QString, QList<QStringList>>& rows, double figure)
+{
+    QStringList out;
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        for (const QStringList& row : it.value())
+            for (const QString& cell : row)
+                if (const std::optional<double> v = numtext::number(cell.section(QLatin1Char('='), 1).trimmed());
+                    v && (std::abs(*v - figure) < 0.005 || std::abs(*v - figure * 100) < 0.5))
+                    out << it.key() + QLatin1Char('.') + cell.section(QLatin1Char('='), 0, 0);
+    out.removeDuplicates();
+    return out;
+}
 
 void SweepWalk::savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<QLineEdit>>& boxes)
 {
@@ -452,9 +524,16 @@ void SweepWalk::savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<
     const QMap<QString, QList<QStringList>> rows = everyRow();
     for (const auto& [box, figure] : read) {
         ++m_figuresCompared;
-        if (!holdsFigure(rows, figure))
-            finding(QStringLiteral("SAVE on %1 stored none of the figure the box reads: %2 (read as %3) stands in no row")
-                        .arg(form(), box, QString::number(figure, 'f', 2)));
+        const QString name = box.section(QLatin1Char(' '), 0, 0);
+        const QString where = columnsHolding(rows, figure).join(QStringLiteral(", "));
+        if (const StoredAt* at = storedAtOf(form(), name); !at)
+            finding(QStringLiteral("SAVE on %1: no column is named for %2 (read as %3), found in %4")
+                        .arg(form(), box, QString::number(figure, 'f', 2), where.isEmpty() ? QStringLiteral("no row") : where));
+        else if (!holdsFigureIn(rows, *at, figure))
+            finding(QStringLiteral("SAVE on %1 stored none of the figure the box reads in its column %2.%3: %4 (read as %5), "
+                                   "found in %6")
+                        .arg(form(), QLatin1String(at->table), QLatin1String(at->column), box,
+                             QString::number(figure, 'f', 2), where.isEmpty() ? QStringLiteral("no row") : where));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "appstatewatch.h"
@@ -44,6 +45,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -51,8 +55,10 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace sweeploaded_test {
@@ -1057,6 +1063,28 @@ void copiedAtAnotherDesk(const docguard::Kind& kind, const QString& from, qint64
     QSqlDatabase::removeDatabase(name);
 }
 
+// The form opened on the stocked program as its opener opens it, showing a new document
+// of its flow; null (the test failed, saying why) when it does not.
+Form* openedOnANewDocument(Stocked& s, const char* form)
+{
+    if (!s.mm || ::testing::Test::HasFatalFailure()) {
+        ADD_FAILURE() << "the stocked program did not start";
+        return nullptr;
+    }
+    settle();
+    s.p.env.msgs.questionsAnswerNo = true;
+    Form* f = openedAsItsOpenerOpensIt(s, form);
+    if (!f) {
+        ADD_FAILURE() << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
+        return nullptr;
+    }
+    if (!flowOf(f) || flowOf(f)->shown().isLoaded()) {
+        ADD_FAILURE() << form << " opens on no new document of its flow";
+        return nullptr;
+    }
+    return f;
+}
+
 class TakenNumber : public ::testing::TestWithParam<Proposed>
 {
 };
@@ -1069,16 +1097,10 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
     const Proposed& c = GetParam();
     Stocked s;
     Program& p = s.p;
-    ASSERT_NE(s.mm, nullptr);
-    ASSERT_FALSE(HasFatalFailure());
-    settle();
-    p.env.msgs.questionsAnswerNo = true;
-    Form* f = openedAsItsOpenerOpensIt(s, c.form);
-    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    Form* f = openedOnANewDocument(s, c.form);
+    ASSERT_NE(f, nullptr);
     DocumentFlow* flow = flowOf(f);
-    ASSERT_NE(flow, nullptr);
     const QString proposed = flow->shown().boxText();
-    ASSERT_FALSE(flow->shown().isLoaded());
     ASSERT_GT(proposed.toLongLong(), 0) << "proposed: \"" << proposed.toStdString() << "\"";
 
     Case typed = caseOf(c.form);
@@ -1146,39 +1168,404 @@ QStringList heldPicks(Form* f)
     return held;
 }
 
+// What a document screen shows of its document, box by box: each box's text (the number
+// box's but one: the number proposed follows what is stored), each sign and choice
+// button's state, each named label's text (the footer's figures, the notes), each grid
+// cell that holds a text, the date, and what each pick and item search holds typed. The
+// search panel is no part of the document.
+QMap<QString, QString> documentShown(Form* f)
+{
+    // A blank shows as nothing, and a time of day proposed as the time it is now.
+    static const QRegularExpression time(QStringLiteral("^\\d{1,2}:\\d{2}(:\\d{2})?( ?[AP]M)?$"));
+    struct Shown : QMap<QString, QString>
+    {
+        void insert(const QString& key, const QString& text)
+        {
+            const QString t = text.trimmed();
+            QMap<QString, QString>::insert(key, time.match(t).hasMatch() ? QStringLiteral("(the time now)") : t);
+        }
+    } shown;
+    DocumentFlow* flow = flowOf(f);
+    const QObject* number = flow ? flow->parent() : nullptr;
+    const auto ours = [f](const QWidget* w) {
+        if (Form::of(const_cast<QWidget*>(w)) != f)
+            return false;
+        for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+            if (qobject_cast<const SearchPanel*>(up) || qobject_cast<const QAbstractItemView*>(up))
+                return false;
+        return true;
+    };
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box != number && ours(box) && !box->objectName().isEmpty())
+            shown.insert(QStringLiteral("box ") + box->objectName(), box->text());
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && ours(b) && !b->objectName().isEmpty())
+            shown.insert(QStringLiteral("choice ") + b->objectName(), b->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (ours(l) && !l->objectName().isEmpty() && !l->objectName().startsWith(QLatin1String("qt_")))
+            shown.insert(QStringLiteral("label ") + l->objectName(), l->text());
+    for (QAbstractItemView* grid : f->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = grid->model();
+        if (!m || !ours(grid) || qobject_cast<QListWidget*>(grid))
+            continue;
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (const QString t = m->index(r, c).data().toString(); !t.trimmed().isEmpty())
+                    shown.insert(QStringLiteral("grid %1 line %2 column %3").arg(grid->objectName()).arg(r + 1).arg(c), t);
+    }
+    for (const QString& held : heldPicks(f))
+        shown.insert(QStringLiteral("pick ") + held, QStringLiteral("held"));
+    return shown;
+}
+
+// What differs between the first new document and another, each in words.
+QStringList shownDifferences(const QMap<QString, QString>& first, const QMap<QString, QString>& now)
+{
+    QStringList out;
+    QSet<QString> keys;
+    for (const QString& k : first.keys() + now.keys())
+        keys.insert(k);
+    for (const QString& k : keys)
+        if (first.value(k) != now.value(k))
+            out << QStringLiteral("%1 shows \"%2\" where the first new document showed \"%3\"")
+                       .arg(k, now.value(k), first.value(k));
+    out.sort();
+    return out;
+}
+
+// Where a new document may show other than the first one, as its screen is specified:
+// the form, the start of the key (a box, label or grid), the reason.
+const Known freshAllowed[] = {
+    {"FRMREC", "after DELETE grid MF2",
+     "a deleted receipt voucher stays on the screen as a new voucher under the next number, its lines to be saved "
+     "again, as the voucher screens are specified"},
+    {"FRMREC", "after DELETE label LBL",
+     "the totals of the deleted voucher's lines, which stay on the screen as a new voucher, as specified"},
+};
+
+bool freshAllowedFor(const QString& form, const QString& difference)
+{
+    return std::any_of(std::begin(freshAllowed), std::end(freshAllowed), [&](const Known& k) {
+        return k.form && form == QLatin1String(k.form) && difference.startsWith(QLatin1String(k.finding));
+    });
+}
+
+// The form's button in sight with that caption, or none.
+QPushButton* captioned(Form* f, const char* caption)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled() && inSight(b)
+            && b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String(caption))
+            return b;
+    return nullptr;
+}
+
+// NEW pressed as the clerk presses it on a loaded document: a NEW in sight, else the
+// one on the list SEARCH shows, else the number box emptied by keys and Enter. False
+// when the screen offers none of them.
+bool pressNew(Program& p, Form* f)
+{
+    p.env.msgs.questionsAnswerNo = true;
+    QPushButton* fresh = captioned(f, "NEW");
+    if (QPushButton* search = fresh ? nullptr : captioned(f, "SEARCH")) {
+        QTest::mouseClick(search, Qt::LeftButton);
+        settle();
+        fresh = captioned(f, "NEW");
+    }
+    if (fresh) {
+        QTest::mouseClick(fresh, Qt::LeftButton);
+        settle();
+        return true;
+    }
+    DocumentFlow* flow = flowOf(f);
+    auto* box = flow ? qobject_cast<QLineEdit*>(flow->parent()) : nullptr;
+    if (!box || !reachNumberBox(box))
+        return false;
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    pressEnter(box);
+    settle();
+    return !flow->shown().isLoaded();
+}
+
+// DELETE (or the screen's CANCEL where it has no DELETE) clicked on the loaded document,
+// Yes to its question and No to any after it. False when the screen shows neither.
+bool pressDelete(Program& p, Form* f)
+{
+    for (const char* caption : {"DELETE", "&DELETE"})
+        if (QPushButton* b = buttonOf(f, caption); b && inSight(b)) {
+            p.env.msgs.answers = {MessageBox::Yes};
+            p.env.msgs.questionsAnswerNo = true;
+            QTest::mouseClick(b, Qt::LeftButton);
+            settle();
+            closePreviews();
+            settle();
+            return true;
+        }
+    return false;
+}
+
 class StartsAfresh : public ::testing::TestWithParam<Proposed>
 {
 };
 
-// A stored document of an earlier day loaded by keys and saved again: the screen then
-// shows a new document dated today, every pick box and type-ahead empty, never the
-// stored document's day or names.
-TEST_P(StartsAfresh, ANewDocumentAfterOneOfAnEarlierDaySavedIsDatedTodayWithEmptyPicks)
+// The screen's first new document, as its opener opens it, is the fresh state: the
+// stored document of an earlier day loaded by keys and saved again, loaded again and NEW
+// pressed, loaded again and deleted, each leaves a new document that shows box by box
+// what the first showed (its signs, choices, picks, footer figures and date: today's,
+// every pick and type-ahead empty), nothing of the loaded one.
+TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
 {
     const Proposed& c = GetParam();
+    // The stored documents are of an earlier day: a new one is dated today.
     Stocked s(QStringLiteral("ADMIN"), Stocked::Dated::Earlier);
     Program& p = s.p;
-    const QDate earlier = Stocked::earlierDay();
-    if (earlier == QDate::currentDate())
+    ASSERT_NE(s.mm, nullptr);
+    if (Stocked::earlierDay() == QDate::currentDate())
         GTEST_SKIP() << "today is the working year's first day: no earlier day to store on";
-    Form* f = openedWithItsStored(s, c.form);
+    Form* f = openedOnANewDocument(s, c.form);
     ASSERT_NE(f, nullptr);
+    DocumentFlow* flow = flowOf(f);
+    const QMap<QString, QString> first = documentShown(f);
     const Case& stored = caseOf(c.form);
-    ASSERT_EQ(shownDate(f), earlier);
+    QStringList open;
+    const auto judge = [&](const char* after, bool mayBeRefused = false) {
+        settle();
+        closePreviews();
+        settle();
+        if (flow->shown().isLoaded() && mayBeRefused) {
+            std::fprintf(stderr, "STARTS AFRESH %s: %s was refused: %s\n", c.form, after,
+                         qPrintable(p.env.msgs.texts().join(QStringLiteral(" | "))));
+            return;
+        }
+        if (flow->shown().isLoaded()) {
+            open << QStringLiteral("after %1 the screen still shows the stored document: %2")
+                        .arg(QLatin1String(after), p.env.msgs.texts().join(QStringLiteral(" | ")));
+            return;
+        }
+        for (const QString& d : shownDifferences(first, documentShown(f)))
+            if (const QString said = QStringLiteral("after %1 %2").arg(QLatin1String(after), d);
+                !freshAllowedFor(QLatin1String(c.form), said))
+                open << said;
+    };
+    std::fprintf(stderr, "STARTS AFRESH %s: %d things shown compared\n", c.form, int(first.size()));
 
+    loadStored(p, stored, f);
+    ASSERT_FALSE(HasFatalFailure());
     p.env.msgs.clear();
+    ASSERT_EQ(shownDate(f), Stocked::earlierDay());
     (stored.resave ? stored.resave : saveClicked({MessageBox::No}))(p, f);
     ASSERT_FALSE(HasFatalFailure());
-    DocumentFlow* flow = flowOf(f);
-    ASSERT_NE(flow, nullptr);
     const std::string said = p.env.msgs.texts().join(" | ").toStdString();
     ASSERT_FALSE(flow->shown().isLoaded()) << "the stored document stays after its save: " << said;
     EXPECT_EQ(shownDate(f), QDate::currentDate()) << said;
     EXPECT_EQ(heldPicks(f), QStringList()) << said;
+    judge("SAVE");
+
+    p.env.msgs.clear();
+    p.env.msgs.answers.clear();
+    loadStored(p, stored, f);
+    ASSERT_FALSE(HasFatalFailure());
+    if (pressNew(p, f))
+        judge("NEW");
+    else
+        std::fprintf(stderr, "STARTS AFRESH %s: no NEW in sight, and an emptied number box keeps the document\n", c.form);
+
+    p.env.msgs.clear();
+    p.env.msgs.answers.clear();
+    loadStored(p, stored, f);
+    ASSERT_FALSE(HasFatalFailure());
+    // A delete its right or the stored document's own rows refuse leaves nothing to judge.
+    if (pressDelete(p, f))
+        judge("DELETE", true);
+    else
+        std::fprintf(stderr, "STARTS AFRESH %s: no DELETE in sight\n", c.form);
+    EXPECT_EQ(open, QStringList()) << c.form << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, StartsAfresh, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+
+// Pick boxes whose Enter on the empty box takes an entry at once, as their screen is
+// specified: the form, the box, the reason.
+const Known takesAtOnce[] = {
+    {"FRMNKOT", "TXT_DR",
+     "the IPD bill's visit doctor: Enter on the empty box shows the doctor list with its first doctor selected and "
+     "takes that doctor with his fee, as its screen is specified; the visit is added only by its own Add"},
+    {"FRMBILL", "TXT_SALES_PER",
+     "the lab bill's referrer: Enter on the empty box sets \" SELF\" and goes on to the discount, as its screen is "
+     "specified; \" SELF\" names no doctor"},
+};
+
+// The screens with a number and a pick box, and the lab bill, which numbers its bills
+// and loads none.
+std::vector<std::string> pickForms()
+{
+    std::vector<std::string> names;
+    for (const Proposed& c : ProposingForms)
+        names.emplace_back(c.form);
+    names.emplace_back("FRMBILL");
+    return names;
+}
+
+class EmptyPick : public ::testing::TestWithParam<std::string>
+{
+};
+
+// Whether the clerk sees the box: shown, and not under a panel laid over it.
+bool boxInSight(QLineEdit* box)
+{
+    if (!box->isVisible() || box->visibleRegion().isEmpty())
+        return false;
+    QWidget* window = box->window();
+    QWidget* at = window->childAt(box->mapTo(window, box->rect().center()));
+    return at == box || box->isAncestorOf(at);
+}
+
+// The pick boxes of the screen as it opens for a new document, each box in sight and
+// empty, by name.
+QStringList emptyPicksInSight(Form* f)
+{
+    QStringList names;
+    for (QObject* o : f->findChildren<QObject*>())
+        if (const auto* pick = dynamic_cast<const PickList*>(o)) {
+            QLineEdit* box = pick->box();
+            if (box && Form::of(box) == f && boxInSight(box) && box->isEnabled() && !box->isReadOnly()
+                && box->text().trimmed().isEmpty() && !box->objectName().isEmpty())
+                names << box->objectName();
+        }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+// On the screen's first new document, each empty pick box in sight is clicked into and
+// Enter pressed once, on a screen opened afresh for each box: the box takes no entry
+// the clerk has not seen. It stays empty (its list shown, or the keys gone on where the
+// box may stay empty), or it shows the entry its list shows current.
+TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
+{
+    const QString name = QString::fromStdString(GetParam());
+    Stocked s;
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    settle();
+    p.env.msgs.questionsAnswerNo = true;
+    const QByteArray form = name.toLatin1();
+    Form* f = openedAsItsOpenerOpensIt(s, form.constData());
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    const QStringList picks = emptyPicksInSight(f);
+    std::fprintf(stderr, "EMPTY PICKS %s: %s\n", form.constData(), qPrintable(picks.join(QLatin1Char(' '))));
+    QStringList open, tried;
+    for (const QString& boxName : picks) {
+        if (!tried.isEmpty()) {
+            forms().unload(name);
+            settle();
+            f = openedAsItsOpenerOpensIt(s, form.constData());
+            ASSERT_NE(f, nullptr);
+        }
+        PickList* pick = nullptr;
+        for (QObject* o : f->findChildren<QObject*>())
+            if (auto* candidate = dynamic_cast<PickList*>(o); candidate && candidate->box()->objectName() == boxName)
+                pick = candidate;
+        ASSERT_NE(pick, nullptr) << boxName.toStdString();
+        QLineEdit* box = pick->box();
+        if (!boxInSight(box) || !box->text().trimmed().isEmpty())
+            continue;
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle();
+        if (QApplication::focusWidget() != box) {
+            std::fprintf(stderr, "EMPTY PICKS %s: %s takes no click\n", form.constData(), qPrintable(boxName));
+            continue;
+        }
+        tried << boxName;
+        p.env.msgs.clear();
+        pressEnter(box);
+        settle();
+        const QString held = box->text().trimmed();
+        const QListWidgetItem* current = pick->list()->currentItem();
+        const bool seen = pick->list()->isVisible() && current && current->text().trimmed() == held;
+        const bool listed = std::any_of(std::begin(takesAtOnce), std::end(takesAtOnce), [&](const Known& k) {
+            return name == QLatin1String(k.form) && boxName == QLatin1String(k.finding);
+        });
+        if (!held.isEmpty() && !seen && !listed)
+            open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(boxName, held);
+        else if ((held.isEmpty() || seen) && listed)
+            open << QStringLiteral("%1's row in takesAtOnce is stale: its empty Enter took nothing unseen").arg(boxName);
+    }
+    std::fprintf(stderr, "EMPTY PICKS %s: %d boxes tried\n", form.constData(), int(tried.size()));
+    EXPECT_EQ(open, QStringList()) << form.constData() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNumberedForm, EmptyPick, ::testing::ValuesIn(pickForms()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A document typed by keys from the focus its screen gives, a figure of its own in a line,
+// and saved by the screen's own key: the figure stands in the column its store's row
+// writer maps it to. The keys ("|" is F2, "^" a click on the SAVE in sight with Yes to its
+// question), the figure as typed, where it is stored.
+struct TypedFigure
+{
+    StoredAt at; // the form, the figure as typed, where it is stored
+    const char* keys;
+    double stored;
+};
+void PrintTo(const TypedFigure& c, std::ostream* os) { *os << c.at.form << " " << c.at.column; }
+
+const TypedFigure TypedFigures[] = {
+    // Number, date, no table, no party; PAD, 2 at a rate typed; F2, the discount, and
+    // Enter in VAT % saves, No to the print.
+    {{"fmsale", "1,234.56", "COUNTER_SALES", "RATE"}, "\n\n\n\npad\n2\n1,234.56\n|\n\n", 1234.56},
+    {{"fmsale", "3", "COUNTER_SALES", "QTY"}, "\n\n\n\npad\n3\n1,234.56\n|\n\n", 3},
+    // The proposed number and date; a party debited by an amount typed, the cash
+    // credited; F2 and SAVE.
+    {{"FRMPAY", "1,234.56", "PAYMENT", "DEBIT"}, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
+};
+
+class StoresTyped : public ::testing::TestWithParam<TypedFigure>
+{
+};
+
+TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
+{
+    const StoredAt& c = GetParam().at;
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedOnANewDocument(s, c.form);
+    ASSERT_NE(f, nullptr);
+    const qint64 changes = changesMade();
+    p.env.msgs.questionsAnswerNo = true;
+    QString keys = QString::fromLatin1(GetParam().keys);
+    const bool saveClick = keys.endsWith(QLatin1Char('^'));
+    keys.chop(saveClick ? 1 : 0);
+    const QStringList parts = keys.split(QLatin1Char('|'));
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0 && QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus(parts[i])) << "the keyboard left the program at part " << i;
+        settle();
+    }
+    if (saveClick) {
+        QPushButton* save = saveButton(f);
+        ASSERT_NE(save, nullptr) << "no SAVE in sight";
+        p.env.msgs.answers = {MessageBox::Yes};
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+    }
+    closePreviews();
+    settle();
+    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
+    ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << said;
+    const QMap<QString, QList<QStringList>> rows = everyRow();
+    EXPECT_TRUE(holdsFigureIn(rows, c, GetParam().stored))
+        << c.form << ": \"" << c.box << "\" typed is not in " << c.table << "." << c.column << ", but in {"
+        << columnsHolding(rows, GetParam().stored).join(QStringLiteral(", ")).toStdString() << "}; said: " << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLineKind, StoresTyped, ::testing::ValuesIn(TypedFigures),
+                         [](const ::testing::TestParamInfo<TypedFigure>& info) {
+                             return std::string(info.param.at.form) + "_" + info.param.at.column;
+                         });
 
 class RefusedAtSave : public ::testing::TestWithParam<Proposed>
 {

@@ -456,6 +456,8 @@ const FollowedOpener* followedOpener(const QString& form)
         // and CLEAR DATA past it shows the clearing of a year.
         {"FRMSADM", "FRMMM", nullptr, nullptr, int(Qt::Key_S) | int(Qt::ControlModifier) | int(Qt::ShiftModifier)},
         {"FRMCLEAR", "FRMSADM", SWEEP_SERVICE_CODE "\n", "Command2", 0},
+        // The printer orientation comes with Ctrl+Shift+O in the main window.
+        {"PRINTER2", "FRMMM", nullptr, nullptr, int(Qt::Key_O) | int(Qt::ControlModifier) | int(Qt::ShiftModifier)},
     };
     for (const FollowedOpener& f : table)
         if (form == QLatin1String(f.form))

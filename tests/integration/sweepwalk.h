@@ -174,6 +174,19 @@ struct GridStep
 // The form's step; none for a form whose grids take a line as they open.
 const GridStep* gridStepOf(const QString& form);
 
+// Where a figure is stored, as its store's row writer writes it: the form, the box or
+// line, the table (its name after the year's code) and the column.
+struct StoredAt
+{
+    const char* form;
+    const char* box;
+    const char* table;
+    const char* column;
+};
+// Whether that table's column holds the figure, in rupees or in paise, in a row of
+// everyRow(); the columns of every row that holds it, for a finding to name.
+bool holdsFigureIn(const QMap<QString, QList<QStringList>>& rows, const StoredAt& at, double figure);
+QStringList columnsHolding(const QMap<QString, QList<QStringList>>& rows, double figure);
 class SweepWalk
 {
 public:

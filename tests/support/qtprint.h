@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <gtest/gtest.h>
 #include <ostream>
 
 // Readable Qt values in GoogleTest failure messages: every test file gets these through
@@ -38,3 +39,18 @@ inline void PrintTo(const QVariant& v, std::ostream* os)
         *os << '?';
     *os << ')';
 }
+
+// A text literal compared with a QString prints as the text it holds: GoogleTest prints
+// a C string beside anything but a standard string as its address.
+namespace testing::internal {
+template <> class FormatForComparison<const char*, QString>
+{
+public:
+    static std::string Format(const char* value) { return ::testing::PrintToString(value); }
+};
+template <> class FormatForComparison<char*, QString>
+{
+public:
+    static std::string Format(char* value) { return ::testing::PrintToString(value); }
+};
+} // namespace testing::internal

@@ -601,9 +601,8 @@ TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
     env.printers.addPrinter("BILLPRN");
     env.printers.setDefault("BILLPRN");
     auto* f = showActive<fmsale>();
-    // Number, date, no table, Enter on the empty party (the list shows) and Enter again:
-    // on to the grid with no party.
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    // Number, date, no table, Enter on the empty party: on to the grid with no party.
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     EXPECT_EQ(f->txtname->text(), "");
     ASSERT_TRUE(f->MF2->hasFocus());
     // TEA x 2 at a rate typed "1,250"; ZINC BRUSH by name, left at quantity 1.

@@ -36,6 +36,11 @@ DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
             if (!m_doc.isLoaded())
                 m_newDated = true;
         });
+    for (QLineEdit* box : m_hooks.keepsTyped) {
+        const int at = int(m_kept.size());
+        m_kept.append({box, box->text()});
+        connect(box, &QLineEdit::textEdited, this, [this, at](const QString& typed) { m_kept[at].second = typed; });
+    }
     // The window's close asks what the screen's QUIT asks.
     if (Form* form = Form::of(numberBox))
         form->setQuitQuestion([screen = QPointer<DocumentFlow>(this)] { return !screen || screen->mayQuit(); });
@@ -294,6 +299,9 @@ void DocumentFlow::showNewText(const QString& proposed)
             m_hooks.showDate(datecheck::proposedDay(year.YearStart, year.YearEnd));
         }
     }
+    for (const auto& [box, text] : m_kept)
+        if (box && box->text() != text)
+            box->setText(text);
     m_dateTyped = false;
     m_doc.showNew(proposed);
     put(proposed);

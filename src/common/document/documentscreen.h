@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -162,6 +164,12 @@ public:
         // as `newDate` says. Unset: the screen dates its new documents itself.
         std::function<void(const QDate&)> showDate;
         NewDate newDate = NewDate::KeepsTyped;
+        // Boxes a new document keeps the clerk's own typing in (a sign he sets for a run
+        // of documents): each new document the screen shows (showNew) writes into each
+        // the text the clerk last typed there, on any document, else the text it held
+        // when the flow was made. A text the screen wrote for a loaded document is not
+        // his typing and never passes to a new one.
+        QList<QLineEdit*> keepsTyped;
         // After a refused or failed save was said: where the focus goes (by the status).
         std::function<void(const Status&)> notSaved;
 
@@ -299,6 +307,8 @@ private:
     bool m_dateTyped = false; // a key changed the date box since the document was shown
     bool m_newDated = false;  // the clerk typed the date of the new document on the screen, or of one before it
     std::optional<qint64> m_handed;
+    // The text each box of `keepsTyped` gives a new document.
+    QList<std::pair<QPointer<QLineEdit>, QString>> m_kept;
 };
 
 // The document flow over a document of type Doc: the screen is read into one Doc by

@@ -312,6 +312,12 @@ void PickList::enter()
             open(m_options.belowOnEnter);
             return;
         }
+        if (m_options.emptyEnter == EmptyEnter::GoesOn) {
+            m_list->hide();
+            if (m_options.enter)
+                m_options.enter();
+            return;
+        }
         if (m_options.emptyEnter == EmptyEnter::TakesFirst) {
             showList(m_options.belowOnEnter);
             selectRow(0);

@@ -81,8 +81,11 @@ public:
         // The list shows with its second entry selected and takes the focus.
         Second,
     };
-    // TakesFirst: the list shows on its first entry and `enter` runs at once.
-    enum class EmptyEnter { Opens, OpensOnce, TakesFirst };
+    // Enter on an empty box. Opens: the list shows, every time. OpensOnce: the first
+    // Enter shows the list, the next runs `enter` (which takes the entry shown current).
+    // TakesFirst: the list shows on its first entry and `enter` runs at once. GoesOn: a
+    // box that may stay empty runs `enter` at once, the list not shown and no entry taken.
+    enum class EmptyEnter { Opens, OpensOnce, TakesFirst, GoesOn };
 
     struct Options
     {
@@ -176,6 +179,9 @@ public:
     // Shows the list, placed `below` twips under the box's top when not negative.
     void showList(int below = -1);
     void hideList();
+    // The box typed into and the list it picks from.
+    QLineEdit* box() const { return m_box; }
+    QListWidget* list() const { return m_list; }
 
 private:
     bool freely() const;

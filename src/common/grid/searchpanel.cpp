@@ -40,6 +40,15 @@ SearchPanel::SearchPanel(QWidget* parent, Options options) : QGroupBox(parent), 
         if (m_options.onNew)
             m_options.onNew();
     });
+    if (parent && !m_options.newBesideTwips.isEmpty()) {
+        m_newBeside = controls::button(parent, m_options.newBesideName, m_options.newCaption, m_options.newBesideTwips);
+        events::enterClicks(m_newBeside);
+        m_newBeside->setVisible(isHidden());
+        connect(m_newBeside, &QPushButton::clicked, this, [this] {
+            if (m_options.onNew)
+                m_options.onNew();
+        });
+    }
 
     QList<EntryGrid::Column> columns;
     for (const Column& c : m_options.columns) {
@@ -163,6 +172,13 @@ void SearchPanel::gridEnter(int row)
         m_grid->setCurrentCell(row, m_options.keyColumn);
     if (m_options.gridEnter)
         m_options.gridEnter(row, rowTexts(row));
+}
+
+void SearchPanel::setVisible(bool visible)
+{
+    QGroupBox::setVisible(visible);
+    if (m_newBeside)
+        m_newBeside->setVisible(!visible);
 }
 
 void SearchPanel::showEvent(QShowEvent* e)

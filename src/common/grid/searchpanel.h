@@ -63,6 +63,11 @@ public:
         QString newCaption = QStringLiteral("NEW");
         QRectF newTwips;
         std::function<void()> onNew;
+        // A second NEW on the form itself, at this place, shown while the panel is put
+        // away (a loaded document hides the panel, and a new one is still one key away);
+        // its click is NEW's. Empty: none.
+        const char* newBesideName = "CMD_NEW";
+        QRectF newBesideTwips;
 
         const char* gridName = nullptr;
         QRectF gridTwips;
@@ -86,6 +91,10 @@ public:
 
     QLineEdit* box(int index) const { return m_boxes.value(index); }
     QPushButton* newButton() const { return m_new; }
+    // NEW beside the panel, or null.
+    QPushButton* newBesideButton() const { return m_newBeside; }
+    // Shown, the panel puts NEW beside it away; hidden, NEW beside it shows.
+    void setVisible(bool visible) override;
     EntryGrid* grid() const { return m_grid; }
 
     // Clears every cell, numbers the lines 1 to the row count, writes the headings and
@@ -122,6 +131,7 @@ private:
     Options m_options;
     QList<QLineEdit*> m_boxes;
     QPushButton* m_new = nullptr;
+    QPushButton* m_newBeside = nullptr;
     EntryGrid* m_grid = nullptr;
     QAbstractButton* m_corner = nullptr;
     QString m_numberHeading;

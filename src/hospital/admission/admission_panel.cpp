@@ -82,6 +82,7 @@ SearchPanel* admissionPanel(QWidget* form, AdmissionPanelSetup setup)
     o.boxes[0].whiteOnLeave = setup.numberWhiteOnLeave;
     o.boxes[1].whiteOnLeave = true;
     o.newTwips = setup.newTwips;
+    o.newBesideTwips = setup.newBesideTwips;
     o.onNew = setup.onNew;
     o.gridName = setup.gridName;
     o.gridTwips = setup.gridTwips;

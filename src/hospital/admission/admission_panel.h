@@ -27,6 +27,8 @@ struct AdmissionPanelSetup
     QList<QRectF> labelTwips{{1320, 360, 1095, 420}, {4800, 360, 1095, 420}, {9960, 360, 1455, 420}};
     QList<QRectF> boxTwips{{2520, 360, 1935, 420}, {6000, 360, 3135, 420}, {11520, 360, 2655, 420}};
     QRectF newTwips{14640, 360, 855, 495};
+    // NEW on the form beside the panel while the panel is put away; empty: none.
+    QRectF newBesideTwips{};
 
     AdmissionLayout layout = AdmissionLayout::Bill;
     // Column widths in twips, one per column of the layout; empty for the usual ones.

@@ -164,6 +164,7 @@ void FRMNKOT::buildSearch()
         .labelTwips = {{120, 240, 975, 330}, {2760, 240, 735, 330}, {7920, 240, 1215, 330}},
         .boxTwips = {{1200, 240, 1335, 360}, {3600, 240, 4095, 360}, {9240, 240, 2055, 360}},
         .newTwips = {11520, 240, 1095, 360},
+        .newBesideTwips = {18720, 360, 1095, 375},
         .widths = {1200, 1500, 3600, 3500, 1500, 1500, 1500, 1500, 1600},
         .numberHeading = QString(),
         // Enter on an admission with a bill reopens the bill; else the admission is
@@ -347,10 +348,15 @@ void FRMNKOT::CLEAR_FIELDS()
         b->clear();
     m_charge->reset();
     List1->hide();
-    // The receipts belong to the admission in the header, which is gone.
+    // The receipts belong to the admission in the header, which is gone, and so do the
+    // entry row's day and time it proposed; the discharge time is proposed afresh, as
+    // the screen's first bill has it.
     m_receipts.clear();
     m_rcptTotal = {};
     MF10->clearContents();
+    TXT_EN_DT->setText(QString::fromLatin1(DateBox::Empty));
+    TXT_EN_TM->clear();
+    txt_dt_tm->setText(timeText());
     m_changed = false;
     m_entryTyped = false;
 }

@@ -243,13 +243,14 @@ void FRMNKOTO::wireHeader()
     });
 }
 
-// The search panel and SEARCH are reached from the header's boxes too (Shift+Tab from
-// the date passes QUIT on the way while the panel is put away), so that a day's bills
-// can be listed by keys; QUIT asks its own question.
+// The search panel, SEARCH and NEW are reached from the header's boxes too (Shift+Tab
+// from the date passes QUIT on the way while the panel is put away), so that a day's
+// bills can be listed by keys; QUIT and NEW ask their own questions.
 bool FRMNKOTO::leavesForSearchOrQuit() const
 {
     const QWidget* to = QApplication::focusWidget();
-    return to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
+    return to
+           && (to == CMD_LIST || to == CMD_QUIT || to == Frame5->newBesideButton() || Frame5->isAncestorOf(to));
 }
 
 // A date outside the working year is refused where it was typed, before any line is:
@@ -277,7 +278,7 @@ void FRMNKOTO::setTabOrder()
                                 footer->TXTFREIGHT,   TXTTBL,    footer->tlist,    footer->TXTDUES,
                                 footer->TXTPAYMENT,   footer->TXTPAYMOD,           CMDRP,
                                 CMDPV,     CMD_CANC,  MF3,       CMD_QF,    TXTMOBILE,        TXTN,
-                                TXTREF,    CMD_LIST,  CMD_QUIT};
+                                TXTREF,    Frame5->newBesideButton(),      CMD_LIST,  CMD_QUIT};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -40,6 +40,8 @@ void FRMNKOTO::buildSearch()
     };
     o.newTwips = {14640, 360, 855, 495};
     o.onNew = [this] { CMD_QF_Click(); };
+    // A loaded bill puts the panel away: NEW stays in sight beside SEARCH.
+    o.newBesideTwips = {18960, 240, 1095, 372};
     o.gridName = "MF4";
     o.gridTwips = {240, 960, 19215, 6015};
     o.rows = 5999;

@@ -342,6 +342,11 @@ void FRMNKOTR::CLEAR_FIELDS()
     m_paymentTyped.reset();
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);
+    // The admission's dues and its receipts belong to the payer that went with it.
+    TXTDUE_AMT->clear();
+    TXTDRCR->clear();
+    MF3->clearContents();
+    MF3->hide();
 }
 
 QList<hospital::ReceiptLine> FRMNKOTR::shownLines() const

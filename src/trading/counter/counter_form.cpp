@@ -68,9 +68,9 @@ void CounterForm::wireNumberAndDate(DocumentFlow* screen)
     counterscreen::rewritesDate(txtdt);
 }
 
-void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
+void CounterForm::wirePartyAndFooter(std::function<void()> takeParty, PickList::EmptyEnter emptyParty)
 {
-    m_party = counterscreen::partyPick(txtname, wlist, std::move(takeParty));
+    m_party = counterscreen::partyPick(txtname, wlist, std::move(takeParty), emptyParty);
     cellreader::readsNumber(TXTDISP, DiscBox, cellreader::Typed::Discount);
     cellreader::readsNumber(TXTTXP, VatBox, cellreader::Typed::Percent);
     events::onEnter(TXTDISP, [this] {
@@ -232,6 +232,9 @@ void CounterForm::clearFooter()
     m_party->setOpened(0);
     m_totals = {};
     m_footer = {};
+    // The empty bill's footer, as leaving a footer box works it out: every new bill
+    // shows the same, however it is reached.
+    SUNCAL();
 }
 
 void CounterForm::showHeader(const QDate& date, const QString& party)

@@ -91,9 +91,10 @@ protected:
         hooks.newDate = DocumentFlow::NewDate::Proposed;
         wireNumberAndDate(new DocumentScreen<Doc>(TXTKOT, std::move(hooks)));
     }
-    // The party pick (a name taken goes to `takeParty`), the footer boxes (Enter in
+    // The party pick (a name taken goes to `takeParty`; Enter on the empty box as
+    // `emptyParty` says), the footer boxes (Enter in
     // "VAT %" saves) and the three buttons: DELETE and EXIT through the document flow.
-    void wirePartyAndFooter(std::function<void()> takeParty);
+    void wirePartyAndFooter(std::function<void()> takeParty, PickList::EmptyEnter emptyParty);
     // List1 and the item grid MF2 (with Text2) of 104 fixed lines typed by character:
     // F2 goes to "Disc %", F7 takes the current line off, each edit works the whole
     // footer out (SUNCAL).

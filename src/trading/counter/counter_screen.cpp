@@ -121,11 +121,12 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
     return grid;
 }
 
-PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take)
+PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take, PickList::EmptyEnter emptyEnter)
 {
     const auto pick = std::make_shared<PickList*>(nullptr);
     *pick = new PickList(box, list,
-                         {.changed = {},
+                         {.emptyEnter = emptyEnter,
+                          .changed = {},
                           .typesFreely = {},
                           .enter = take,
                           .take = [pick, list, take] {

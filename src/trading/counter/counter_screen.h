@@ -55,8 +55,9 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
                     const GridPickSearch::Options& searchOptions, GridPickSearch** search);
 
 // The party pick list under the party box, over the program-wide search texts; a
-// name taken (Enter on the box, or from the list) goes to `take`.
-PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take);
+// name taken (Enter on the box, or from the list) goes to `take`. `emptyEnter` says
+// what Enter on the empty box does: a sale that may go without a party goes on at once.
+PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take, PickList::EmptyEnter emptyEnter);
 
 // A number cell of the grid read once, as its column reads it (the quantity as a
 // quantity, the tax as a percent, the rate and amount as amounts): 0 for an empty cell,

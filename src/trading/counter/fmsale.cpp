@@ -54,7 +54,8 @@ fmsale::fmsale()
     wireGrid();
     m_afterDate = TXTTBL;
     wireNumberAndDate<CounterBill>(documentHooks());
-    wirePartyAndFooter([this] { takeParty(); });
+    // A walk-in sale names no party: Enter on the empty box goes on at once.
+    wirePartyAndFooter([this] { takeParty(); }, PickList::EmptyEnter::GoesOn);
     wireTable();
 }
 

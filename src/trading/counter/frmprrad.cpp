@@ -92,7 +92,7 @@ void FRMPRRAD::build()
         forms().show(QStringLiteral("FRMAC"));
         return true;
     });
-    wirePartyAndFooter([this] { takeParty(); });
+    wirePartyAndFooter([this] { takeParty(); }, PickList::EmptyEnter::OpensOnce);
 }
 
 DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()

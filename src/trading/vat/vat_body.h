@@ -45,9 +45,11 @@ public:
 
     QSize twips() const override { return {16000, 9000}; }
     trading::BillDocument document() const override;
-    // A new bill's body emptied; the freight sign stays.
+    // A new bill's body emptied; the freight sign is the one the clerk last typed ("-"
+    // until he types one), never the sign a loaded bill showed.
     void clear() override;
     void shownNew() override;
+    QList<QLineEdit*> keepsTyped() const override { return {TXTFRPM}; }
     // Each stored figure in its box as the box reads it back.
     void show(const trading::BillDocument& stored) override;
     // The footer worked out afresh from the boxes.

@@ -15,11 +15,13 @@
 #include "db/database.h"
 #include "../opdbills.h"
 #include "opdscreen.h"
+#include "common/grid/searchpanel.h"
 #include "ledgercheck.h"
 #include "previews.h"
 #include "core/money.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -383,6 +385,37 @@ TEST_F(OpdDocument, ANumberAnotherDeskTookWhileItWasProposedHereOpensTheirBillAn
     }
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
+}
+
+// A loaded bill puts the search panel away; NEW stays in sight beside SEARCH and starts
+// the next bill afresh: the proposed number, no patient, line or doctor of the loaded one.
+TEST_F(OpdDocument, NewStaysInSightWhileABillIsLoaded)
+{
+    storeTwo();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    const QString date = f->txtdt->text();
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->txtname->text(), "RAM KUMAR");
+    ASSERT_FALSE(f->Frame5->isVisible());
+    QPushButton* fresh = f->Frame5->newBesideButton();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_TRUE(fresh->isVisible());
+    EXPECT_EQ(fresh->text(), "NEW");
+    env.msgs.clear();
+    pressButton(fresh);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_FALSE(f->shown().isLoaded());
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->txtclp->text(), "");
+    EXPECT_EQ(f->MF2->text(0, 0), "");
+    EXPECT_EQ(f->txtdt->text(), date);
+    EXPECT_EQ(focused(), f->txtclp);
+    // SEARCH shows the panel with its own NEW, and the one beside it goes.
+    pressButton(f->CMD_LIST);
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_FALSE(fresh->isVisible());
 }
 
 TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing)

@@ -256,7 +256,7 @@ TEST_F(CounterScreen, TheFooterShowsTheRoundOffBetweenTheFiguresAndTheNet)
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('21', 'IDLI', 60, 5), "
              "('22', 'VADA', 90, 5)");
     auto* f = showActive<fmsale>();
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
     ASSERT_TRUE(typeIntoFocus("id\n1\n\n\n\nva\n1\n"));
     EXPECT_EQ(f->lbltot->text(), "150.00");
@@ -610,7 +610,7 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
     // goes on without one); a cash account needs no word.
     forms().unload("fmsale");
     f = showActive<fmsale>();
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ(f->lblparty->text(), trading::counter::WalkInNote);
     forms().unload("fmsale");
@@ -714,7 +714,7 @@ TEST_F(CounterScreen, AnItemNamedInHindiIsListedAndBilledAsStored)
         for (const quint32 glyph : run.glyphIndexes())
             EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
     }
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
     // The first letter as a Hindi keyboard gives it, then Enter on the list's match.
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, name.left(1));
@@ -901,7 +901,7 @@ namespace fmsale_test {
 TEST_F(CounterScreen, EnterOnAnEmptyLineGoesOnToTheFooterOrSaysWhatIsMissing)
 {
     auto* f = showActive<fmsale>();
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
     QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_EQ(f->MF2->currentRow(), 1);
@@ -1013,16 +1013,17 @@ TEST_F(CounterScreen, EscInTheNumberOrDateBoxLeavesAskingOverTypedLines)
     EXPECT_EQ(f->MF2->text(0, fmsale::ITEM), "TEA");
 }
 
-// A walk-in by keys: Enter on the empty party box shows the parties, the next Enter
-// leaves the party empty and goes on to the lines; CASH is never taken untyped.
-TEST_F(CounterScreen, EnterTwiceOnAnEmptyPartyLeavesItEmptyForAWalkIn)
+// A walk-in by keys: one Enter on the empty party box leaves the party empty and goes
+// on to the lines, the parties unshown; CASH is never taken untyped.
+TEST_F(CounterScreen, OneEnterOnAnEmptyPartyLeavesItEmptyForAWalkIn)
 {
     env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
     auto* f = showActive<fmsale>();
     ASSERT_TRUE(typeIntoFocus("\n\n\n"));
     ASSERT_TRUE(f->txtname->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->MF2->hasFocus());
     ASSERT_TRUE(typeIntoFocus("te\n1\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);

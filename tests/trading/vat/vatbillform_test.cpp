@@ -283,6 +283,35 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(env.printers.jobs.size(), 2);
 }
 
+// The freight sign of a new bill is the one the clerk last typed, "-" until he types one:
+// a loaded bill's sign, saved again or left, never passes to the next bill.
+TEST_F(VatBillScreen, ANewBillKeepsTheFreightSignTypedNeverALoadedBillsSign)
+{
+    auto* f = open<FRMPURN>();
+    EXPECT_EQ(vat(f)->TXTFRPM->text(), "-");
+    typeBill(f);
+    saveByEnterInPayment(f);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(vat(f)->TXTFRPM->text(), "+") << "the clerk's own sign stays for his next bill";
+
+    // Another day's screen: bill 1 loaded shows its "+", and the bill after its save "-".
+    forms().unload(f->objectName());
+    f = open<FRMPURN>();
+    ASSERT_EQ(vat(f)->TXTFRPM->text(), "-");
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1\n");
+    ASSERT_EQ(vat(f)->TXTFRPM->text(), "+");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    pressEnter(f->TXTPAYMENT);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(vat(f)->TXTFRPM->text(), "-");
+    EXPECT_EQ(vat(f)->TXTFREIGHT->text(), "");
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "framt"}), (QList<QStringList>{{"1", "50"}}));
+}
+
 // The invoice printed after a save is the saved bill's, and REPRINT prints the bill as
 // storage holds it (here changed by another desk after it was loaded), never the
 // screen: its figures and words agree with each other and with the stored rows.
