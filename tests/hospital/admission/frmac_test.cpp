@@ -488,14 +488,16 @@ TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE FEE STUDENT DETAILS", HasTransactions}));
+    // The question names the admission and the patient it deletes.
+    const QString question = "DELETE FEE STUDENT DETAILS\nADMISSION NO. 7 OF RAM O'NEIL";
+    EXPECT_EQ(env.msgs.texts(), (QStringList{question, HasTransactions}));
     EXPECT_EQ(count("AGEN"), 1);
 
     env.exec(QStringLiteral("DELETE FROM %1").arg(env.yt("LEDGER")));
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE FEE STUDENT DETAILS", "ADDMISSION NO DELETED SUCCESSFULY"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{question, "ADDMISSION NO DELETED SUCCESSFULY"}));
     EXPECT_EQ(count("AGEN"), 0);
     EXPECT_EQ(count("AGENO"), 0);
     EXPECT_EQ(count("ACCOUNT"), 0);
