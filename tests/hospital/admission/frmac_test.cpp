@@ -658,3 +658,44 @@ TEST_F(RegistrationForm, OpenedAfterAnotherYearIsSelectedItWorksInThatYear)
     f = open();
     EXPECT_EQ(f->TXTCODE->text(), "1");
 }
+
+namespace {
+
+// An empty Patient Name is said when the clerk goes on from it on an admission he is
+// typing, never when he only passes through a new form, forwards or backwards.
+TEST_F(RegistrationForm, AnEmptyNameIsSaidOnlyWhenLeftForwardOnAnAdmissionBeingTyped)
+{
+    FRMAC* f = open();
+    auto* panel = f->findChild<SearchPanel*>("Frame5");
+    ASSERT_NE(panel, nullptr);
+    QTest::mouseClick(panel->newButton(), Qt::LeftButton);
+    ASSERT_FALSE(panel->isVisible());
+    env.msgs.clear();
+
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    ASSERT_EQ(focused(), "txtname");
+    QTest::keyClick(f->txtname, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "TXTBDT");
+    QTest::keyClick(f->TXTBDT, Qt::Key_Backtab);
+    ASSERT_EQ(focused(), "txtname");
+    QTest::keyClick(f->txtname, Qt::Key_Backtab);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+
+    // With the age typed, Tab on from the empty name says so; going back does not.
+    QTest::mouseClick(f->TXTBDT, Qt::LeftButton);
+    QTest::keyClicks(f->TXTBDT, "34");
+    QTest::keyClick(f->TXTBDT, Qt::Key_Backtab);
+    ASSERT_EQ(focused(), "txtname");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    QTest::keyClick(f->txtname, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Invalid Name Entered, Please Enter Again."});
+    EXPECT_EQ(focused(), "TXTBDT") << "the focus goes where it was sent";
+
+    // SAVE still refuses the empty name.
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().contains(PatientNameBlank)) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(count("AGEN"), 0);
+}
+
+} // namespace
