@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/paise.h"
+#include "core/result.h"
 
 #include <QString>
+#include <optional>
 
 // The words of every delete question: the screen's own question stays its head, and a
 // second line names what goes, so that the clerk sees which document, whose it is, how
@@ -23,6 +25,18 @@ struct Named
 
 // A document of that kind and number ("OPD BILL NO. 2"), its party and its amount.
 Named document(const QString& what, qint64 number, const QString& party, money::Paise amount);
+
+// The document a load of that number gave, named by `name`; a failed load its failure,
+// and none stored names the number alone.
+template <class Document, class Name>
+Result<Named> stored(const Result<std::optional<Document>>& loaded, const QString& what, qint64 number, Name name)
+{
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->has_value())
+        return Named{QStringLiteral("%1 NO. %2").arg(what).arg(number)};
+    return name(**loaded);
+}
 
 // head, then "<DOCUMENT> OF <PARTY> FOR <AMOUNT>, PAID <PAID> BY <ACCOUNT>" on a line of
 // its own, then the note; the parts it does not hold are left out, and an empty document
