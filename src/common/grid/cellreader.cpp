@@ -30,6 +30,7 @@ QString kindName(Typed how)
     case Typed::Unsigned:
         return QStringLiteral("amount");
     case Typed::Percent:
+    case Typed::Discount:
         return QStringLiteral("percent");
     case Typed::Quantity:
         return QStringLiteral("quantity");
@@ -43,6 +44,8 @@ QString kindName(Typed how)
         return QStringLiteral("payment");
     case Typed::Count:
         return QStringLiteral("number");
+    case Typed::Days:
+        return QStringLiteral("days");
     }
     return {};
 }
