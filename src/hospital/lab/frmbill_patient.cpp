@@ -156,9 +156,9 @@ void FRMBILL::wirePatient()
         txtname->setFocus(Qt::TabFocusReason);
     });
     events::onEscape(txtmr, [this] { ES_CALL2(); });
-    // A key that types no character (Shift alone, an arrow) opens nothing.
+    // A modifier key alone (Shift before a capital) opens nothing.
     events::onKeyPress(txtmr, [this](QKeyEvent* e) {
-        if (!events::typesText(e))
+        if (events::isModifierAlone(e))
             return false;
         LIST4->show();
         LIST4->raise();
@@ -237,9 +237,9 @@ void FRMBILL::wirePatient()
     events::onEscape(txtyfm, [this] { ES_CALL2(); });
     events::onKeyPress(txtyfm, [this](QKeyEvent* e) {
         // M or F, in either case, is the patient's sex, after the age's unit ("Yrs./M");
-        // any other key that types a character opens the list of units, and a key that
-        // types none (Shift alone, an arrow) opens nothing.
-        if (!events::typesText(e))
+        // any other key opens the list of units, but a modifier key alone (Shift before
+        // a capital) opens nothing.
+        if (events::isModifierAlone(e))
             return false;
         if (const QString sex = e->text().toUpper(); sex == QLatin1String("M") || sex == QLatin1String("F")) {
             const QString shown = txtyfm->text();
