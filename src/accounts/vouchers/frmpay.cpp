@@ -495,10 +495,14 @@ void VoucherForm::ES_CALL2()
         askQuit();
         return;
     case Escape::ClosesList:
+        // An open list closes first; with none open, Esc leaves the voucher as its QUIT
+        // does, asking only over typed work.
         if (List1->isVisible()) {
             List1->hide();
             MF2->setFocus(Qt::OtherFocusReason);
+            return;
         }
+        askQuit();
         return;
     case Escape::Nothing:
         return;
@@ -511,7 +515,8 @@ void VoucherForm::askQuit()
         List1->hide();
         MF2->setFocus(Qt::OtherFocusReason);
     }
-    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
+    // Asked only over typed work: a screen with nothing typed closes at once.
+    if (!m_doc->mayQuit(QStringLiteral("DO WANT TO QUIT ")))
         return;
     Unload();
 }
