@@ -374,11 +374,11 @@ void MasterForm::SAVE()
 void MasterForm::nextEntry()
 {
     // The next record starts empty: every box the master clears, the next number
-    // proposed, the keyboard in the name box.
+    // proposed, the keyboard in the name box (or the code box, where an entry starts).
     CLEAR_FIELDS();
     BILLGEON();
     m_typed = false;
-    TXTNAME->setFocus();
+    (m_config.nextEntryAtCode && TXTCODE->isVisibleTo(this) ? TXTCODE : TXTNAME)->setFocus();
 }
 
 void MasterForm::refuseName(const QString& what)

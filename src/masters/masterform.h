@@ -121,6 +121,9 @@ public:
         // caption, "SAVED:" and the name.
         QString savedMessage;
         bool focusNameAfterDuplicate = false;
+        // After a save the next entry starts in the code box, as the first one does when
+        // the form opens; false: in the name box.
+        bool nextEntryAtCode = false;
         // Esc leaves from the boxes and the buttons (from DELETE only when set), asking
         // over typed work; false: Esc leaves as the window's close does.
         bool escapeQuits = true;

@@ -141,6 +141,9 @@ TEST(MasterMenus, EveryMasterOpensFromAVisibleEnabledItem)
         {{"MAST", "FC", "FCAD"}, "FRMCC", CallerTag::None},
         {{"MAST", "CS", "CSAD"}, "FRMSC", CallerTag::None},
         {{"MAST", "SNDM", "SDMAD"}, "FRMSUBA", CallerTag::SUNDRY},
+        // The ward rates, from either item that names them.
+        {{"MAST", "EF"}, "FRMNM", CallerTag::None},
+        {{"MAST", "och", "PDA"}, "FRMNM", CallerTag::PRODUCT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);

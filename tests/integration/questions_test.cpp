@@ -45,7 +45,8 @@ TEST(Questions, EnterAloneDeletesOrCancelsNothing)
         const char* user; // who may take the step
     };
     const Case cases[] = {
-        {{"SAL", "PAY", "PAY1"}, FRMPAY::Name, "Command7", "DELETE PAYMENT VOUCHER NO. 1 ?", "ADMIN"},
+        {{"SAL", "PAY", "PAY1"}, FRMPAY::Name, "Command7",
+         "DELETE PAYMENT VOUCHER NO. 1 ?\nPAYMENT VOUCHER NO. 1 FOR 300.00\nRENT DR 300.00\nCASH CR 300.00", "ADMIN"},
         {{"SAL", "PAY", "PAY1"}, FRMPAY::Name, "Command8", "CANCEL PAYMENT VOUCHER NO. 1 ?", "ADMIN"},
         // Cancelling this bill is cancelling the OPD bill.
         {{"SAL", "Bill", "BLLIST"}, FRMNKOTOE::Name, "Command1", nullptr, "SUPERVISOR"},

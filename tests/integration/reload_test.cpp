@@ -90,13 +90,28 @@ public:
         env.printers.setDefault("PDF");
     }
 
+    static QString tableName(const QString& t) { return t.startsWith('=') ? schema::quoted(t.mid(1)) : ytab(t); }
+    // The document as saved earlier in the day: every TIME its tables keep set back to
+    // 01:02:03, so that a re-save that stamped the time again would show.
+    void savedEarlier(const Case& c)
+    {
+        for (const QString& t : c.tables) {
+            QSqlQuery q(env.db());
+            EXPECT_TRUE(q.exec("SELECT * FROM " + tableName(t) + " LIMIT 0")) << t.toStdString();
+            for (int i = 0; i < q.record().count(); ++i)
+                if (q.record().fieldName(i).compare("TIME", Qt::CaseInsensitive) == 0)
+                    env.exec("UPDATE " + tableName(t) + " SET " + q.record().fieldName(i) + " = '01:02:03' WHERE "
+                             + q.record().fieldName(i) + " IS NOT NULL");
+        }
+    }
     // Every row of the document's tables and of the year's LEDGER, each table's rows in
-    // order; the time of saving and the ignored columns left out.
-    QList<QStringList> rows(const Case& c) const
+    // order; the ignored columns left out, and the time of saving where `withTime` is
+    // not set.
+    QList<QStringList> rows(const Case& c, bool withTime = false) const
     {
         QList<QStringList> all;
         for (const QString& t : c.tables + QStringList{"LEDGER"}) {
-            const QString name = t.startsWith('=') ? schema::quoted(t.mid(1)) : ytab(t);
+            const QString name = tableName(t);
             QSqlQuery q(env.db());
             EXPECT_TRUE(q.exec("SELECT * FROM " + name)) << t.toStdString();
             QList<QStringList> table;
@@ -105,7 +120,8 @@ public:
                 const QSqlRecord r = q.record();
                 for (int i = 0; i < r.count(); ++i) {
                     const QString column = r.fieldName(i);
-                    if (column.compare("TIME", Qt::CaseInsensitive) == 0 || c.ignored.contains(column, Qt::CaseInsensitive))
+                    if ((!withTime && column.compare("TIME", Qt::CaseInsensitive) == 0)
+                        || c.ignored.contains(column, Qt::CaseInsensitive))
                         continue;
                     row << column + "=" + (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
                 }
@@ -256,10 +272,15 @@ TEST_P(Reload, AnUnchangedReSaveWritesTheSameRows)
     c.store(*this);
     if (HasFatalFailure())
         return;
-    const QList<QStringList> before = rows(c);
+    // Saved earlier in the day: the unchanged re-save keeps the stored time too (a
+    // re-save that fills columns an earlier build left empty is a change).
+    const bool withTime = c.ignored.isEmpty();
+    if (withTime)
+        savedEarlier(c);
+    const QList<QStringList> before = rows(c, withTime);
     ASSERT_FALSE(before.isEmpty());
     c.resave(*this);
-    EXPECT_EQ(rows(c), before);
+    EXPECT_EQ(rows(c, withTime), before);
     // Every document's rows balance.
     EXPECT_NEAR(sum("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + ytab("LEDGER")), 0, 0.001);
 }

@@ -1,5 +1,6 @@
 #include "accounts/master/account_store.h"
 
+#include "core/numtext.h"
 #include "db/sql.h"
 #include "users/rights.h"
 
@@ -93,6 +94,29 @@ Result<std::optional<Account>> findAccount(QSqlDatabase db, int yearCode, const 
     if (!row->has_value())
         return std::optional<Account>();
     return std::optional<Account>(fromRecord(**row));
+}
+
+Result<deletewords::Named> accountNamed(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto found = findAccount(db, yearCode, name.trimmed());
+    if (!found)
+        return found.status();
+    deletewords::Named named;
+    named.document = QStringLiteral("ACCOUNT ") + name.trimmed();
+    if (!found->has_value())
+        return named;
+    const Account& a = **found;
+    if (!a.AC_GROUP.trimmed().isEmpty())
+        named.note = QStringLiteral("\nGROUP ") + a.AC_GROUP.trimmed();
+    if (a.OP_BAL.value && a.OP_BAL.value->isPositive()) {
+        const QString side = a.ADC.trimmed().toUpper();
+        named.note += QStringLiteral("\nOPENING BALANCE %1 %2")
+                          .arg(numtext::moneyText(*a.OP_BAL.value),
+                               side == QLatin1String("D")   ? QStringLiteral("DR")
+                               : side == QLatin1String("C") ? QStringLiteral("CR")
+                                                            : side);
+    }
+    return named;
 }
 
 Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QString& oldName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/master/account.h"
+#include "common/document/deletewords.h"
 #include "core/result.h"
 #include "db/tx.h"
 
@@ -52,6 +53,10 @@ Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QStri
 // DAD3 and the mobile in D_MOB or MOBILE; a line that a table has no column for, or
 // that the account leaves blank, is not carried there.
 Status carryRename(db::Tx& tx, int yearCode, const QString& oldName, const Account& account);
+
+// What a delete of the account of that name names under its question: the account, its
+// group and its opening balance (with its side) when it has one.
+Result<deletewords::Named> accountNamed(QSqlDatabase db, int yearCode, const QString& name);
 
 // Whether any of the year's LEDGER rows names the account.
 Result<bool> hasPostings(QSqlDatabase db, int yearCode, const QString& name);

@@ -527,7 +527,12 @@ void FRMACN::DELETE()
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
         return;
     }
-    if (!MessageBox::confirm(QStringLiteral("DELETE FEE RECEIPT")))
+    const auto named = accounts::accountNamed(db::data(), working(*this).YearCode, TXTCNAME->text());
+    if (!named) {
+        MessageBox::show(QStringLiteral(" ERROR ") + named.error());
+        return;
+    }
+    if (!MessageBox::confirm(deletewords::question(QStringLiteral("DELETE FEE RECEIPT"), *named)))
         return;
     const Status removed = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
         return accounts::deleteAccount(tx, working(*this).YearCode, TXTCNAME->text(), TXTETY->text(), working(*this).UserName);

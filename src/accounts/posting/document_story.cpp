@@ -338,6 +338,15 @@ Status told(int yearCode, const Kind& kind)
     return Status::success();
 }
 
+// The kind's own tables as the document guard reads a document's rows.
+docguard::Kind guardKind(int yearCode, const Kind& kind)
+{
+    docguard::Kind out;
+    out.what = kind.name();
+    out.parts = {{kindTable(yearCode, kind, kind.lines), kind.number}, {kindTable(yearCode, kind, kind.totals), kind.number}};
+    return out;
+}
+
 } // namespace
 
 Kind opdKind()
@@ -367,29 +376,41 @@ Result<Before> open(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docN
 {
     if (Status s = told(yearCode, kind); !s)
         return s;
+    Before before;
+    const auto stored = docguard::timedRows(db, guardKind(yearCode, kind), docNo);
+    if (!stored)
+        return stored.status();
+    before.stored = *stored;
     const auto last = lastAct(db, yearCode, kind, docNo);
     if (!last)
         return last.status();
     if (last->has_value())
-        return Before{};
+        return before;
     const auto any = hasRows(db, yearCode, kind, docNo);
     if (!any)
         return any.status();
     if (!*any)
-        return Before{};
+        return before;
     const auto now = jsonSnapshot(db, yearCode, kind, docNo);
     if (!now)
         return now.status();
     const auto day = documentDate(db, yearCode, kind, docNo);
     if (!day)
         return day.status();
-    return Before{true, now->lines.toString(), now->head.toString(), *day};
+    before.untold = true;
+    before.lines = now->lines.toString();
+    before.head = now->head.toString();
+    before.day = *day;
+    return before;
 }
 
 Status close(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const Before& before, Act act)
 {
     if (Status s = told(yearCode, kind); !s)
         return s;
+    if (act == Act::Saved)
+        if (Status s = docguard::keepTimeWhenUnchanged(tx, guardKind(yearCode, kind), docNo, before.stored); !s)
+            return s;
     if (before.untold) {
         if (act == Act::Saved) {
             const auto now = jsonSnapshot(tx.db(), yearCode, kind, docNo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/tx.h"
 
@@ -68,6 +69,9 @@ struct Before
     bool untold = false;
     QString lines, head; // its counted lines as a JSON array, its totals row as an object
     QDate day; // its own date
+    // Its lines and totals rows as stored: a save that rewrites them unchanged but for
+    // the time of day keeps their time.
+    docguard::TimedRows stored;
 };
 
 // Read before a store changes a stored document. A kind whose tables keep no story
@@ -81,7 +85,9 @@ Result<Before> open(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docN
 // document is its first act, on its own date; a later save on the day of the last
 // snapshot of a save replaces it, a later day's gets a snapshot of its own marked
 // CHANGED; a cancel or delete always gets its own, marked with the act. A save that
-// leaves the document's figures as the last snapshot holds adds nothing.
+// leaves the document's figures as the last snapshot holds adds nothing. A save that
+// wrote every row back as it was stored but for its TIME (an unchanged re-save) puts the
+// stored TIME back: the document keeps the time it was made or last changed at.
 Status close(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const Before& before, Act act);
 
 // What a register reads instead of a lines or totals table: a subquery giving, for the

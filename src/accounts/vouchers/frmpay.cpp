@@ -138,6 +138,9 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.dateBox = txtdt;
     h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
     h.mayDelete = [this] { return accounts::mayDeleteVoucher(db::data(), working(*this).UserName); };
+    h.deleteNamed = [this](qint64 no) {
+        return accounts::storedVoucherNamed(db::data(), m_kind, working(*this).YearCode, no);
+    };
     h.remove = [this](db::Tx& tx, qint64 no) {
         const Working& a = working(*this);
         return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);

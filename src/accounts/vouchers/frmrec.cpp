@@ -123,6 +123,14 @@ DocumentScreen<accounts::ReceiptVoucher>::Hooks FRMREC::receiptHooks()
         return saved->number;
     };
     h.saved = [this](qint64 no, const accounts::ReceiptVoucher& r) { saved(no, r); };
+    h.deleteNamed = [this](qint64 no) -> Result<deletewords::Named> {
+        const auto loaded = accounts::loadReceiptVoucher(db::data(), working(*this).YearCode, no);
+        if (!loaded)
+            return loaded.status();
+        accounts::Voucher v = loaded->has_value() ? (*loaded)->voucher.voucher : accounts::Voucher();
+        v.number = no;
+        return accounts::voucherNamed(kind(), v, loaded->has_value() && (*loaded)->cancelled);
+    };
     h.remove = [this](db::Tx& tx, qint64 no) {
         const Working& a = working(*this);
         return accounts::deleteReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);

@@ -2,6 +2,7 @@
 
 #include "accounts/vouchers/voucher_store.h"
 #include "common/document/billload.h"
+#include "core/numtext.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -79,6 +80,45 @@ Result<std::optional<LoadedVoucher>> loadVoucher(QSqlDatabase db, const VoucherK
 QString cancelledVoucherMessage(const VoucherKind& kind, const QString& numberText)
 {
     return numberText + QLatin1Char(' ') + kind.title + QStringLiteral(" Is Cancelled");
+}
+
+deletewords::Named voucherNamed(const VoucherKind& kind, const Voucher& voucher, bool cancelled)
+{
+    constexpr int shownLines = 6;
+    deletewords::Named named;
+    named.document = QStringLiteral("%1 NO. %2").arg(kind.title).arg(voucher.number);
+    if (cancelled) {
+        named.document += QStringLiteral(", CANCELLED");
+        return named;
+    }
+    named.hasAmount = true;
+    int shown = 0;
+    for (const VoucherLine& l : voucher.lines) {
+        named.amount += l.debit;
+        if (l.account.trimmed().isEmpty())
+            continue;
+        if (++shown > shownLines)
+            continue;
+        const bool debit = l.debit.isPositive() || !l.credit.isPositive();
+        named.note += QStringLiteral("\n%1 %2 %3")
+                          .arg(l.account.trimmed(), debit ? QStringLiteral("DR") : QStringLiteral("CR"),
+                               numtext::moneyText(debit ? l.debit : l.credit));
+    }
+    if (shown > shownLines)
+        named.note += QStringLiteral("\nAND %1 LINES MORE").arg(shown - shownLines);
+    return named;
+}
+
+Result<deletewords::Named> storedVoucherNamed(QSqlDatabase db, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    const auto loaded = loadVoucher(db, kind, yearCode, number);
+    if (!loaded)
+        return loaded.status();
+    Voucher voucher;
+    if (loaded->has_value())
+        voucher = (*loaded)->voucher;
+    voucher.number = number;
+    return voucherNamed(kind, voucher, loaded->has_value() && (*loaded)->cancelled);
 }
 
 } // namespace accounts

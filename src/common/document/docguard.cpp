@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace docguard {
 
@@ -73,7 +74,105 @@ QByteArray digest(QList<QByteArray> rows)
     return hash.result().toHex();
 }
 
+bool isTimeColumn(const QString& name) { return name.compare(QLatin1String("TIME"), Qt::CaseInsensitive) == 0; }
+
+bool keepsTime(const Part& part)
+{
+    const schema::Table* layout = part.table.layout();
+    return layout && std::any_of(layout->columns.begin(), layout->columns.end(),
+                                 [](const schema::Column& c) { return isTimeColumn(c.name); });
+}
+
+Result<QList<QSqlRecord>> partRows(QSqlDatabase db, const Part& part, qint64 number)
+{
+    if (!keepsTime(part))
+        return QList<QSqlRecord>();
+    db::Where mine = part.where;
+    mine.append(db::eq(part.numberColumn, number));
+    return db::select(db, part.table, {{}, mine});
+}
+
+// The rows as texts of every column but TIME, in sorted order: what an unchanged save
+// writes back.
+QList<QByteArray> withoutTime(const QList<QSqlRecord>& rows)
+{
+    QList<QByteArray> out;
+    for (const QSqlRecord& r : rows) {
+        QByteArray text;
+        for (int i = 0; i < r.count(); ++i) {
+            if (isTimeColumn(r.fieldName(i)))
+                continue;
+            text += '\x02';
+            text += r.fieldName(i).toUpper().toUtf8();
+            text += '=';
+            text += valueText(r.value(i));
+        }
+        out.append(text);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The one TIME the rows were stored with (none kept counts as one); nothing when they
+// hold more than one.
+std::optional<QVariant> oneTime(const QList<QSqlRecord>& rows)
+{
+    std::optional<QVariant> time;
+    for (const QSqlRecord& r : rows)
+        for (int i = 0; i < r.count(); ++i) {
+            if (!isTimeColumn(r.fieldName(i)))
+                continue;
+            const QVariant v = r.value(i);
+            if (time && (time->isNull() != v.isNull() || (!v.isNull() && *time != v)))
+                return std::nullopt;
+            time = v;
+        }
+    return time;
+}
+
 } // namespace
+
+Result<TimedRows> timedRows(QSqlDatabase db, const Kind& kind, qint64 number)
+{
+    TimedRows out;
+    for (const Part& part : kind.parts) {
+        const auto rows = partRows(db, part, number);
+        if (!rows)
+            return rows.status();
+        out.parts.append(*rows);
+    }
+    return out;
+}
+
+Status keepTimeWhenUnchanged(db::Tx& tx, const Kind& kind, qint64 number, const TimedRows& before)
+{
+    if (before.parts.size() != kind.parts.size())
+        return Status::success();
+    QList<QList<QSqlRecord>> now;
+    for (qsizetype i = 0; i < kind.parts.size(); ++i) {
+        const auto rows = partRows(tx.db(), kind.parts[i], number);
+        if (!rows)
+            return rows.status();
+        if (withoutTime(*rows) != withoutTime(before.parts[i]))
+            return Status::success();
+        now.append(*rows);
+    }
+    for (qsizetype i = 0; i < kind.parts.size(); ++i) {
+        const std::optional<QVariant> stored = oneTime(before.parts[i]);
+        const std::optional<QVariant> written = oneTime(now[i]);
+        if (!stored || (written && written->isNull() == stored->isNull() && *written == *stored))
+            continue;
+        const Part& part = kind.parts[i];
+        const schema::Table* layout = part.table.layout();
+        const auto column = std::find_if(layout->columns.begin(), layout->columns.end(),
+                                         [](const schema::Column& c) { return isTimeColumn(c.name); });
+        db::Where mine = part.where;
+        mine.append(db::eq(part.numberColumn, number));
+        if (Status s = db::update(tx, part.table, {{column->name, *stored}}, mine); !s)
+            return s;
+    }
+    return Status::success();
+}
 
 Result<QByteArray> storedMark(QSqlDatabase db, const Kind& kind, qint64 number)
 {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 
 // What every document store checks inside its unit of work before it writes, whatever
@@ -68,6 +69,19 @@ Status checkReplaced(db::Tx& tx, const Kind& kind, billnumber::LoadedFrom loaded
 // The same for a document numbered by a text, loaded from storage under `number` with
 // that mark (empty when the caller took none).
 Status checkReplaced(db::Tx& tx, const Kind& kind, const QString& number, const QByteArray& mark);
+
+// A document's rows as stored before a save writes them again: every column of each
+// part that keeps a time of day (TIME). Read before the save.
+struct TimedRows
+{
+    QList<QList<QSqlRecord>> parts; // one list per part of the kind, empty without TIME
+};
+Result<TimedRows> timedRows(QSqlDatabase db, const Kind& kind, qint64 number);
+// After the save, in its unit of work: when every part's rows came back as they were
+// stored but for their TIME (an unchanged re-save), each part's rows get back the one
+// TIME they were stored with, so the document keeps the time it was made or last changed
+// at. Any other difference (a figure, a line, a name) keeps the new time.
+Status keepTimeWhenUnchanged(db::Tx& tx, const Kind& kind, qint64 number, const TimedRows& before);
 
 // The working year's first and last day as the year's record (FFYR) keeps them; both
 // invalid when the database holds no record of the year.

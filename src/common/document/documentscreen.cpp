@@ -415,6 +415,7 @@ DocumentFlow::Change DocumentFlow::deletion() const
     c.may = m_hooks.mayDelete;
     c.notAuthorised = t.notAuthorised;
     c.question = t.deleteQuestion;
+    c.named = m_hooks.deleteNamed;
     c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
     c.nothingChanged = t.nothingDeleted;
     c.done = t.deleted;
@@ -456,9 +457,19 @@ bool DocumentFlow::change(const Change& c)
     if (!c.nothingLoadedFirst && nothingLoaded())
         return false;
     const QString title = c.title.isEmpty() ? QString() : c.title.arg(number);
-    if (!c.question.isEmpty()
-        && !MessageBox::confirm(c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question, title))
-        return false;
+    if (!c.question.isEmpty()) {
+        QString question = c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question;
+        if (c.named) {
+            const Result<deletewords::Named> named = c.named(number);
+            if (!named) {
+                MessageBox::show(named.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+                return false;
+            }
+            question = deletewords::question(question, *named);
+        }
+        if (!MessageBox::confirm(question, title))
+            return false;
+    }
     const QString notDone = c.reasonAlone ? QString()
                             : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
                                                   : c.notDone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billload.h"
+#include "common/document/deletewords.h"
 #include "core/result.h"
 
 #include <QDate>
@@ -176,6 +177,9 @@ public:
         // Delete.
         // The signed-in user's right to delete, read now; unset: everyone may.
         std::function<Result<bool>()> mayDelete;
+        // What the stored document of that number is, named under the delete question
+        // (deletewords); unset: the question alone.
+        std::function<Result<deletewords::Named>(qint64)> deleteNamed;
         // The stored document of that number removed in the unit of work.
         std::function<Status(db::Tx&, qint64)> remove;
         // After the delete was committed: the next document.
@@ -191,6 +195,9 @@ public:
         std::function<Result<bool>()> may; // the signed-in user's right, read now; unset: everyone may
         QString notAuthorised;             // when `may` says No
         QString question;                  // asked Yes/No, %1 the number; empty: none
+        // What the change acts on, named under the question, read as it is asked; a
+        // failure is said and nothing is asked or changed. Unset: the question alone.
+        std::function<Result<deletewords::Named>(qint64)> named;
         QString title;                     // of the question and of `done`, %1 the number; empty: none
         QString notDone;                   // before a failure's reason; empty: "THE <WHAT> WAS NOT CHANGED: "
         // A failure is said as its reason alone, without `notDone`.

@@ -279,7 +279,8 @@ bool PickList::selectMatch()
         return true;
     }
     m_list->hide();
-    MessageBox::show(notInList(m_options.notFound, typed, m_list, m_options.whereAdded));
+    const QString own = m_options.notListed ? m_options.notListed(typed) : QString();
+    MessageBox::show(own.isEmpty() ? notInList(m_options.notFound, typed, m_list, m_options.whereAdded) : own);
     if (m_box->isVisible())
         m_box->setFocus(Qt::OtherFocusReason);
     return false;

@@ -132,6 +132,10 @@ public:
         std::function<bool()> escape;
         // The screen's not-found text, shown before the refused text as typed.
         QString notFound = QStringLiteral("NOT FOUND");
+        // The screen's own words for a typed text its list leaves out on purpose (an
+        // account of a kind the box does not take), said in place of the not-found
+        // text; empty for a text it has no words for.
+        std::function<QString(const QString& typed)> notListed = {};
         // Said after the refusal while the list offers no entry at all: where its entries
         // are added (a new database has none).
         QString whereAdded = {};

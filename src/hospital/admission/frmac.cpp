@@ -436,10 +436,16 @@ void FRMAC::wireBoxes()
         focus(TXTDTA);
         return false;
     });
-    events::onLostFocus(txtname, [this] {
-        if (txtname->text().isEmpty())
-            MessageBox::show(QStringLiteral("Invalid Name Entered, Please Enter Again."), MessageBox::OkOnly,
-                             MessageBox::Information, Caption);
+    // An empty name is said when the clerk goes on from it, by Tab or the mouse, on an
+    // admission he is typing; going back (Shift+Tab) or through a form he has not begun
+    // says nothing. The save refuses an empty name all the same.
+    events::onLostFocusBy(txtname, [this](Qt::FocusReason why) {
+        if (!txtname->text().isEmpty() || (why != Qt::TabFocusReason && why != Qt::MouseFocusReason))
+            return;
+        if (!changedSinceClean())
+            return;
+        MessageBox::show(QStringLiteral("Invalid Name Entered, Please Enter Again."), MessageBox::OkOnly,
+                         MessageBox::Information, Caption);
     });
     // The patient's name of the OPD bill whose number is typed, however the box is left.
     events::onLostFocus(TXTALTADM, [this] {

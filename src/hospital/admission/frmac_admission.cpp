@@ -423,6 +423,13 @@ void FRMAC::DELETE()
     };
     c.notAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
     c.question = QStringLiteral("DELETE FEE STUDENT DETAILS");
+    // The delete acts on the admission and the patient the boxes show: the question names them.
+    c.named = [this](qint64) -> Result<deletewords::Named> {
+        deletewords::Named named;
+        named.document = QStringLiteral("ADMISSION NO. ") + loadedAdno();
+        named.party = txtname->text();
+        return named;
+    };
     c.notDone = QStringLiteral("ERROR");
     c.act = [this](db::Tx& tx, qint64) -> Status {
         const auto deleted = deleteAdmission(tx, working(*this).YearCode, loadedAdno(), working(*this).UserName);

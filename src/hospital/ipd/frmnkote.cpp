@@ -234,6 +234,7 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     h.texts.notAuthorised = hospital::IpdEditNotAuthorised;
     h.texts.deleteQuestion = hospital::IpdDeleteQuestion;
     h.texts.deleted = hospital::IpdDeleteDone;
+    h.deleteNamed = [this](qint64 number) { return hospital::ipdBillNamed(db::data(), working(*this).YearCode, number); };
     h.wiresNumberBox = false;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
@@ -375,7 +376,7 @@ bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 void FRMNKOTE::Command1_Click()
 {
     DocumentFlow::Change cancel = deletion();
-    cancel.question = hospital::IpdCancelQuestion + paidNote();
+    cancel.question = hospital::IpdCancelQuestion;
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
     cancel.may = [this] { return rights::may(working(*this).UserName, rights::Step::CancelIpdBill); };
@@ -388,18 +389,10 @@ void FRMNKOTE::Command1_Click()
 void FRMNKOTE::Command7_Click() { m_doc->change(deletion()); }
 
 // DELETE as the flow makes it; the question and its answer name the bill, and the
-// question what the bill took (its return is recorded).
+// question its patient, its net and what the bill took (its return is recorded).
 DocumentFlow::Change FRMNKOTE::deletion() const
 {
     DocumentFlow::Change c = m_doc->deletion();
     c.title = QStringLiteral("IPD BILL NO. %1");
-    if (!c.question.isEmpty())
-        c.question += paidNote();
     return c;
-}
-
-QString FRMNKOTE::paidNote() const
-{
-    const auto paid = hospital::paidOnIpdBill(db::data(), working(*this).YearCode, m_doc->shown().actsOn());
-    return paid && paid->has_value() ? hospital::paidNote(**paid) : QString();
 }

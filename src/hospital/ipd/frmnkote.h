@@ -96,8 +96,6 @@ private:
     void Command3_Click();
     void Command7_Click();
     DocumentFlow::Change deletion() const;
-    // The words the cancel and delete questions add for what the loaded bill took itself.
-    QString paidNote() const;
     // The screen as it now is counts as holding nothing unsaved.
     void markClean();
     QStringList snapshot() const;

@@ -215,6 +215,24 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     return std::optional<IpdEditView>{std::move(v)};
 }
 
+Result<deletewords::Named> ipdBillNamed(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    const auto loaded = loadIpdEditBill(db, yearCode, billNo);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->has_value())
+        return deletewords::Named{QStringLiteral("IPD BILL NO. %1").arg(billNo)};
+    const IpdEditView& view = **loaded;
+    deletewords::Named named = deletewords::document(QStringLiteral("IPD BILL"), billNo, view.bill.name,
+                                                     editFigures({view.bill, view.payment, view.kept}).net);
+    const auto paid = paidOnIpdBill(db, yearCode, billNo);
+    if (!paid)
+        return paid.status();
+    if (paid->has_value())
+        named.note = paidNote(**paid);
+    return named;
+}
+
 money::Paise editLineTotal(double count, money::Paise charge, const QString& feeMode)
 {
     if (feeMode.trimmed() == FixedFeeMode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/document/deletewords.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "hospital/ipd/ipd_bill.h"
@@ -187,6 +188,9 @@ Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 b
 // of their own), for the cancel and delete question and the return they record; none
 // for a cancelled bill or one that took nothing.
 Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+// What a cancel or delete of the IPD bill of that number names under its question: the
+// bill, its patient and its net, then what the bill itself took (paidNote).
+Result<deletewords::Named> ipdBillNamed(QSqlDatabase db, int yearCode, qint64 billNo);
 // Deletes the IPD bill of that number in the year: its NFEE lines and its FEESALE row
 // go, its LEDGER rows are reversed on the delete's day as a cancel's are, and its number
 // is retired (billnumber::retire); the same refusals and the same all-or-nothing step as

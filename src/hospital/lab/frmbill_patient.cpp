@@ -156,7 +156,10 @@ void FRMBILL::wirePatient()
         txtname->setFocus(Qt::TabFocusReason);
     });
     events::onEscape(txtmr, [this] { ES_CALL2(); });
-    events::onKeyPress(txtmr, [this](QKeyEvent*) {
+    // A modifier key alone (Shift before a capital) opens nothing.
+    events::onKeyPress(txtmr, [this](QKeyEvent* e) {
+        if (events::isModifierAlone(e))
+            return false;
         LIST4->show();
         LIST4->raise();
         LIST4->setCurrentRow(0);
@@ -233,8 +236,11 @@ void FRMBILL::wirePatient()
     events::onEnter(txtyfm, [this] { TXTINV->setFocus(Qt::TabFocusReason); });
     events::onEscape(txtyfm, [this] { ES_CALL2(); });
     events::onKeyPress(txtyfm, [this](QKeyEvent* e) {
-        // M or F is the patient's sex, after the age's unit ("Yrs./M"); any other key
-        // opens the list of units.
+        // M or F, in either case, is the patient's sex, after the age's unit ("Yrs./M");
+        // any other key opens the list of units, but a modifier key alone (Shift before
+        // a capital) opens nothing.
+        if (events::isModifierAlone(e))
+            return false;
         if (const QString sex = e->text().toUpper(); sex == QLatin1String("M") || sex == QLatin1String("F")) {
             const QString shown = txtyfm->text();
             const qsizetype slash = shown.indexOf(QLatin1Char('/'));

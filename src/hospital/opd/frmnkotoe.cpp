@@ -239,8 +239,8 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
     c.nothingLoadedFirst = true;
     c.may = [this, may] { return may(db::employee(), working(*this).UserName); };
     c.notAuthorised = hospital::OtherChargesNotAuthorised;
-    c.question = hospital::otherChargesQuestion(question, loadedNo())
-                 + hospital::paidNote(db::data(), working(*this).YearCode, loadedNo());
+    c.question = hospital::otherChargesQuestion(question, loadedNo());
+    c.named = [this](qint64 n) { return hospital::otherChargesNamed(db::data(), working(*this).YearCode, n); };
     c.reasonAlone = true;
     c.done = done;
     c.act = [this, step](db::Tx& tx, qint64 n) {

@@ -139,6 +139,17 @@ Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint6
     return out;
 }
 
+Result<deletewords::Named> otherChargesNamed(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    const auto loaded = loadOtherCharges(db, yearCode, billNo);
+    if (!loaded)
+        return loaded.status();
+    deletewords::Named named = deletewords::document(QStringLiteral("OPD BILL"), billNo, loaded->bill.name, loaded->bill.net);
+    named.hasAmount = loaded->hasTotals;
+    named.note = paidNote(db, yearCode, billNo);
+    return named;
+}
+
 Result<bool> mayDeleteOtherCharges(QSqlDatabase users, const QString& userName)
 {
     return rights::may(users, userName, rights::Step::DeleteOpdBill);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/document/deletewords.h"
 #include "common/firm/working.h"
 #include "common/printout/namedreport.h"
 #include "core/paise.h"
@@ -82,6 +83,10 @@ struct LoadedOtherCharges
 // The bill of that number in the year. A number with neither lines nor totals is not
 // found; a failure carries the database's text.
 Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint64 billNo);
+
+// What a cancel or delete of the bill of that number names under its question: the OPD
+// bill, its patient and its net, then what was paid on it and on its receipts (paidNote).
+Result<deletewords::Named> otherChargesNamed(QSqlDatabase db, int yearCode, qint64 billNo);
 
 // Whether the signed-in user of that name may delete now, by the type stored for the
 // user (in `users`, EMPLOYEE.db) and the table of rights. A user who is not stored may

@@ -13,8 +13,10 @@
 #include "db/database.h"
 #include "hospital/admission/admission_panel.h"
 #include "hospital/receipts/receipt_payer.h"
+#include "hospital/receipts/receipt_save.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,6 +38,10 @@ void FRMNKOTR::wirePayer()
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
+    // A cash or bank account is no payer: the box says so in the save's words.
+    o.notListed = [this](const QString& typed) {
+        return hospital::payerRefusal(db::data(), working(*this).YearCode, typed).valueOr(QString());
+    };
     o.enter = [this] { accountLookup(); };
     o.take = [this] { accountLookup(); };
     o.escape = [this] {
@@ -160,6 +166,13 @@ void FRMNKOTR::accountLookup()
     if (!found || !found->has_value())
         return;
     const accounts::Account& acc = **found;
+    if (const QString refused = hospital::payerRefusal(db::data(), a.YearCode, acc.NAME).valueOr(QString());
+        !refused.isEmpty()) {
+        wlist->hide();
+        MessageBox::show(refused);
+        txtname->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     m_names->setText(acc.NAME);
     txtname->setText(acc.NAME);
     TXTAD1->setText(acc.ADD1);

@@ -186,12 +186,8 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
             return paymentTypeMissing(l.sl);
     if (r.name.trimmed().isEmpty())
         return ReceiptNameMissing;
-    // Money that moves from cash to a bank (or back) is no patient's receipt.
-    const auto payerGroup = accountGroup(db, yearCode, r.name);
-    if (!payerGroup)
-        return payerGroup.status();
-    if (isPaymentGroup(*payerGroup))
-        return payerIsPaymentAccount(r.name.trimmed());
+    if (const auto payer = payerRefusal(db, yearCode, r.name); !payer || !payer->isEmpty())
+        return payer;
     // A line pays a bill of this payer only: another patient's bill is never touched, and
     // a cancelled bill is paid by nobody.
     for (const CountedReceiptLine& l : lines) {
@@ -278,6 +274,10 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     const auto earlierStay = storedAdmission(tx.db(), yearCode, saved.receiptNo);
     if (!earlierStay)
         return earlierStay.status();
+    const docguard::Kind kept = receiptKind(yearCode);
+    const auto stood = docguard::timedRows(tx.db(), kept, saved.receiptNo);
+    if (!stood)
+        return stood.status();
     if (Status s = takeBackPayments(tx, yearCode, saved.receiptNo); !s)
         return s;
     if (Status s = db::remove(tx, receive, mine); !s)
@@ -363,6 +363,8 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         {QStringLiteral("ADNO"), code}};
     if (Status s = db::insert(tx, drec, header); !s)
         return s;
+    if (Status s = docguard::keepTimeWhenUnchanged(tx, kept, saved.receiptNo, *stood); !s)
+        return s;
     // A change on a later day than the receipt's rows posts its difference on its day.
     if (Status s = accounts::repost(tx, yearCode, {QStringLiteral("BILL_NO"), saved.receiptNo, ReceiptTypeWord}, postings);
         !s)
@@ -432,6 +434,15 @@ QString payerIsPaymentAccount(const QString& payer)
     return QStringLiteral("%1 IS A CASH OR BANK ACCOUNT, NOT A PAYER: MONEY MOVED BETWEEN CASH AND BANK IS A CONTRA "
                           "VOUCHER (TRANSACTION > CONTRA > ADD)")
         .arg(payer);
+}
+
+Result<QString> payerRefusal(QSqlDatabase db, int yearCode, const QString& payer)
+{
+    // Money that moves from cash to a bank (or back) is no patient's receipt.
+    const auto group = accountGroup(db, yearCode, payer);
+    if (!group)
+        return group.status();
+    return isPaymentGroup(*group) ? payerIsPaymentAccount(payer.trimmed()) : QString();
 }
 
 QString paymentTypeMissing(int sl) { return QStringLiteral("LINE %1 HAS NO PAYMENT TYPE").arg(sl); }

@@ -27,6 +27,10 @@ inline const QString PaymentModeMissing = QStringLiteral("PAYMENT MODE IS NOT SE
 QString notPayersBill(qint64 billNo, const QString& payer);
 // A payer that is a cash or bank account: such a move is a contra voucher.
 QString payerIsPaymentAccount(const QString& payer);
+// The refusal of that payer, payerIsPaymentAccount, when the year's account of that name
+// is a cash or bank account; empty for any other name. The payer box and the save refuse
+// by it.
+Result<QString> payerRefusal(QSqlDatabase db, int yearCode, const QString& payer);
 // A counted line without a payment type.
 QString paymentTypeMissing(int sl);
 // A payment that is not what the lines come to.

@@ -37,15 +37,16 @@ EntryGrid* FRMDRE::grid()
     o.atLastRow = EntryGrid::AtLastRow::Grow;
     o.typing = EntryGrid::Typing::AppendToCell;
     o.lineNumberTwips = 500;
-    // F6 empties the current cell; F9 empties the line's SN and name, in that order
-    // (its charge stays), and leaves the cursor on the name; F10 goes to SAVE.
+    // As the screen says: F6 empties the current cell; F9 deletes the line, its SN,
+    // name and charge, and leaves the cursor on the name; F10 quits the window (asking
+    // first over unsaved lines).
     o.keys.insert(Qt::Key_F6, [this] { MF3->setText(MF3->currentRow(), MF3->currentColumn(), QString()); });
     o.keys.insert(Qt::Key_F9, [this] {
         const int row = MF3->currentRow();
-        MF3->clearCells(row, {SN, DR_NAME});
+        MF3->clearCells(row, {SN, DR_NAME, CPER});
         MF3->setCurrentCell(row, DR_NAME);
     });
-    o.keys.insert(Qt::Key_F10, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    o.keys.insert(Qt::Key_F10, [this] { QUIT(); });
     auto* g = new EntryGrid(this,
                             {{.title = QStringLiteral("SN"), .widthTwips = 1000},
                              {.title = QStringLiteral("DOCTOR NAME"), .widthTwips = 4000},

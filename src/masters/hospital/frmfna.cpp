@@ -40,6 +40,8 @@ MasterForm::Config chargeConfig()
     c.duplicateMessage = QStringLiteral("CHARGES ALREADY EXSIST");
     c.savedMessage = QStringLiteral("CHARGE %1 SAVED");
     c.escapeOnDelete = true;
+    // A charge is typed from its code, the first and every next one alike.
+    c.nextEntryAtCode = true;
     c.tabOrder = {"TXTCODE", "TXTNAME", "TXT_PR", "TXTPRY", "TXTEXUND", "List2", "Command1",
                   "Command2", "Command5", "Command4", "Command3", "TXT_DP_CODE"};
     return c;

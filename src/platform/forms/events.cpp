@@ -291,6 +291,21 @@ bool isEscape(const QKeyEvent* e) { return e->key() == Qt::Key_Escape; }
 
 bool typesText(const QKeyEvent* e) { return !e->text().isEmpty() && !isEnter(e) && !isEscape(e); }
 
+bool isModifierAlone(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void onEnterIf(QWidget* w, std::function<bool()> fn)
 {
     onKeyPress(w, [fn = std::move(fn)](QKeyEvent* e) { return isEnter(e) && fn(); });

@@ -57,6 +57,9 @@ void enterClicks(QAbstractButton* button);
 // True when the key types text into a box: it carries text, and it is neither Enter
 // nor Esc, whose control characters type nothing.
 bool typesText(const QKeyEvent* e);
+// Whether the key is a modifier pressed on its own (Shift, Ctrl, Alt, Meta, Caps Lock):
+// no key of its own, whatever "any key" a box answers.
+bool isModifierAlone(const QKeyEvent* e);
 
 // The test under the steps above, for the shared controls that dispatch their keys
 // themselves (the grids and their cell editors, the form's default button, the pick

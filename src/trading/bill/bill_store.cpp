@@ -521,4 +521,21 @@ Result<LoadedTradingBill> loadTradingBill(QSqlDatabase db, const TradingKind& ki
     return gst::load(db, kind, yearCode, billNo, *rows);
 }
 
+Result<deletewords::Named> tradingBillNamed(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    const auto loaded = loadTradingBill(db, kind, yearCode, billNo);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->found)
+        return deletewords::Named{QStringLiteral("%1 NO. %2").arg(kind.what).arg(billNo)};
+    const BillDocument& bill = loaded->bill;
+    const BillFigures figures = bill.figures();
+    deletewords::Named named = deletewords::document(kind.what, billNo, bill.party().name, figures.roundedNet);
+    named.paid = figures.payment;
+    named.paidBy = bill.payAccount;
+    if (bill.paidByVouchers.isPositive())
+        named.note = QStringLiteral("\nPAYMENT VOUCHERS ALSO PAID %1 ON IT").arg(numtext::moneyText(bill.paidByVouchers));
+    return named;
+}
+
 } // namespace trading

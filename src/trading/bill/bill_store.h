@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "common/document/deletewords.h"
 #include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -60,5 +61,10 @@ struct LoadedTradingBill
     BillDocument bill;
 };
 Result<LoadedTradingBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
+
+// What a delete of the stored bill of that number names under its question: the kind
+// and number, the party, the whole-rupee net, the bill's own payment and its account,
+// and what payment vouchers paid on it.
+Result<deletewords::Named> tradingBillNamed(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
 
 } // namespace trading

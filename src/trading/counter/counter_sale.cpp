@@ -183,7 +183,12 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
             return number.status();
         // A reloaded bill gives back the orders it billed, then bills again those its
         // lines now cover: a line taken off leaves its order open.
+        docguard::TimedRows stood;
         if (loaded.any()) {
+            const auto timed = docguard::timedRows(step.db(), counterGuardKind(), loaded.number());
+            if (!timed)
+                return timed.status();
+            stood = *timed;
             if (const Status removed = removeStored(step, loaded.number()); !removed)
                 return removed;
             if (const Status reopened = reopenOrders(step, loaded.number()); !reopened)
@@ -191,6 +196,10 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
         }
         if (const Status rows = writeRows(step, bill, figures, *number); !rows)
             return rows;
+        // Written back unchanged, the bill keeps the time it was made at.
+        if (loaded.any() && *number == loaded.number())
+            if (const Status kept = docguard::keepTimeWhenUnchanged(step, counterGuardKind(), *number, stood); !kept)
+                return kept;
         if (bill.table > 0) {
             const auto orders = kot::tableOrders(step.db(), bill.table);
             if (!orders)

@@ -92,6 +92,12 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
     h.texts.deleted = QStringLiteral("BILL NO. %1 HASBEEN DELETED SUCCESSFULLY");
+    h.deleteNamed = [](qint64 number) {
+        const QString what = QStringLiteral("COUNTER BILL");
+        return deletewords::stored(loadCounterBill(db::data(), number), what, number, [&](const CounterBill& bill) {
+            return deletewords::document(what, number, bill.party, bill.figures().footer.net);
+        });
+    };
     h.remove = [this](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number, working(*this).YearCode); };
     // The deleted bill goes from the screen, which is ready for the next bill; its
     // kitchen orders are open again and its table is offered again.

@@ -105,6 +105,12 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     // the screen again.
     h.leavingNumber = DocumentFlow::LeavingNumber::ShowsAgain;
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE RETURN NO. %1");
+    h.deleteNamed = [this](qint64 number) {
+        const QString what = QStringLiteral("RETURN");
+        return deletewords::stored(loadReturn(db::data(), m_kind, number), what, number, [&](const OlderReturn& ret) {
+            return deletewords::document(what, number, ret.party, ret.figures().footer.net);
+        });
+    };
     h.load = [this](qint64 number) { return load(number); };
     h.storedMark = [this](qint64 number) { return docguard::storedMark(db::data(), returnGuardKind(m_kind), number); };
     h.unsaved = [this] { return unsavedLines(); };

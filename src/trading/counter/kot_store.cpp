@@ -264,7 +264,12 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         if (!number)
             return number.status();
         QList<qint64> tables{order.table};
+        docguard::TimedRows stood;
         if (loaded.any()) {
+            const auto timed = docguard::timedRows(step.db(), kotGuardKind(), loaded.number());
+            if (!timed)
+                return timed.status();
+            stood = *timed;
             const auto before = tablesOf(step, loaded.number());
             if (!before)
                 return before.status();
@@ -295,6 +300,10 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
             if (!s)
                 return s;
         }
+        // Written back unchanged, the order keeps the time it was taken at.
+        if (loaded.any() && *number == loaded.number())
+            if (const Status kept = docguard::keepTimeWhenUnchanged(step, kotGuardKind(), *number, stood); !kept)
+                return kept;
         if (const Status s = refreshAll(step, tables); !s)
             return s;
         return *number;

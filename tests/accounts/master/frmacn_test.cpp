@@ -467,7 +467,8 @@ TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPo
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(),
-              (QStringList{"DELETE FEE RECEIPT", "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT"}));
+              (QStringList{"DELETE FEE RECEIPT\nACCOUNT RAMA\nGROUP Sundry Debtors\nOPENING BALANCE 100.00 DR",
+                           "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT"}));
 
     env.msgs.clear();
     // KAMALA picked in MODIFY's search, which opens it for an edit.
@@ -481,6 +482,8 @@ TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPo
     ASSERT_EQ(f->TXTCNAME->text(), "KAMALA");
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "DELETE FEE RECEIPT\nACCOUNT KAMALA\nGROUP Sundry Debtors\nOPENING BALANCE 100.00 DR")
+        << "the question names the account picked, not the one shown before";
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}).size(), 2);
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);

@@ -358,7 +358,9 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(j->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS DELETED SUCCESSFULY"}));
+    // A cancelled voucher holds no money: its question says it is cancelled.
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE JOURNAL VOUCHER NO. 1\nJOURNAL VOUCHER NO. 1, CANCELLED",
+                                             "JOURNAL VOUCHER IS DELETED SUCCESSFULY"}));
     EXPECT_EQ(j->TXTKOT->text(), "2") << "a deleted voucher's number is not given again";
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
     // The cancelled journal's rows and their reversal stay; its delete takes nothing more out.

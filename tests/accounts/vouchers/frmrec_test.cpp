@@ -311,7 +311,8 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE MONEY RECEIPT NO. 1", "MONEY RECEIPT IS DELETED SUCCESSFULY"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE MONEY RECEIPT NO. 1\nRECEIVE VOUCHER NO. 1, CANCELLED",
+                                             "MONEY RECEIPT IS DELETED SUCCESSFULY"}));
     EXPECT_TRUE(receive().isEmpty());
     EXPECT_EQ(ledger().size(), posted) << "a cancelled voucher's delete has nothing more to take out";
 

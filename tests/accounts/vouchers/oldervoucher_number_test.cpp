@@ -162,8 +162,10 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         env.answer(MessageBox::Yes);
         QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString title = s.kind.title;
-        EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE " + title + " NO. 2", "CANCEL " + title + " NO. 2",
-                                                 title + " IS CANCEL SUCCESSFULY"}));
+        // The delete question names the voucher, its amount and each account's side.
+        EXPECT_EQ(env.msgs.texts(),
+                  (QStringList{"DELETE " + title + " NO. 2\n" + title + " NO. 2 FOR 50.00\nSBI Bank DR 50.00\nPetty Cash CR 50.00",
+                               "CANCEL " + title + " NO. 2", title + " IS CANCEL SUCCESSFULY"}));
         EXPECT_EQ(env.rows(AccountsEnv::yt(s.table), {"BILL_NO", "BL_REM"}),
                   (QList<QStringList>{{"1", " "}, {"1", " "}, {"2", "CANCEL"}, {"2", "CANCEL"}}));
         EXPECT_EQ(f->TXTKOT->text(), "3");
@@ -173,7 +175,9 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         open(f, "1");
         env.answer(MessageBox::Yes);
         QTest::mouseClick(f->Command7, Qt::LeftButton);
-        EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE " + title + " NO. 1", s.kind.deletedMessage}));
+        EXPECT_EQ(env.msgs.texts(),
+                  (QStringList{"DELETE " + title + " NO. 1\n" + title + " NO. 1 FOR 300.00\nBank DR 300.00\nCash CR 300.00",
+                               s.kind.deletedMessage}));
         // Voucher 1's lines go; its LEDGER rows stay on its day, reversed on the delete's.
         EXPECT_EQ(rowsOf(s, 1).size(), 4);
         EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), QString(s.numberColumn) + " = 1"));

@@ -216,7 +216,9 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
     load("2");
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE CONTRA VOUCHER NO. 2", "CONTRA VOUCHER DELETED SUCCESSFULLY"}));
+    EXPECT_TRUE(env.msgs.texts().value(0).startsWith("DELETE CONTRA VOUCHER NO. 2\nCONTRA VOUCHER NO. 2 FOR 500.00\n"))
+        << env.msgs.texts().value(0).toStdString();
+    EXPECT_EQ(env.msgs.texts().value(1), "CONTRA VOUCHER DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 3);
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "CRv_no = 2"));
     EXPECT_FALSE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "CRv_no = 3"));

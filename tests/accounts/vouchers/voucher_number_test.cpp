@@ -267,7 +267,10 @@ TEST_F(VoucherNumbers, DeleteAndCancelActOnTheLoadedVoucherNameItAndACancelledOn
         pressButton(f->Command8);
         const QStringList asked = env.msgs.texts();
         ASSERT_EQ(asked.size(), 3);
-        EXPECT_EQ(asked[0], s.deleteQuestion);
+        // The delete question names the voucher, its amount and each account's side.
+        const QString named = QStringLiteral("\n%1 NO. 1 FOR 100.00\n%2 DR 100.00\n%3 CR 100.00")
+                                  .arg(s.kind().title, s.receipt ? "Cash" : "Bank", s.receipt ? "P Traders" : "Cash");
+        EXPECT_EQ(asked[0], s.deleteQuestion + named);
         EXPECT_EQ(asked[1], s.cancelQuestion);
         const auto cancelled = stored(s, 1);
         for (const QStringList& r : env.rows(AccountsEnv::yt(s.table), {"BILL_NO", s.receipt ? "BREMARK" : "BL_REM"}))

@@ -488,14 +488,16 @@ TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE FEE STUDENT DETAILS", HasTransactions}));
+    // The question names the admission and the patient it deletes.
+    const QString question = "DELETE FEE STUDENT DETAILS\nADMISSION NO. 7 OF RAM O'NEIL";
+    EXPECT_EQ(env.msgs.texts(), (QStringList{question, HasTransactions}));
     EXPECT_EQ(count("AGEN"), 1);
 
     env.exec(QStringLiteral("DELETE FROM %1").arg(env.yt("LEDGER")));
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE FEE STUDENT DETAILS", "ADDMISSION NO DELETED SUCCESSFULY"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{question, "ADDMISSION NO DELETED SUCCESSFULY"}));
     EXPECT_EQ(count("AGEN"), 0);
     EXPECT_EQ(count("AGENO"), 0);
     EXPECT_EQ(count("ACCOUNT"), 0);
@@ -656,3 +658,44 @@ TEST_F(RegistrationForm, OpenedAfterAnotherYearIsSelectedItWorksInThatYear)
     f = open();
     EXPECT_EQ(f->TXTCODE->text(), "1");
 }
+
+namespace {
+
+// An empty Patient Name is said when the clerk goes on from it on an admission he is
+// typing, never when he only passes through a new form, forwards or backwards.
+TEST_F(RegistrationForm, AnEmptyNameIsSaidOnlyWhenLeftForwardOnAnAdmissionBeingTyped)
+{
+    FRMAC* f = open();
+    auto* panel = f->findChild<SearchPanel*>("Frame5");
+    ASSERT_NE(panel, nullptr);
+    QTest::mouseClick(panel->newButton(), Qt::LeftButton);
+    ASSERT_FALSE(panel->isVisible());
+    env.msgs.clear();
+
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    ASSERT_EQ(focused(), "txtname");
+    QTest::keyClick(f->txtname, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "TXTBDT");
+    QTest::keyClick(f->TXTBDT, Qt::Key_Backtab);
+    ASSERT_EQ(focused(), "txtname");
+    QTest::keyClick(f->txtname, Qt::Key_Backtab);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+
+    // With the age typed, Tab on from the empty name says so; going back does not.
+    QTest::mouseClick(f->TXTBDT, Qt::LeftButton);
+    QTest::keyClicks(f->TXTBDT, "34");
+    QTest::keyClick(f->TXTBDT, Qt::Key_Backtab);
+    ASSERT_EQ(focused(), "txtname");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    QTest::keyClick(f->txtname, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Invalid Name Entered, Please Enter Again."});
+    EXPECT_EQ(focused(), "TXTBDT") << "the focus goes where it was sent";
+
+    // SAVE still refuses the empty name.
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().contains(PatientNameBlank)) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(count("AGEN"), 0);
+}
+
+} // namespace

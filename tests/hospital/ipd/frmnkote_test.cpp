@@ -239,7 +239,8 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     // The question names what the bill took itself, and the cancel records its return.
     EXPECT_EQ(env.msgs.texts(),
-              (QStringList{IpdCancelQuestion + "\nSITA PAID 8,000.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+              (QStringList{IpdCancelQuestion + "\nIPD BILL NO. 7 OF SITA FOR 8,775.00"
+                                               "\nSITA PAID 8,000.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
                                                "PATIENT IS RECORDED (CASH IS CREDITED 8,000.00 TODAY)",
                            IpdCancelDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
@@ -275,7 +276,8 @@ TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBillAndItsQuestionNamesWhatThePatien
     for (int i = 0; i < 6 && QApplication::focusWidget() != f->Command7; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f->Command7);
-    const QString question = IpdDeleteQuestion + "\nGITA PAID 1,350.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+    const QString question = IpdDeleteQuestion + "\nIPD BILL NO. 8 OF GITA FOR 1,350.00"
+                                                 "\nGITA PAID 1,350.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
                                                  "PATIENT IS RECORDED (CASH IS CREDITED 1,350.00 TODAY)";
     const auto before = env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")) + env.rows(YearEnv::yt("LEDGER"));
     env.answer(MessageBox::No);

@@ -251,9 +251,10 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     EXPECT_TRUE(f->MF2->text(2, 0).isEmpty()) << "taken once";
 }
 
-// With no salutation to give it, the sex is typed after the age's unit: M or F is taken
-// as the sex, never lost to the list of units.
-TEST_F(LabBillScreen, TheSexIsTypedAfterTheAgesUnit)
+// With no salutation to give it, the sex is typed after the age's unit: M or F in either
+// case is taken as the sex, never lost to the list of units; Shift pressed on its own
+// before a capital opens nothing.
+TEST_F(LabBillScreen, TheSexIsTypedAfterTheAgesUnitInEitherCase)
 {
     FRMBILL* f = open();
     pressEnter(f->TXTRDT);
@@ -268,11 +269,23 @@ TEST_F(LabBillScreen, TheSexIsTypedAfterTheAgesUnit)
     pressEnter(f->List2);
     ASSERT_EQ(focused(), f->txtyfm);
     EXPECT_EQ(f->txtyfm->text(), "Yrs.");
-    QTest::keyClicks(f->txtyfm, "f");
-    EXPECT_EQ(f->txtyfm->text(), "Yrs./F");
-    EXPECT_EQ(focused(), f->txtyfm);
-    QTest::keyClicks(f->txtyfm, "m");
-    EXPECT_EQ(f->txtyfm->text(), "Yrs./M");
+    const struct
+    {
+        char key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shown;
+    } typed[] = {{'f', Qt::NoModifier, "Yrs./F"},
+                 {'M', Qt::ShiftModifier, "Yrs./M"},
+                 {'F', Qt::ShiftModifier, "Yrs./F"},
+                 {'m', Qt::NoModifier, "Yrs./M"}};
+    for (const auto& t : typed) {
+        if (t.modifiers & Qt::ShiftModifier)
+            QTest::keyClick(f->txtyfm, Qt::Key_Shift);
+        QTest::keyClick(f->txtyfm, t.key, t.modifiers);
+        EXPECT_EQ(f->txtyfm->text(), t.shown) << t.key;
+        EXPECT_EQ(focused(), f->txtyfm) << t.key;
+        EXPECT_FALSE(f->List2->isVisible()) << t.key;
+    }
     pressEnter(f->txtyfm);
     EXPECT_EQ(focused(), f->TXTINV);
 }

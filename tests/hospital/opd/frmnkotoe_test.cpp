@@ -154,7 +154,8 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     click(f->Command1);
     // The question names what was paid on the bill, and the cancel records its return.
     const QString cancelOne = otherChargesQuestion(OtherChargesCancelQuestion, 1)
-                              + "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
+                              + "\nOPD BILL NO. 1 OF RAM FOR 725.00"
+                                "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
                                 "CREDITED 300.00 TODAY)";
     EXPECT_TRUE(cancelOne.startsWith("CANCEL OTHER CHARGES NO. 1\n"));
     EXPECT_EQ(env.msgs.texts(), (QStringList{cancelOne, cancelOne, OtherChargesCancelDone}));
@@ -183,7 +184,8 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     click(f->Command7);
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 2)
-                               + "\nSITA PAID 200.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH "
+                               + "\nOPD BILL NO. 2 OF SITA FOR 200.00"
+                                 "\nSITA PAID 200.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH "
                                  "IS CREDITED 200.00 TODAY)",
                            OtherChargesDeleteDone}));
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 3) << "bill 1's lines, cancelled, stay";
@@ -410,10 +412,29 @@ TEST_F(OtherChargesScreen, TheDeleteQuestionNamesWhatReceiptsPaidBesideTheBillsO
     click(f->Command7);
     EXPECT_EQ(env.msgs.texts(),
               QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 1)
-                          + "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
+                          + "\nOPD BILL NO. 1 OF RAM FOR 725.00"
+                            "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
                             "CREDITED 300.00 TODAY)"
                             "\nRAM ALSO PAID 200.50 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR 200.50 "
                             "IS OWED BACK TO THE PATIENT ON THE PATIENT'S ACCOUNT"});
+    EXPECT_EQ(stored(), before);
+}
+
+// A bill that took no money is named all the same: its number, its patient and its
+// amount, so the clerk sees which bill goes before he answers.
+TEST_F(OtherChargesScreen, TheDeleteQuestionOfABillThatTookNoMoneyNamesItsPatientAndAmount)
+{
+    auto unpaid = bill("", QDate(2025, 4, 6), "GOPAL", {{"ECHO", "1", "2240", "2240.00", ""}});
+    unpaid.paid = money::Paise();
+    save(unpaid);
+    FRMNKOTOE* f = screen();
+    open(f, "3");
+    ASSERT_EQ(f->loadedNo(), 3);
+    const auto before = stored();
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    click(f->Command7);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DELETE OTHER CHARGES NO. 3\nOPD BILL NO. 3 OF GOPAL FOR 2,240.00"});
     EXPECT_EQ(stored(), before);
 }
 

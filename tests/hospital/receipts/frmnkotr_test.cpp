@@ -868,6 +868,24 @@ TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBa
     EXPECT_EQ(focused(), f->TXTAD1);
 }
 
+// A cash or bank account typed as the payer is named for what it is, in the save's own
+// words, at the box: money moved between them is a contra voucher.
+TEST_F(ReceiptScreen, ACashOrBankAccountTypedAsThePayerIsReferredToTheContraVoucher)
+{
+    for (const char* typed : {"STATE BANK", "cash"}) {
+        SCOPED_TRACE(typed);
+        FRMNKOTR* f = openNew();
+        click(f->txtname);
+        env.msgs.clear();
+        QTest::keyClicks(f->txtname, typed);
+        pressEnter(f->txtname);
+        EXPECT_EQ(env.msgs.texts(), QStringList{hospital::payerIsPaymentAccount(typed)});
+        EXPECT_EQ(focused(), f->txtname);
+        forms().unloadAll();
+    }
+    EXPECT_TRUE(env.rows(YearEnv::yt("RECEIVE")).isEmpty());
+}
+
 TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAgain)
 {
     FRMNKOTR* f = openNew();

@@ -83,11 +83,11 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     ASSERT_TRUE(f->MF3->hasFocus());
     EXPECT_EQ(cursor(f), Cell(0, 0)) << "the first focus lands on the first doctor's SN";
 
-    // F9 on ZED empties its SN and name, keeps its charge; the row goes on SAVE.
+    // F9 on ZED deletes the line, its charge too; the row goes on SAVE.
     QTest::keyClick(f->MF3, Qt::Key_Right);
     QTest::keyClick(f->MF3, Qt::Key_Down);
     QTest::keyClick(f->MF3, Qt::Key_F9);
-    EXPECT_EQ(f->MF3->rows().value(1), (QStringList{"", "", "500"}));
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300"}}));
     EXPECT_EQ(cursor(f), Cell(1, 1));
 
     // New lines below: Enter on the charge goes on to the next line's SN.
@@ -116,14 +116,12 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     QTest::keyClick(f->MF3, Qt::Key_Return);
     EXPECT_FALSE(f->TEXT2->isVisible());
 
-    // F10 goes to SAVE; Enter there refuses each doctor without an SN by name, the
-    // cursor on his SN and nothing written, until F9 deletes the line.
+    // SAVE refuses each doctor without an SN by name, the cursor on his SN and nothing
+    // written, until F9 deletes the line.
     for (const auto& [name, line] : {std::pair{"NO SN", 4}, std::pair{"BLANK SN", 5}}) {
         SCOPED_TRACE(name);
         env.msgs.clear();
-        QTest::keyClick(f->MF3, Qt::Key_F10);
-        ASSERT_TRUE(f->Command1->hasFocus());
-        QTest::keyClick(f->Command1, Qt::Key_Return);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_TRUE(open());
         ASSERT_EQ(env.msgs.texts().size(), 1);
         EXPECT_TRUE(env.msgs.last().startsWith(QStringLiteral("DOCTOR %1 HAS NO SN: NOTHING WAS SAVED").arg(name)))
@@ -135,8 +133,7 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     }
     // Then it saves, says how many doctors it wrote and closes.
     env.msgs.clear();
-    QTest::keyClick(f->MF3, Qt::Key_F10);
-    QTest::keyClick(f->Command1, Qt::Key_Return);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_FALSE(open());
     EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTORS SAVED: 4"});
 
@@ -166,8 +163,7 @@ TEST_F(DoctorMaster, ChargesKeepEveryDigitThroughTheGridAndTheSave)
     ASSERT_EQ(cursor(f), Cell(0, 0));
     QTest::keyClick(f->MF3, Qt::Key_Down);
     typeLine(f, "DR.", "BEN", "1234567.89");
-    QTest::keyClick(f->MF3, Qt::Key_F10);
-    QTest::keyClick(f->Command1, Qt::Key_Return);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_FALSE(open());
     const QList<QVariantList> rows = table();
     ASSERT_EQ(rows.size(), 2);
@@ -238,8 +234,9 @@ TEST_F(DoctorMaster, QuitByFocusAsksBeforeItDropsChanges)
         }
         if (c.answer)
             env.answer(*c.answer);
-        // F10 from the grid to SAVE, and on: QUIT acts when it takes the focus.
-        QTest::keyClick(f->MF3, Qt::Key_F10);
+        // Tab from the grid to SAVE, and on: QUIT acts when it takes the focus.
+        QTest::keyClick(f->MF3, Qt::Key_Tab);
+        ASSERT_TRUE(f->Command1->hasFocus());
         QTest::keyClick(f->Command1, c.key);
         const QStringList said = !c.change                       ? QStringList{}
                                  : c.answer == MessageBox::Yes ? QStringList{"SAVE CHANGES?", "DOCTORS SAVED: 2"}
@@ -256,6 +253,26 @@ TEST_F(DoctorMaster, QuitByFocusAsksBeforeItDropsChanges)
             names << row[0].toString();
         EXPECT_EQ(names, c.names);
     }
+}
+
+// F10 quits the window, as the screen says, from the grid: at once when nothing changed,
+// after the question over a change (No drops it).
+TEST_F(DoctorMaster, F10QuitsTheWindowAskingFirstOverAChange)
+{
+    addDoctor("DR.", "ABEL", 300);
+    auto* f = showActive<FRMDRE>();
+    QTest::keyClick(f->MF3, Qt::Key_F10);
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    f = showActive<FRMDRE>();
+    clickCell(f->MF3, 1, 0);
+    typeLine(f, "DR.", "BEN", "50");
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF3, Qt::Key_F10);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE CHANGES?"});
+    EXPECT_FALSE(open());
+    EXPECT_EQ(table().size(), 1);
 }
 
 TEST_F(DoctorMaster, TheGridGrowsSoNoDoctorIsDroppedPastFiveHundred)

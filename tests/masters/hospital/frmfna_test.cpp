@@ -123,9 +123,10 @@ TEST_F(ChargeMaster, TypedFromTheKeyboardWithItsDepartmentAndSavedWithItsIncomeA
     EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGE ECG SAVED"});
     EXPECT_EQ(charges(), (QList<QVariantList>{{"ECG", "N", "SURGERY", 0.0, 1, 0.0, 150.5, 5.0}}));
     EXPECT_EQ(accounts(), QList<QVariantList>{incomeAccount("ECG")});
-    // The next code; every box of the charge empty for the next one.
+    // The next code, the keyboard on it as for the first charge; every box of the
+    // charge empty for the next one.
     EXPECT_EQ(f->TXTCODE->text(), "2");
-    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
     EXPECT_TRUE(f->TXTPRY->text().isEmpty());
     EXPECT_TRUE(f->TXTEXUND->text().isEmpty());
     EXPECT_TRUE(f->TXT_PR->text().isEmpty());
@@ -263,17 +264,18 @@ TEST_F(ChargeMaster, APriceThatIsNoAmountIsBelowZeroOrTooLargeIsRefusedInItsBox)
     }
 }
 
-// Charges typed one after another by keys: each price is its own, grouped digits read
-// whole; the price box is empty for every new charge.
-TEST_F(ChargeMaster, EachNewChargeStartsWithAnEmptyPriceSoTypedPricesNeverJoin)
+// Charges typed one after another by keys, each from its code as the first one: each
+// price is its own, grouped digits read whole; the price box is empty for every new
+// charge.
+TEST_F(ChargeMaster, EachNewChargeStartsAtItsCodeWithAnEmptyPriceSoTypedPricesNeverJoin)
 {
     auto* f = showActive<FRMFNA>();
-    pressEnter(f->TXTCODE);
     const QStringList typed{"250", "300", "1,200.50"};
     const QStringList names{"DRESSING", "ECG", "ULTRASOUND"};
     for (int i = 0; i < typed.size(); ++i) {
-        ASSERT_TRUE(f->TXTNAME->hasFocus());
-        ASSERT_TRUE(typeIntoFocus(names[i] + "\n" + typed[i] + "\nY\n\n"));
+        ASSERT_TRUE(f->TXTCODE->hasFocus());
+        EXPECT_EQ(f->TXTCODE->text(), QString::number(i + 1));
+        ASSERT_TRUE(typeIntoFocus("\n" + names[i] + "\n" + typed[i] + "\nY\n\n"));
     }
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CHARGE DRESSING SAVED", "CHARGE ECG SAVED", "CHARGE ULTRASOUND SAVED"}));
     const QList<QVariantList> stored = charges();

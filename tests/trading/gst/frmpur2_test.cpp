@@ -724,7 +724,9 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     env.msgs.whileShown = nullptr;
     EXPECT_EQ(seenAtAnotherDesk, "0") << "the delete is done at every desk when it says so";
     EXPECT_EQ(env.msgs.texts(),
-              (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE", "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+              (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE\n"
+                           "PURCHASE BILL NO. 1 OF O'HARA FOR 1,795.00, PAID 1,000.00 BY CASH",
+                           "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR"), 0);
     // Its postings stay on its day, reversed on the delete's; its number is not given again.
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PBILL_NO = 1"));
