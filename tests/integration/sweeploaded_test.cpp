@@ -1509,6 +1509,9 @@ struct TypedFigure
     StoredAt at; // the form, the figure as typed, where it is stored
     const char* keys;
     double stored;
+    // The answers to the questions the keys meet, in turn ("Y" Yes, "N" No); past them,
+    // No.
+    const char* answers = "";
 };
 void PrintTo(const TypedFigure& c, std::ostream* os) { *os << c.at.form << " " << c.at.column; }
 
@@ -1520,6 +1523,16 @@ const TypedFigure TypedFigures[] = {
     // The proposed number and date; a party debited by an amount typed, the cash
     // credited; F2 and SAVE.
     {{"FRMPAY", "1,234.56", "PAYMENT", "DEBIT"}, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
+    // The date; the doctor shown and taken; mobile and the patient's header; the
+    // consultation line's quantity and rate typed over; F2, CASH, and Enter in the
+    // payment saves, Yes to it, No to the prints.
+    {{"FRMNKOTO", "1,234.56", "SALES", "RATE"}, "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2\n1,234.56\n\n|CASH\n\n", 1234.56, "YNN"},
+    {{"FRMNKOTO", "2", "SALES", "QTY"}, "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2\n1,234.56\n\n|CASH\n\n", 2, "YNN"},
+    // The order's date, its table and its waiter; the charge of code 2 and its quantity.
+    {{"FRMKOT", "3", "KOT", "QTY"}, "\n\nGARDEN\nRAJU\n2\n3\n|^", 3},
+    // Date, code, the CGST class, the party; PEN 7 priced in the pop-up as it proposes;
+    // F2 twice, Enter to the payment account, CASH, and Enter in the payment saves.
+    {{"FRMPUR2", "7", "PUR", "QTY"}, "\n\ncg\n\nac\npe\n7\n\n\n\n\n\n\n||\nca\n\n", 7, "YN"},
 };
 
 class StoresTyped : public ::testing::TestWithParam<TypedFigure>
@@ -1535,6 +1548,8 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     ASSERT_NE(f, nullptr);
     const qint64 changes = changesMade();
     p.env.msgs.questionsAnswerNo = true;
+    for (const char* a = GetParam().answers; *a; ++a)
+        p.env.answer(*a == 'Y' ? MessageBox::Yes : MessageBox::No);
     QString keys = QString::fromLatin1(GetParam().keys);
     const bool saveClick = keys.endsWith(QLatin1Char('^'));
     keys.chop(saveClick ? 1 : 0);
@@ -1542,8 +1557,14 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     for (int i = 0; i < parts.size(); ++i) {
         if (i > 0 && QApplication::focusWidget())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        ASSERT_TRUE(typeIntoFocus(parts[i])) << "the keyboard left the program at part " << i;
-        settle();
+        // Each Enter's events done before the next key, as a clerk's typing leaves them:
+        // a grid takes a cell's edit only then.
+        QStringList pieces = parts[i].split(QLatin1Char('\n'));
+        for (int k = 0; k < pieces.size(); ++k) {
+            const QString piece = pieces[k] + (k + 1 < pieces.size() ? QStringLiteral("\n") : QString());
+            ASSERT_TRUE(piece.isEmpty() || typeIntoFocus(piece)) << "the keyboard left the program at part " << i;
+            settle();
+        }
     }
     if (saveClick) {
         QPushButton* save = saveButton(f);
@@ -1555,7 +1576,8 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     closePreviews();
     settle();
     const std::string said = p.env.msgs.texts().join(" | ").toStdString();
-    ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << said;
+    ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << said << "; the keyboard is on "
+                                      << describe(QApplication::focusWidget());
     const QMap<QString, QList<QStringList>> rows = everyRow();
     EXPECT_TRUE(holdsFigureIn(rows, c, GetParam().stored))
         << c.form << ": \"" << c.box << "\" typed is not in " << c.table << "." << c.column << ", but in {"
