@@ -26,9 +26,11 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "appstatewatch.h"
+#include "common/grid/datagrid.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
 #include "hospital/opd/opd_save.h"
+#include "payroll/salary/frmmsl.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
@@ -1533,6 +1535,10 @@ const TypedFigure TypedFigures[] = {
     // Date, code, the CGST class, the party; PEN 7 priced in the pop-up as it proposes;
     // F2 twice, Enter to the payment account, CASH, and Enter in the payment saves.
     {{"FRMPUR2", "7", "PUR", "QTY"}, "\n\ncg\n\nac\npe\n7\n\n\n\n\n\n\n||\nca\n\n", 7, "YN"},
+    // Date, code, the party; PEN 7 at a rate typed over the proposed one; F2, Enter down
+    // the footer to the payment account, CASH, and Enter in the payment saves.
+    {{"FRMPURN", "7", "PUR", "QTY"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 7, "YN"},
+    {{"FRMPURN", "1,234.56", "PUR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
 };
 
 class StoresTyped : public ::testing::TestWithParam<TypedFigure>
@@ -1550,6 +1556,8 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     p.env.msgs.questionsAnswerNo = true;
     for (const char* a = GetParam().answers; *a; ++a)
         p.env.answer(*a == 'Y' ? MessageBox::Yes : MessageBox::No);
+    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+        std::fprintf(stderr, "TYPED %s from %s\n", c.form, describe(QApplication::focusWidget()).c_str());
     QString keys = QString::fromLatin1(GetParam().keys);
     const bool saveClick = keys.endsWith(QLatin1Char('^'));
     keys.chop(saveClick ? 1 : 0);
@@ -1564,6 +1572,9 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
             const QString piece = pieces[k] + (k + 1 < pieces.size() ? QStringLiteral("\n") : QString());
             ASSERT_TRUE(piece.isEmpty() || typeIntoFocus(piece)) << "the keyboard left the program at part " << i;
             settle();
+            if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+                std::fprintf(stderr, "TYPED %s \"%s\": on %s, said %s\n", c.form, qPrintable(piece.trimmed()),
+                             describe(QApplication::focusWidget()).c_str(), qPrintable(p.env.msgs.texts().join(" | ")));
         }
     }
     if (saveClick) {
@@ -1588,6 +1599,47 @@ INSTANTIATE_TEST_SUITE_P(EveryLineKind, StoresTyped, ::testing::ValuesIn(TypedFi
                          [](const ::testing::TestParamInfo<TypedFigure>& info) {
                              return std::string(info.param.at.form) + "_" + info.param.at.column;
                          });
+
+// This month's salary reloaded on the stocked year, a deduction of its own typed with
+// paise into the first row's cell (the keys from the grid, where the month leaves the
+// keyboard) and the month saved: each stands in its own column of the first employee's
+// pay row.
+TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
+{
+    const StoredAt deductions[] = {{"FRMMSL", "I_TAX", "pay", "income_tax"},
+                                   {"FRMMSL", "PAY_ADV", "pay", "adv_deduct"},
+                                   {"FRMMSL", "OTHER_DEDUCT", "pay", "other_adjust"}};
+    const double typed[] = {123.45, 67.8, 9.05};
+    Stocked s;
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_TRUE(p.choose({"PAYR", "SALENTRY"}));
+    Program::activate(s.mm);
+    thisMonth(p, nullptr);
+    auto* f = static_cast<FRMMSL*>(forms().loaded(QStringLiteral("FRMMSL")));
+    ASSERT_NE(f, nullptr);
+    DataGrid* g = f->DataGrid1;
+    ASSERT_EQ(QApplication::focusWidget(), g) << describe(QApplication::focusWidget());
+    for (size_t i = 0; i < std::size(deductions); ++i) {
+        const int column = g->columnOf(QLatin1String(deductions[i].box));
+        ASSERT_GE(column, 0) << deductions[i].box;
+        QTest::keyClick(g, Qt::Key_Home);
+        for (int k = 0; k < 200 && g->currentIndex().column() < column; ++k)
+            QTest::keyClick(g, Qt::Key_Right);
+        ASSERT_EQ(g->currentIndex().column(), column) << deductions[i].box << " takes no keys";
+        ASSERT_TRUE(typeIntoFocus(QString::number(typed[i], 'f', 2) + QLatin1Char('\n')));
+        settle();
+    }
+    p.env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(p.env.msgs.texts(), QStringList{QStringLiteral("Salary is Saved Successfuly")});
+    const QMap<QString, QList<QStringList>> rows = everyRow();
+    for (size_t i = 0; i < std::size(deductions); ++i)
+        EXPECT_TRUE(holdsFigureIn(rows, deductions[i], typed[i]))
+            << "FRMMSL: " << deductions[i].box << " typed " << QString::number(typed[i], 'f', 2).toStdString() << " is not in pay." << deductions[i].column
+            << ", but in {" << columnsHolding(rows, typed[i]).join(QStringLiteral(", ")).toStdString() << "}";
+}
 
 class RefusedAtSave : public ::testing::TestWithParam<Proposed>
 {
