@@ -1538,6 +1538,10 @@ const TypedFigure TypedFigures[] = {
     // Date, code, the party; PEN 7 at a rate typed over the proposed one; F2, Enter down
     // the footer to the payment account, CASH, and Enter in the payment saves.
     {{"FRMPURN", "7", "PUR", "QTY"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 7, "YN"},
+    // Enter on the admission list opens the stored stay; the entry row's date and time,
+    // DRESSING at a rate typed over its price for today alone, Add; F2 and Enter down the
+    // footer: Enter in the cheque date saves, Yes to it, No to the prints.
+    {{"FRMNKOT", "1,234.56", "NFEE", "FEEPM"}, "\n\n\nDRESS\n1,234.56\n1\n\n\n|\n\n\n\n\n", 1234.56, "YNN"},
     {{"FRMPURN", "1,234.56", "PUR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
 };
 
