@@ -1525,12 +1525,20 @@ const TypedFigure TypedFigures[] = {
     // The proposed number and date; a party debited by an amount typed, the cash
     // credited; F2 and SAVE.
     {{"FRMPAY", "1,234.56", "PAYMENT", "DEBIT"}, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
+    // The journal and the contra by the same keys: a party or the bank debited, another
+    // account credited.
+    {{"FRMJVNAD", "1,234.56", "JOURNAL", "DEBIT"}, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nACME TRADERS\n\n\n\n\n|^", 1234.56},
+    {{"FRMCNAD", "1,234.56", "CONTRA", "DEBIT"}, "\n\nD\nSTATE BANK\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
+    // The GST returns by the purchase's keys: PEN 7, Enter in the payment saves.
+    {{"FRMSRR2", "7", "SRR", "QTY"}, "\n\ncg\n\nac\npe\n7\n\n\n\n\n\n\n||\nca\n\n", 7, "YN"},
+    {{"FRMPRR2", "7", "PRR", "QTY"}, "\n\ncg\n\nac\npe\n7\n\n\n\n\n\n\n||\nca\n\n", 7, "YN"},
     // The date; the doctor shown and taken; mobile and the patient's header; the
     // consultation line's quantity and rate typed over; F2, CASH, and Enter in the
     // payment saves, Yes to it, No to the prints.
     {{"FRMNKOTO", "1,234.56", "SALES", "RATE"}, "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2\n1,234.56\n\n|CASH\n\n", 1234.56, "YNN"},
     {{"FRMNKOTO", "2", "SALES", "QTY"}, "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2\n1,234.56\n\n|CASH\n\n", 2, "YNN"},
-    // The order's date, its table and its waiter; the charge of code 2 and its quantity.
+    // The order's date, its table and its waiter; the item of code 2 (PAD) and its
+    // quantity; SAVE.
     {{"FRMKOT", "3", "KOT", "QTY"}, "\n\nGARDEN\nRAJU\n2\n3\n|^", 3},
     // Date, code, the CGST class, the party; PEN 7 priced in the pop-up as it proposes;
     // F2 twice, Enter to the payment account, CASH, and Enter in the payment saves.
@@ -1538,12 +1546,28 @@ const TypedFigure TypedFigures[] = {
     // Date, code, the party; PEN 7 at a rate typed over the proposed one; F2, Enter down
     // the footer to the payment account, CASH, and Enter in the payment saves.
     {{"FRMPURN", "7", "PUR", "QTY"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 7, "YN"},
+    {{"FRMPURN", "1,234.56", "PUR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
     // Enter on the admission list opens the stored stay; the entry row's date and time,
     // DRESSING at a rate typed over its price for today alone, Add; F2 and Enter down the
     // footer: Enter in the cheque date saves, Yes to it, No to the prints.
     {{"FRMNKOT", "1,234.56", "NFEE", "FEEPM"}, "\n\n\nDRESS\n1,234.56\n1\n\n\n|\n\n\n\n\n", 1234.56, "YNN"},
-    {{"FRMPURN", "1,234.56", "PUR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
 };
+
+// The rows of `after` that `before` does not hold, each table's by itself: the rows a
+// save wrote or rewrote, so that a figure is looked for in the document saved and never
+// in an earlier one.
+QMap<QString, QList<QStringList>> rowsWritten(const QMap<QString, QList<QStringList>>& before,
+                                              const QMap<QString, QList<QStringList>>& after)
+{
+    QMap<QString, QList<QStringList>> out;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        QList<QStringList> earlier = before.value(it.key());
+        for (const QStringList& row : it.value())
+            if (!earlier.removeOne(row))
+                out[it.key()] << row;
+    }
+    return out;
+}
 
 class StoresTyped : public ::testing::TestWithParam<TypedFigure>
 {
@@ -1557,6 +1581,7 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     Form* f = openedOnANewDocument(s, c.form);
     ASSERT_NE(f, nullptr);
     const qint64 changes = changesMade();
+    const QMap<QString, QList<QStringList>> before = everyRow();
     p.env.msgs.questionsAnswerNo = true;
     for (const char* a = GetParam().answers; *a; ++a)
         p.env.answer(*a == 'Y' ? MessageBox::Yes : MessageBox::No);
@@ -1593,7 +1618,7 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     const std::string said = p.env.msgs.texts().join(" | ").toStdString();
     ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << said << "; the keyboard is on "
                                       << describe(QApplication::focusWidget());
-    const QMap<QString, QList<QStringList>> rows = everyRow();
+    const QMap<QString, QList<QStringList>> rows = rowsWritten(before, everyRow());
     EXPECT_TRUE(holdsFigureIn(rows, c, GetParam().stored))
         << c.form << ": \"" << c.box << "\" typed is not in " << c.table << "." << c.column << ", but in {"
         << columnsHolding(rows, GetParam().stored).join(QStringLiteral(", ")).toStdString() << "}; said: " << said;
@@ -1622,6 +1647,7 @@ TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
     thisMonth(p, nullptr);
     auto* f = static_cast<FRMMSL*>(forms().loaded(QStringLiteral("FRMMSL")));
     ASSERT_NE(f, nullptr);
+    const QMap<QString, QList<QStringList>> before = everyRow();
     DataGrid* g = f->DataGrid1;
     ASSERT_EQ(QApplication::focusWidget(), g) << describe(QApplication::focusWidget());
     for (size_t i = 0; i < std::size(deductions); ++i) {
@@ -1638,7 +1664,7 @@ TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     settle();
     ASSERT_EQ(p.env.msgs.texts(), QStringList{QStringLiteral("Salary is Saved Successfuly")});
-    const QMap<QString, QList<QStringList>> rows = everyRow();
+    const QMap<QString, QList<QStringList>> rows = rowsWritten(before, everyRow());
     for (size_t i = 0; i < std::size(deductions); ++i)
         EXPECT_TRUE(holdsFigureIn(rows, deductions[i], typed[i]))
             << "FRMMSL: " << deductions[i].box << " typed " << QString::number(typed[i], 'f', 2).toStdString() << " is not in pay." << deductions[i].column
