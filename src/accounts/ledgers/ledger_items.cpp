@@ -83,13 +83,12 @@ QString plain(const QVariant& v)
     return isNumber ? numtext::plainNumber(d) : v.toString();
 }
 
-// A plain row's amount: grouped above 0, "0.00" otherwise; an empty value stays empty.
+// A plain row's amount in the one money text; an empty value stays empty.
 QString amountCell(const QVariant& v)
 {
     if (v.isNull())
         return QString();
-    const double d = v.toDouble();
-    return d > 0 ? numtext::hashesText(d) : QString::number(d, 'f', 2);
+    return numtext::moneyText(v.toDouble());
 }
 
 class Builder

@@ -429,9 +429,9 @@ TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
                            foot->TXTDUES->text()};
     };
     const auto faults = [&] {
-        return moneyshown::faults({foot->lbltot, foot->LBLNETAMT, foot->TXTPAYMENT, foot->TXTDUES},
-                                  {{g, 0, FRMNKOTO::RATE}, {g, 0, FRMNKOTO::AMOUNT}});
+        return moneyshown::faults(f) + moneyshown::faults({}, {{g, 0, FRMNKOTO::RATE}, {g, 0, FRMNKOTO::AMOUNT}});
     };
+    EXPECT_EQ(moneyshown::marked(f).filter(QRegularExpression("^(lbltot|LBLNETAMT|TXTPAYMENT|TXTDUES)$")).size(), 4);
     clickLine(f, 0, 0);
     typeCharge(f, "ec");
     type(0, FRMNKOTO::AMOUNT, "99,99,99,999.99");
