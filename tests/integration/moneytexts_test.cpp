@@ -1,9 +1,9 @@
 // Money is shown in one text on every screen: Indian grouping, two decimals, a sign below
 // 0 (numtext::moneyText, through wholefigure::money on a label or a box). A library that
 // writes a figure with a fixed number of decimals of its own (QString::number(v, 'f', 2),
-// arg(v, 0, 'f', 2), QLocale::toString(v, 'f', 2)) shows money in another text, so none
-// may stand outside the number texts of src/core, but where a row below names the line
-// and why it is no money on a screen. The libraries are read from the build's own lists,
+// arg(v, 0, 'f', 2), QLocale::toString(v, 'f', 2), a printf's %.2f) shows money in
+// another text, so none may stand outside the number texts of src/core, but where a row
+// below names the line and why it stands. The libraries are read from the build's own lists,
 // so a new file is covered when it is added.
 #include "screensources.h"
 
@@ -17,7 +17,8 @@ namespace {
 const QRegularExpression& fixedDecimals()
 {
     static const QRegularExpression rule(QStringLiteral(
-        R"((QString::number\s*\([^;]*,\s*'f'|\.arg\s*\([^;]*,\s*\d+\s*,\s*'f'|toString\s*\([^;]*,\s*'f'))"));
+        R"((QString::number\s*\([^;]*,\s*'f'|\.arg\s*\([^;]*,\s*\d+\s*,\s*'f'|toString\s*\([^;]*,\s*'f'|)"
+        R"(printf\s*\([^;]*%[-+ 0#]*\d*\.\d*[fF]))"));
     return rule;
 }
 
@@ -75,6 +76,7 @@ TEST(MoneyTexts, TheRuleFindsEveryFixedDecimalTextAndPassesTheOneMoneyText)
         {"return QString::number( v , 'f' , 2);", true},
         {"msg = QStringLiteral(\"%1 paid\").arg(amount, 0, 'f', 2);", true},
         {"t = QLocale(QLocale::English).toString(total, 'f', 2);", true},
+        {"t = QString::asprintf(\"%.2f\", total);", true},
         {"wholefigure::money(LBLDISAMT, discount);", false},
         {"TXTQTY->setText(QString::number(qty));", false},
         {"row << QString::number(v, 'g', 15);", false},

@@ -1,5 +1,6 @@
 // The doctor master, driven by keys: doctors typed into the grid, saved, shown again in
 // name order; a refused save leaves DNMK as it was; QUIT asks before it drops changes.
+#include "moneyshown.h"
 #include "common/grid/entrygrid.h"
 #include "masters/hospital/frmdre.h"
 #include "masters/mastersforms.h"
@@ -166,17 +167,20 @@ TEST_F(DoctorMaster, ChargesKeepEveryDigitThroughTheGridAndTheSave)
     EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "1,23,456.78"}}));
     ASSERT_EQ(cursor(f), Cell(0, 0));
     QTest::keyClick(f->MF3, Qt::Key_Down);
-    typeLine(f, "DR.", "BEN", "1234567.89");
+    typeLine(f, "DR.", "BEN", "1234567890.12");
     QTest::keyClick(f->MF3, Qt::Key_F10);
     QTest::keyClick(f->Command1, Qt::Key_Return);
     EXPECT_FALSE(open());
     const QList<QVariantList> rows = table();
     ASSERT_EQ(rows.size(), 2);
     const QVariant time = rows[0][5];
-    EXPECT_EQ(rows, (QList<QVariantList>{doctor("ABEL", "DR.", time, 123456.78), doctor("BEN", "DR.", time, 1234567.89)}));
+    EXPECT_EQ(rows, (QList<QVariantList>{doctor("ABEL", "DR.", time, 123456.78), doctor("BEN", "DR.", time, 1234567890.12)}));
 
     f = showActive<FRMDRE>();
-    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "1,23,456.78"}, {"DR.", "BEN", "12,34,567.89"}}));
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "1,23,456.78"}, {"DR.", "BEN", "1,23,45,67,890.12"}}));
+    // The charge column is money: every figure in it whole in its cell.
+    EXPECT_EQ(moneyshown::marked(f), QStringList{"MF3:2"});
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
 }
 
 TEST_F(DoctorMaster, ARefusedSaveLeavesTheTableAsItWasAndKeepsTheScreen)

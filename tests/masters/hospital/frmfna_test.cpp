@@ -8,6 +8,7 @@
 #include "masters/hospital/frmfna.h"
 #include "masters/mastersforms.h"
 #include "../mastersenv.h"
+#include "moneyshown.h"
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
 #include "looks.h"
@@ -360,6 +361,7 @@ TEST_F(ChargeMaster, APriceOfMoreThanSevenDigitsSurvivesAFindAndAnUpdate)
     auto* f = showActive<FRMFNA>();
     find(f, 0);
     EXPECT_EQ(f->TXT_PR->text(), QString("1,23,456.78"));
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
     retype(f->TXTPRY, "Y");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"GROUP UPDATED SUCCESSFULLY"});
