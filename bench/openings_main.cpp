@@ -14,12 +14,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <cstddef>
 #include <cstdio>
+#include <vector>
+#include <algorithm>
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -37,6 +40,11 @@ const char* const kDocumentForms[] = {
     "FRMSRR2",  "FRMPURN",   "FRMSRRN",  "FRMPRRN",  "FRMPRRAD", "fmsale",   "FRMKOT",  "FRMDRE",
     "FRMCLA",   "FRMCPDT",
 };
+
+// What the clerk may wait for a screen to open, from the menu until it is drawn. Printed
+// against each form's median; the figures of a small run under load mean nothing, so only
+// memory decides the exit status.
+constexpr double kOpeningBudgetMs = 300;
 
 // Resident memory of this process in kB, or -1 when unknown.
 double residentKb() { return benchgen::memoryStatusKb("VmRSS"); }
@@ -87,16 +95,29 @@ bool signIn(const QString& user, const QString& password)
 struct Growth
 {
     double residentKb = 0, heapKb = 0;
+    double firstMs = 0, medianMs = 0; // from the menu's show until the window is drawn
 };
+
+double medianOf(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 // Opens and closes the form `openings` times; the growth from the end of opening
 // `settled` to the end of the last. Nothing when the form did not open.
 std::optional<Growth> openAndClose(const QString& name, int openings, int settled, MessageBoxScript& boxes)
 {
     Growth start;
+    std::vector<double> ms;
     for (int i = 1; i <= openings; ++i) {
+        QElapsedTimer clock;
+        clock.start();
         Form* f = forms().show(name);
         settle();
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (!f || !forms().isLoaded(name)) {
             std::fprintf(stderr, "%s did not open (%s)\n", qPrintable(name), qPrintable(boxes.last()));
             return std::nullopt;
@@ -114,7 +135,7 @@ std::optional<Growth> openAndClose(const QString& name, int openings, int settle
         if (i == settled)
             start = {residentKb(), heapKb()};
     }
-    return Growth{residentKb() - start.residentKb, heapKb() - start.heapKb};
+    return Growth{residentKb() - start.residentKb, heapKb() - start.heapKb, ms.front(), medianOf(ms)};
 }
 
 } // namespace
@@ -165,17 +186,19 @@ int main(int argc, char** argv)
     boxes.shown.clear();
 
     int over = 0;
-    std::printf("%d openings of each form, counted after the first %d; budget %.0f kB (%s)\n", openings, settled,
-                budget, kResidentJudged ? "resident and heap" : "heap only, under AddressSanitizer");
+    std::printf("%d openings of each form, counted after the first %d; budget %.0f kB (%s), %.0f ms an opening\n", openings, settled,
+                budget, kResidentJudged ? "resident and heap" : "heap only, under AddressSanitizer", kOpeningBudgetMs);
     for (const QString& name : std::as_const(names)) {
         const auto grew = openAndClose(name, openings, settled, boxes);
         if (!grew)
             return 1;
         const bool overBudget = (kResidentJudged && grew->residentKb > budget) || grew->heapKb > budget;
         over += overBudget;
-        std::printf("%-10s resident %+8.0f kB, heap %+8.0f kB (%+.1f kB an opening)%s\n", qPrintable(name),
-                    grew->residentKb, grew->heapKb, grew->heapKb / std::max(1, openings - settled),
-                    overBudget ? "  OVER BUDGET" : "");
+        const bool slow = grew->medianMs > kOpeningBudgetMs;
+        std::printf("%-10s resident %+8.0f kB, heap %+8.0f kB (%+.1f kB an opening)%s; opened in %.0f ms first, "
+                    "%.0f ms median%s\n",
+                    qPrintable(name), grew->residentKb, grew->heapKb, grew->heapKb / std::max(1, openings - settled),
+                    overBudget ? "  OVER BUDGET" : "", grew->firstMs, grew->medianMs, slow ? "  SLOW" : "");
     }
     std::printf("resident %.1f MB, peak %.1f MB\n", residentKb() / 1024.0, benchgen::peakMemoryMb());
     forms().unloadAll();

@@ -38,7 +38,16 @@ Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const 
     if (!made.ok())
         return made.status();
     report::Designer d = *made;
-    d.bind(rows);
+    // The grades-only card prints no marks: an absent paper, which has no grade, shows
+    // as absent in its grade column.
+    RecordSet printed = rows;
+    if (!withMarks)
+        for (int r = 0; r < printed.rowCount(); ++r)
+            for (int k = 1; k <= 9; ++k)
+                if (isAbsent(printed.value(r, QStringLiteral("EXAM%1").arg(k)).toString())
+                    && printed.value(r, QStringLiteral("GRADE%1").arg(k)).toString().trimmed().isEmpty())
+                    printed.setValue(r, QStringLiteral("GRADE%1").arg(k), Absent);
+    d.bind(printed);
     using S = report::Designer::Section;
     const QList<QPair<const char*, QString>> particulars{
         {"LBLadno", page.adno},   {"LBLn", page.name},       {"LBLmn", page.mname},
@@ -50,7 +59,10 @@ Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const 
         d.setCaption(S::PageHeader, QStringLiteral("Label1"),
                      QStringLiteral("SECONDARY SCHOOL EXAMINATION (SESSION:%1)").arg(page.session));
     for (int k = 1; k <= 9; ++k) {
-        const QString heading = examHeading(page.examNames.value(k - 1), page.examMarks.value(k - 1));
+        // A term total DEPT. MASTER gives no exam for is headed by what it holds.
+        const QString total = totalHeading(k, page.examNames);
+        const QString heading =
+            total.isEmpty() ? examHeading(page.examNames.value(k - 1), page.examMarks.value(k - 1)) : total;
         d.setCaption(S::PageHeader, QStringLiteral("LBLEX%1").arg(k), heading);
         // The grades-only layout heads its grade columns with the exam headings and has
         // no grade headings.
@@ -61,6 +73,13 @@ Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const 
                                           "LBLAWK", "LBLAATN", "LBLAG1", "LBLAR1"};
     for (int t = 0; t < 8; ++t)
         d.setCaption(S::ReportFooter, QLatin1String(footer[t]), page.terms[size_t(t)]);
+    // A card with an absent paper says how it counts.
+    bool absent = false;
+    for (int r = 0; r < rows.rowCount() && !absent; ++r)
+        for (int k = 1; k <= 9 && !absent; ++k)
+            absent = isAbsent(rows.value(r, QStringLiteral("EXAM%1").arg(k)).toString());
+    if (absent)
+        d.setCaption(S::ReportFooter, QStringLiteral("lblAbsent"), AbsentNote);
     return d;
 }
 

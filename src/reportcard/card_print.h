@@ -36,6 +36,10 @@ QString schoolOf(const QString& name, const QString& address);
 // as stored; empty for a name of blanks only.
 QString examHeading(const QString& name, const QString& marks);
 
+// What a card holding an absent paper says under its terms.
+inline const QString AbsentNote =
+    QStringLiteral("AB: absent. An absent paper counts 0 of its maximum marks in the totals and the grades.");
+
 // The chosen layout bound to the rows with every caption the print sets.
 Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const FrontPage& page);
 

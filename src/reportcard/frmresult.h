@@ -140,6 +140,9 @@ private:
     // The most marks of each exam column and the exams' names, as the screen opened.
     reportcard::Maxima m_maxima{};
     std::array<QString, reportcard::GridColumns> m_examNames;
+    // The grid's headings as DEPT. MASTER gives them (row 0 of the grid's value); the
+    // column headings also name the term totals it gives no exam for.
+    std::array<QString, reportcard::GridColumns> m_headings;
     // The subjects and exams as the screen opened.
     ReadGuard m_gridRead = ReadGuard::of(QStringLiteral("THE SUBJECTS AND EXAMS"));
     // The grade bands of the last grading.

@@ -44,6 +44,8 @@ const QString MarksColumn = QStringLiteral("MARKS");
 // clears its marks).
 QString marksRefusal(const QString& text)
 {
+    if (isAbsent(text))
+        return QString();
     const cellreader::Reading r = cellreader::read(text, MarksColumn, cellreader::Typed::Factor);
     if (!r.ok())
         return r.refusal;
@@ -199,8 +201,7 @@ MarksGrid FRMRESULT::gridValue() const
 {
     MarksGrid g;
     for (int c = 1; c < GridColumns; ++c)
-        if (const QTableWidgetItem* h = MF2->horizontalHeaderItem(c - 1))
-            g.setText(0, c, h->text());
+        g.setText(0, c, m_headings[size_t(c)]);
     for (int r = 1; r < GridRows; ++r) {
         if (const QTableWidgetItem* h = MF2->verticalHeaderItem(r - 1))
             g.setText(r, 0, h->text());
@@ -212,9 +213,15 @@ MarksGrid FRMRESULT::gridValue() const
 
 void FRMRESULT::showGrid(const MarksGrid& grid)
 {
-    QStringList headings, subjects;
-    for (int c = 1; c < GridColumns; ++c)
-        headings << grid.text(0, c);
+    QStringList headings, subjects, exams;
+    for (int c = 1; c < GridColumns; c += 2)
+        exams << grid.text(0, c);
+    for (int c = 1; c < GridColumns; ++c) {
+        m_headings[size_t(c)] = grid.text(0, c);
+        // A term total DEPT. MASTER gives no exam for is headed by what it holds.
+        const QString total = totalHeading((c + 1) / 2, exams);
+        headings << (total.isEmpty() ? grid.text(0, c) : c % 2 == 1 ? total : QStringLiteral("GR."));
+    }
     for (int r = 1; r < GridRows; ++r)
         subjects << grid.text(r, 0);
     MF2->setHorizontalHeaderLabels(headings);
@@ -259,7 +266,10 @@ bool FRMRESULT::editorCommitted(int row, int column)
     // the term totals and the column grading, which read a cell's leading number, read
     // the same marks.
     QString typed = grid.text(row + 1, column);
-    if (typed.contains(QLatin1Char(',')))
+    // An absent paper stands as Absent however it was typed ("ab").
+    if (isAbsent(typed))
+        typed = Absent;
+    else if (typed.contains(QLatin1Char(',')))
         if (const cellreader::Reading r = cellreader::read(typed, MarksColumn, cellreader::Typed::Factor); r.ok())
             typed = numtext::plainNumber(r.value);
     acceptCell(grid, bands(), {row + 1, column}, typed, &notFound, m_maxima);

@@ -167,6 +167,11 @@ void gradeColumn(MarksGrid& grid, const Bands& bands, int M, GradedRows rows, co
     for (int r = 1; r < GridRows; ++r) {
         if (rows == GradedRows::TotalRow && grid.text(r, 0) != TotalSubject)
             continue;
+        // An absent paper or term has no grade; the rows below it are graded on.
+        if (isAbsent(grid.text(r, M))) {
+            grid.setText(r, M + 1, QString());
+            continue;
+        }
         const int m = columnMarks(grid.text(r, M));
         // Grading stops at the first marks below 1: the rows below keep their grades.
         if (m < 1)
@@ -219,6 +224,9 @@ Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& tex
         const auto m = editorMarks(text);
         if (m) {
             gradeCell(grid, bands, at.row, column, *m, notFound, maxima);
+        } else if (isAbsent(text)) {
+            // An absent paper has no grade.
+            grid.setText(at.row, column + 1, QString());
         } else {
             // Cleared marks clear their grade and say nothing; other text has no grade.
             grid.setText(at.row, column + 1, QString());

@@ -58,10 +58,34 @@ void MarksGrid::clearMarks()
             m_cells[size_t(r)][size_t(c)].clear();
 }
 
+QString totalHeading(int exam, const QStringList& names)
+{
+    const auto named = [&names](int k) { return !names.value(k - 1).trimmed().isEmpty(); };
+    if (exam < 1 || exam > 9 || named(exam))
+        return {};
+    bool anyExam = false;
+    for (int k = 1; k <= 9; ++k)
+        anyExam = anyExam || named(k);
+    if (!anyExam)
+        return {};
+    switch (exam) {
+    case 4:
+        return QStringLiteral("TOTAL (A)");
+    case 8:
+        return named(5) || named(6) || named(7) ? QStringLiteral("TOTAL (B)") : QString();
+    case 9:
+        return QStringLiteral("TOTAL (A+B)");
+    default:
+        return {};
+    }
+}
+
+bool isAbsent(const QString& text) { return text.trimmed().compare(Absent, Qt::CaseInsensitive) == 0; }
+
 double cellNumber(const QString& text)
 {
-    // An absence is no marks: "AB" counts 0 by rule.
-    if (text.trimmed().compare(QLatin1String("AB"), Qt::CaseInsensitive) == 0)
+    // An absence is no marks: it counts 0 of its paper's maximum.
+    if (isAbsent(text))
         return 0;
     return cellreader::heldFigure(text, QStringLiteral("MARKS"));
 }

@@ -44,12 +44,26 @@ private:
     std::array<std::array<QString, GridColumns>, GridRows> m_cells;
 };
 
+// The heading of a term-total column that DEPT. MASTER names no exam for, by the exam's
+// place (1 to 9) among `names`, the nine exams' names: "TOTAL (A)" for the 4th,
+// "TOTAL (B)" for the 8th where the card has an exam of its term (the 5th to the 7th),
+// "TOTAL (A+B)" for the 9th; empty for any other exam, for one DEPT. MASTER names, and
+// for a card of no exam.
+QString totalHeading(int exam, const QStringList& names);
+
 // The subject of the total row.
 inline const QString TotalSubject = QStringLiteral("TOTAL");
 
-// The marks a cell holds, its text read whole (blanks around it): "AB", an absence, is 0
-// by rule; any other text that is no number ("12ab", never 12) is noted as the program's
-// fault and counts 0.
+// An absent paper: its marks cell holds Absent ("AB"), typed in any case. It counts 0
+// marks of its paper's whole maximum: the paper stays in the term's and the card's
+// maximum, as a paper with marks does (a cell left empty is a paper not written into the
+// card and counts in neither). A term whose papers are all absent totals Absent.
+inline const QString Absent = QStringLiteral("AB");
+bool isAbsent(const QString& text);
+
+// The marks a cell holds, its text read whole (blanks around it): Absent is 0 by rule;
+// any other text that is no number ("12ab", never 12) is noted as the program's fault
+// and counts 0.
 double cellNumber(const QString& text);
 // The marks value a column's grading reads from a cell: cellNumber's, rounded to
 // the whole number with a half going to the even neighbour (44.5 is 44, 45.5 is 46),

@@ -17,7 +17,22 @@ void writeTotal(MarksGrid& grid, int row, int column, double sum)
         grid.setText(row, column, totalText(sum));
 }
 
-// A row's term total follows its marks: marks cleared to nothing clear the total too.
+// Whether the cells hold an absent paper and no marks above 0: a term absent throughout.
+bool absentThroughout(const MarksGrid& grid, int row, std::initializer_list<int> columns)
+{
+    bool absent = false;
+    for (const int c : columns) {
+        const QString t = grid.text(row, c);
+        if (isAbsent(t))
+            absent = true;
+        else if (cellNumber(t) > 0)
+            return false;
+    }
+    return absent;
+}
+
+// A row's term total follows its marks: marks cleared to nothing clear the total too,
+// and a term absent in every paper it has totals Absent.
 void rowTotal(MarksGrid& grid, int row, std::array<int, 3> columns, int into)
 {
     double sum = 0;
@@ -26,7 +41,7 @@ void rowTotal(MarksGrid& grid, int row, std::array<int, 3> columns, int into)
     if (sum > 0)
         writeTotal(grid, row, into, sum);
     else
-        grid.setText(row, into, QString());
+        grid.setText(row, into, absentThroughout(grid, row, {columns[0], columns[1], columns[2]}) ? Absent : QString());
 }
 
 constexpr std::array<int, 9> MarksColumns{1, 3, 5, 7, 9, 11, 13, 15, 17};
@@ -45,8 +60,13 @@ void TOTCALR2(MarksGrid& grid, int row)
 
 void TOTCALAB(MarksGrid& grid)
 {
-    for (int r = 1; r < GridRows; ++r)
-        writeTotal(grid, r, 17, cellNumber(grid.text(r, 7)) + cellNumber(grid.text(r, 15)));
+    for (int r = 1; r < GridRows; ++r) {
+        const double sum = cellNumber(grid.text(r, 7)) + cellNumber(grid.text(r, 15));
+        if (sum <= 0 && absentThroughout(grid, r, {7, 15}))
+            grid.setText(r, 17, Absent);
+        else
+            writeTotal(grid, r, 17, sum);
+    }
 }
 
 void TOTV(MarksGrid& grid)

@@ -324,13 +324,13 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
         }
         EXPECT_EQ(s->TXTGPF->text(), c.typed);
     }
-    // ENTRY CONFIRMED reads the boxes the same way: a third decimal in the leave box
-    // writes nothing of the row, GPF included.
+    // ENTRY CONFIRMED reads the boxes the same way: a third decimal in the leave box, a
+    // count of days and no amount, writes nothing of the row, GPF included.
     Program::typeOver(s->TXTEL, "0.125");
     p.env.msgs.clear();
     QTest::mouseClick(s->Command8, Qt::LeftButton);
     settle();
-    EXPECT_EQ(p.env.msgs.texts(), QStringList{"EL \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"});
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"EL \"0.125\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS"});
     EXPECT_EQ(QApplication::focusWidget(), s->TXTEL);
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
     EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 0);

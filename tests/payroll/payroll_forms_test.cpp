@@ -108,7 +108,9 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
            {{"emp_type", "Permanent"}, {"emp_name", "PRIYA"}, {"total", 24000}, {"grand_total", 24000},
             {"total_deduct", 0}, {"net_amount", 24000}, {"NET_AMOUNT", 24000}, {"days", 31}, {"work_day", 17}});
     const QString shares = "Employees' PF 2,160.00 and ESI 135.00 worked out, not deducted on this sheet";
-    const QString days = "Paid for the whole month, absent days not deducted: PRIYA 17 of 31 days";
+    const QString days = "The whole basic is paid for the month, the days not worked are not deducted: PRIYA 17 of "
+                         "31 days. To pay only the days worked, type the pay of the days not worked in OTHER "
+                         "DEDUCTION on SALARY ENTRY and save the month again";
 
     auto* f = open<Form3>();
     yearAndMonth(f, "2026", "December");

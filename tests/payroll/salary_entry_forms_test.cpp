@@ -1,5 +1,6 @@
 // The employee master, the salary entry and the three returns by keys, as a clerk
 // goes through a month.
+#include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"
 #include "formdriver.h"
@@ -560,6 +561,65 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     EXPECT_EQ(heads.size(), 5);
 }
 
+// The ESI challan is FORM 6's month: a PF member who is no ESI member (ANITA) is in
+// the PF statement and the PF challan, but neither his count, his wages nor an
+// employer's share of them is on the ESI challan, whose figures are the ones FORM 6
+// files for March. The PF statement prints under "Wages for cont. to penf" the PF wages
+// each pension is worked out on.
+TEST_F(SalaryScreens, TheEsiChallanIsForm6sMonthAndLeavesANonMemberOut)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "15000", "2002");
+    addEmployee(m, "TWO", "10000", "1001");
+    type(m->TXTEMP_NAME, "ANITA");
+    type(m->TXTBASIC, "25000");
+    type(m->TXTHRA, "10");
+    ASSERT_TRUE(m->CHKESI->isChecked());
+    choose(m->CHKESI);
+    press(m->CMDADD);
+    ASSERT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_NAME", "esr"}),
+              (QList<QStringList>{{"ONE", "1"}, {"TWO", "1"}, {"ANITA", "0"}}));
+    saveMonth("2024", "March", 3);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    ASSERT_EQ(pf->PfRows.rowCount(), 3);
+    press(pf->Command1);
+    ASSERT_TRUE(pf->shownReport());
+    QStringList pensionWages;
+    for (const report::Page& p : pf->shownReport()->pages().pages)
+        pensionWages += p.textsOf("Field16") + p.textsOf("Sum95");
+    EXPECT_EQ(pensionWages, (QStringList{"22,500", "15,000", "37,500", "75,000"}));
+    press(pf->Command2);
+    ASSERT_TRUE(pf->shownReport());
+    EXPECT_EQ(besideCaption(pf->shownReport()->pages().pages.front(), "Total no. of Subscriber"), "3");
+
+    press(pf->Command3);
+    ASSERT_TRUE(pf->shownReport());
+    ASSERT_EQ(pf->shownReport()->title(), "ESI CHALLAN");
+    const report::Page challan = pf->shownReport()->pages().pages.front();
+    // Gross 24750 and 16500; ESI 0.75 % and 3.25 % of each, to the paisa.
+    const QStringList printed{besideCaption(challan, "No of Employees"), besideCaption(challan, "Total Wages"),
+                              besideCaption(challan, "Employees Contribution"),
+                              besideCaption(challan, "Employer's  Contribution"), besideCaption(challan, "Total")};
+    EXPECT_EQ(printed, (QStringList{"2", "41,250.00", "309.38", "1,340.63", "1,650.00"}));
+    EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
+
+    auto* esi = open<frm6>();
+    choose(esi->Option2);
+    type(esi->TXTYR, "2023");
+    pressEnter(esi->TXTYR);
+    settle();
+    press(esi->CMdpf);
+    ASSERT_TRUE(esi->shownReport());
+    QStringList form6;
+    for (const char* control : {"Field487", "Field489", "Field514"})
+        for (const report::Page& p : esi->shownReport()->pages().pages)
+            form6 += p.textsOf(QLatin1String(control));
+    EXPECT_EQ(form6, printed.mid(2));
+}
+
 // FORM 6's front page over November and December of three employees: each month's
 // challan is the two shares the saves stored (0.75 % and 3.25 % of the gross, to the
 // paisa), the employers' share is theirs, not a fixed rate of the wages, and the total
@@ -887,6 +947,135 @@ TEST_F(SalaryScreens, AbsenceMovesTheWorkDaysAndAJoinersMonthStartsOnHisJoiningD
     EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
     EXPECT_EQ(tableRows(env.db(), "pay", {"EMP_NAME", "days", "absent", "work_day"}),
               (QList<QStringList>{{"SUNITA", "31", "2", "29"}, {"PRIYA", "31", "0", "17"}}));
+}
+
+// The salary row adds up across as the clerk ticks it: GROSS less TOTAL DEDUCTION and
+// the ROUND OFF beside it is the NET AMOUNT, rounded to the rupee; the totals row too.
+TEST_F(SalaryScreens, TheRowShowsWhatTheNetsRoundingAdded)
+{
+    addEmployee(open<FRMEM>(), "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    const auto shown = [s](const DataGrid* grid, const char* field) {
+        return grid->model()->index(0, grid->columnOf(QLatin1String(field))).data().toString();
+    };
+    const struct
+    {
+        const char* others;
+        const char* gross;
+        const char* rounding;
+        const char* net;
+    } rows[] = {{"100.49", "16,600.49", "-0.49", "15,600.00"},
+                {"100.50", "16,600.50", "-0.50", "15,600.00"},
+                {"100.51", "16,600.51", "0.49", "15,601.00"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.others);
+        typeCell(s, 0, "OTHERS", r.others);
+        EXPECT_EQ(QStringList({shown(s->DataGrid1, "GROSS"), shown(s->DataGrid1, "TOTAL_DEDUCT"),
+                               shown(s->DataGrid1, "NET_ROUND"), shown(s->DataGrid1, "NET_AMOUNT")}),
+                  (QStringList{r.gross, "1,000.00", r.rounding, r.net}));
+        EXPECT_EQ(shown(s->DataGrid2, "ROUND_TOTAL"), r.rounding);
+    }
+    EXPECT_EQ(s->DataGrid1->model()->headerData(s->DataGrid1->columnOf("NET_ROUND"), Qt::Horizontal).toString(),
+              "ROUND OFF");
+    // The rounding is the grid's own: it takes no typing and is not stored.
+    EXPECT_FALSE(s->DataGrid1->model()->flags(s->DataGrid1->model()->index(0, s->DataGrid1->columnOf("NET_ROUND")))
+                 & Qt::ItemIsEditable);
+    press(s->Command1);
+    EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(tableRows(env.db(), "pay", {"grand_total", "total_deduct", "net_amount"}),
+              (QList<QStringList>{{"16600.51", "1000", "15601"}}));
+}
+
+// Every day-count box and cell of the salary entry reads a count of days, and refuses
+// another text as none, naming the box: the grid's day columns and the row's boxes.
+TEST_F(SalaryScreens, ADayCountThatIsNoNumberIsRefusedAsNoNumberOfDays)
+{
+    addEmployee(open<FRMEM>(), "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    } cells[] = {{"absent", "x", "ABSENT \"x\" IS NOT A NUMBER OF DAYS"},
+                 {"work_day", "12x", "WORK DAYS \"12x\" IS NOT A NUMBER OF DAYS"},
+                 {"el", "1.255", "EL \"1.255\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS"},
+                 {"cl", "-1", "CL CANNOT BE BELOW 0: \"-1\" WAS NOT TAKEN"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.field);
+        env.msgs.clear();
+        typeCell(s, 0, c.field, c.typed);
+        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(c.refusal)});
+    }
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 31);
+    // A half day is a number of days.
+    env.msgs.clear();
+    typeCell(s, 0, "absent", "0.5");
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 30.5);
+
+    press(s->Command3);
+    for (QLineEdit* box : {s->TXTWORK, s->TXTEL, s->TXTCL, s->TXTSPC, s->TXTMED}) {
+        const QString caption = box->property(cellreader::WhatProperty).toString();
+        SCOPED_TRACE(caption.toStdString());
+        env.msgs.clear();
+        type(box, "x");
+        pressEnter(box);
+        EXPECT_EQ(env.msgs.texts(), QStringList{caption + " \"x\" IS NOT A NUMBER OF DAYS"});
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        type(box, "0");
+    }
+}
+
+// A month the program proposes short of its days (PRIYA joined on the 15th: 17 of 31)
+// still pays the whole basic: ENTRY CONFIRMED says so and how to pay only the days
+// worked, No keeps the row and goes to OTHER DEDUCTION; the sheet says it as well.
+TEST_F(SalaryScreens, AJoinersConfirmSaysTheWholeBasicIsPaidAndHowToDeductTheRest)
+{
+    addEmployee(open<FRMEM>(), "SUNITA");
+    addEmployee(open<FRMEM>(), "PRIYA");
+    env.exec("UPDATE EMPMAST SET DT_JOIN = '2026-12-15' WHERE EMP_NAME = 'PRIYA'");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "December");
+    press(s->Command3);
+    env.msgs.clear();
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts(), QStringList()) << "SUNITA works the whole month";
+    press(s->Command4);
+    ASSERT_EQ(s->TXTEMPNAME->text(), "PRIYA");
+    // Gross 16,500.00; 14 of 31 days of it is 7,451.61.
+    const QString question = "PRIYA: WORK DAYS 17 OF THE MONTH'S 31, BUT THE WHOLE BASIC IS PAID. TO PAY ONLY THE "
+                             "DAYS WORKED, TYPE THE PAY OF THE 14 DAYS NOT WORKED (7,451.61 OF THE GROSS 16,500.00) "
+                             "IN OTHER DEDUCTION. CONFIRM THE ROW AS IT STANDS?";
+    env.answer(MessageBox::No);
+    press(s->Command8);
+    ASSERT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTOTHER);
+    EXPECT_EQ(s->WorkRows.value(1, "OTHER_DEDUCT").toDouble(), 0);
+
+    type(s->TXTOTHER, "7451.61");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(s->WorkRows.value(1, "OTHER_DEDUCT").toDouble(), 7451.61);
+    EXPECT_EQ(s->WorkRows.value(1, "NET_AMOUNT").toDouble(), 8048); // 16500 less 1000 GPF and 7452
+
+    press(s->Command1);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    choose(s->Option1);
+    press(s->Command2);
+    ASSERT_TRUE(s->shownReport());
+    QStringList days;
+    for (const report::Page& p : s->shownReport()->pages().pages)
+        days += p.textsOf("lblDays");
+    EXPECT_EQ(days, QStringList{"The whole basic is paid for the month, the days not worked are not deducted: PRIYA "
+                                "17 of 31 days. To pay only the days worked, type the pay of the days not worked in "
+                                "OTHER DEDUCTION on SALARY ENTRY and save the month again"});
+    EXPECT_EQ(pagecheck::cutOnPages(s->shownReport()->pages()), QStringList());
 }
 
 // A salary cell holds no figure past the largest amount, typed or worked out: twenty

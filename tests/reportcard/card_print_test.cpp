@@ -41,10 +41,12 @@ TEST(FrontPage, MarksCardHeadsEachNamedExamAndFormatsTheMarks)
     EXPECT_EQ(textOf(p, "lblex1"), "Maths  80");
     EXPECT_EQ(textOf(p, "lblg1"), "Gr.");
     EXPECT_EQ(textOf(p, "lblex2"), "HINDI 100");
-    // A name of blanks only, or none, heads nothing.
+    // A name of blanks only, or none, heads nothing; but the term totals DEPT. MASTER
+    // names no exam for are headed by what they hold (no exam of the second term here).
     EXPECT_EQ(textOf(p, "lblex3"), "");
     EXPECT_EQ(textOf(p, "lblg3"), "");
-    EXPECT_EQ(textOf(p, "LBLEX9"), "");
+    EXPECT_EQ(QStringList({textOf(p, "lblex4"), textOf(p, "lblg4"), textOf(p, "LBLEX8"), textOf(p, "LBLEX9")}),
+              (QStringList{"TOTAL (A)", "Gr.", "", "TOTAL (A+B)"}));
     EXPECT_EQ(textOf(p, "lbladno"), "A1");
     EXPECT_EQ(textOf(p, "lblschool"), "THE SCHOOL");
     EXPECT_EQ(textOf(p, "Label1"), "SECONDARY SCHOOL EXAMINATION (SESSION:2026-27)");
@@ -55,6 +57,8 @@ TEST(FrontPage, MarksCardHeadsEachNamedExamAndFormatsTheMarks)
     EXPECT_EQ(textOf(p, "LBLHWK"), "210");
     EXPECT_EQ(textOf(p, "lblhatn"), " ");
     EXPECT_EQ(textOf(p, "LBLAR1"), "9");
+    // The card holds an absent paper, and says how it counts.
+    EXPECT_EQ(textOf(p, "lblAbsent"), AbsentNote);
 }
 
 // The card's session is the working year's; its school the firm's name and address.
@@ -76,8 +80,10 @@ TEST(FrontPage, GradesOnlyCardHasNoGradeHeadsAndNoMarks)
     EXPECT_EQ(copy.control(report::Designer::PageHeader, "LBLG1"), nullptr);
     const report::Page p = d->pages().pages.value(0);
     EXPECT_EQ(textOf(p, "lblex1"), "Maths  80");
-    EXPECT_EQ(p.textsOf("Text1"), (QStringList{"B1", " "}));
+    // The absent paper shows as absent in its grade column, the card's only figures.
+    EXPECT_EQ(p.textsOf("Text1"), (QStringList{"B1", "AB"}));
     EXPECT_TRUE(p.textsOf("Text5").isEmpty());
+    EXPECT_EQ(textOf(p, "lblAbsent"), AbsentNote);
 }
 
 TEST(FrontPage, ALongExamHeadPrintsWholeAndTheSubjectsFollowBelowIt)

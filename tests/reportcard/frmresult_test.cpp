@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "formdriver.h"
+#include "reportcard/card_print.h"
 #include "reportcard/frmresult.h"
 #include "reportcard/frmresult2.h"
 #include "reportcard/reportcardforms.h"
@@ -995,6 +996,62 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
     ASSERT_TRUE(typeIntoFocus("44.5\n"));
     settle();
     EXPECT_EQ(cell(1, 1), "44.5");
+}
+
+// "AB" marks an absent paper: taken in any case, stored and printed as AB, with no grade
+// and no "Grade not found". It counts 0 of its paper's maximum: MATHS 92 with its ANNUAL
+// absent is 92 of 200 (C2), not 92 of 100. A term absent in every paper totals AB, and
+// grading goes on below it. DEPT. MASTER names no 4th or 9th exam here, so those
+// columns are headed by the totals they hold, on the screen and on the card, and the
+// card says how an absent paper counts.
+TEST_F(ResultScreen, AnAbsentPaperIsTypedAsAbAndCountsNoughtOfItsMaximum)
+{
+    FRMRESULT* f = open();
+    EXPECT_EQ(f->MF2->horizontalHeaderItem(6)->text(), "TOTAL (A)");
+    EXPECT_EQ(f->MF2->horizontalHeaderItem(7)->text(), "GR.");
+    EXPECT_EQ(f->MF2->horizontalHeaderItem(14)->text(), "") << "no exam of the second term";
+    EXPECT_EQ(f->MF2->horizontalHeaderItem(16)->text(), "TOTAL (A+B)");
+    student("A1");
+    env.msgs.clear();
+    marks();
+    ASSERT_TRUE(typeIntoFocus("ab\nAB\n"));
+    marks(1, 0);
+    ASSERT_TRUE(typeIntoFocus("92\nab\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_EQ(QStringList({cell(1, 1), cell(1, 2), cell(1, 3), cell(1, 4), cell(1, 7)}),
+              (QStringList{"AB", "", "AB", "", "AB"}));
+    EXPECT_EQ(cell(2, 3), "AB");
+    EXPECT_EQ(cell(2, 7), "92");
+
+    press(f->Command4);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_EQ(cell(1, 8), "");
+    EXPECT_EQ(cell(2, 8), "C2");  // 92 of 200
+    EXPECT_EQ(cell(6, 1), "92");
+    EXPECT_EQ(cell(6, 2), "C2");  // 92 of the two papers' 200
+    EXPECT_EQ(cell(6, 7), "92");
+    EXPECT_EQ(cell(6, 8), "E");   // 92 of the four papers' 400
+    EXPECT_EQ(f->txthg1->text(), "E");
+
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"SL", "EXAM1", "GRADE1", "EXAM2", "GRADE2", "EXAM4", "GRADE4"},
+                        "WHERE SL IN (1, 2, 6)", "SL"),
+              (QList<QStringList>{{"1", "AB", " ", "AB", " ", "AB", " "},
+                                  {"2", "92", "A1", "AB", " ", "92", "C2"},
+                                  {"6", "92", "C2", " ", " ", "92", "E"}}));
+
+    student("A1");
+    EXPECT_EQ(cell(2, 3), "AB");
+    click(f->Option3);
+    press(f->Command2);
+    ASSERT_TRUE(f->ShownReport.has_value());
+    const report::Page front = f->ShownReport->pages().pages.value(0);
+    EXPECT_EQ(front.textsOf("Text2").mid(0, 2), (QStringList{"AB", "AB"}));
+    EXPECT_EQ(front.textsOf("Text8").mid(0, 2), (QStringList{"AB", "92.00"}));
+    EXPECT_EQ(front.textsOf("lblex4") + front.textsOf("LBLEX8") + front.textsOf("LBLEX9"),
+              (QStringList{"TOTAL (A)", "", "TOTAL (A+B)"}));
+    EXPECT_EQ(f->ShownReport->pages().pages.back().textsOf("lblAbsent"), QStringList{reportcard::AbsentNote});
 }
 
 // GENERATE TOTAL (A) grades each term total on its own maximum (162 of 200 as 81, the

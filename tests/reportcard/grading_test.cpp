@@ -116,13 +116,20 @@ TEST(GradeColumn, StopsAtTheFirstMarksBelowOneAndLeavesTheRowsBelow)
 {
     MarksGrid g = MarksGrid::laidOut({"ENGLISH", "HINDI", "ENGLISH", "ENGLISH"}, {"HALF YEARLY"});
     g.setText(1, 1, "75");
-    g.setText(2, 1, "AB"); // counts 0: grading ends here
+    g.setText(2, 1, "0"); // grading ends here
     g.setText(3, 1, "90");
     g.setText(3, 2, "old");
     int messages = 0;
     gradeColumn(g, cardBands(), 1, GradedRows::Every, [&] { ++messages; });
     EXPECT_EQ(g.text(1, 2), "B1");
     EXPECT_EQ(g.text(3, 2), "old");
+    EXPECT_EQ(messages, 0);
+    // An absent paper has no grade and is passed over: the rows below are graded.
+    g.setText(2, 1, "AB");
+    g.setText(2, 2, "old");
+    gradeColumn(g, cardBands(), 1, GradedRows::Every, [&] { ++messages; });
+    EXPECT_EQ(g.text(2, 2), "");
+    EXPECT_EQ(g.text(3, 2), "A1");
     EXPECT_EQ(messages, 0);
 
     // A row without a band is emptied and reported, and grading goes on.
@@ -173,6 +180,11 @@ TEST(CellEditor, EnterOnAMarksCellGradesTotalsAndMovesToTheNextExam)
     EXPECT_EQ(g.text(2, 2), "E");
 
     // Text that is no number has no band: the grade goes and the message shows.
+    g.setText(2, 4, "old");
+    acceptCell(g, cardBands(), {2, 3}, "12ab", count);
+    EXPECT_EQ(g.text(2, 4), "");
+    EXPECT_EQ(messages, 1);
+    // An absent paper has no grade either, and no band is looked for.
     g.setText(2, 4, "old");
     acceptCell(g, cardBands(), {2, 3}, "AB", count);
     EXPECT_EQ(g.text(2, 4), "");

@@ -24,6 +24,8 @@ enum class Typed {
     Payment,  // a bill's own payment, taken in whole rupees: as Unsigned, and a payment
               // with paise refused
     Count,    // a number that is no money and is whole (a bed, a year code): no sign
+    Days,     // a count of days (worked, absent, on leave): no sign, a part of a day to
+              // two decimals; refused as a number of days
 };
 
 // A text read: the number, or the message that refuses it, and the text as it was typed
@@ -39,9 +41,9 @@ struct Reading
 
 // Reads `text` typed into the box or column `what`: blanks around it, Indian or western
 // digit grouping, a sign where one belongs. An empty text reads 0. Refused: a text that
-// is no number, a value past the largest amount, a sign where none belongs, more than
-// two decimals (but in a percent, a figure or a factor), a quantity of 0, paise in a
-// payment.
+// is no number (a count of days as no number of days), a value past the largest
+// amount, a sign where none belongs, more than two decimals (but in a percent, a figure
+// or a factor), a quantity of 0, paise in a payment.
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
 // The refusal of a quantity that is no number or one its line cannot hold.
 QString notAQuantity(const QString& what, const QString& text);

@@ -43,6 +43,8 @@ QString kindName(Typed how)
         return QStringLiteral("payment");
     case Typed::Count:
         return QStringLiteral("number");
+    case Typed::Days:
+        return QStringLiteral("days");
     }
     return {};
 }

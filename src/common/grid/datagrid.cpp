@@ -21,6 +21,7 @@ void RecordSetModel::bind(RecordSet* set)
     m_locked.clear();
     m_unsigned.clear();
     m_percent.clear();
+    m_days.clear();
     m_money.clear();
     m_choices.clear();
     endResetModel();
@@ -83,13 +84,15 @@ bool numeric(QMetaType type)
     return type.id() == QMetaType::Double || type.id() == QMetaType::Int || type.id() == QMetaType::LongLong;
 }
 
-// How the cell reader reads a number column: a rate as a percent, one declared of no
+// How the cell reader reads a number column: a rate as a percent, days as days, one declared of no
 // sign as an amount; any other is a figure either side of 0 with every digit typed kept,
 // as the grid has always taken it.
-cellreader::Typed readingOf(bool percent, bool declared)
+cellreader::Typed readingOf(bool percent, bool days, bool declared)
 {
     if (percent)
         return cellreader::Typed::Percent;
+    if (days)
+        return cellreader::Typed::Days;
     return declared ? cellreader::Typed::Unsigned : cellreader::Typed::Figure;
 }
 
@@ -172,7 +175,7 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     // A number column holds what the cell reader read ("1,50,000" is 150000).
     if (numeric(f.type) && !value.toString().trimmed().isEmpty())
         if (const cellreader::Reading r =
-                cellreader::read(value.toString(), f.name, readingOf(percent(f), declared(f)));
+                cellreader::read(value.toString(), f.name, readingOf(percent(f), days(f), declared(f)));
             r.ok())
             v = QVariant(r.value);
     if (const std::optional<QString> message = refusalOf(index.column(), value.toString(), v)) {
@@ -214,7 +217,7 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
     // refuses (a grouping it cannot read, a figure past the largest amount) is never
     // taken as another number. A column of no declared kind keeps the grid's own words.
     if (numeric(f.type))
-        if (const cellreader::Reading r = cellreader::read(text, name, readingOf(percent(f), declared(f))); !r.ok())
+        if (const cellreader::Reading r = cellreader::read(text, name, readingOf(percent(f), days(f), declared(f))); !r.ok())
             return declared(f) ? r.refusal : refusal(name, text, f.type);
     if (!value)
         return refusal(name, text, f.type);
@@ -227,7 +230,7 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
 
 bool RecordSetModel::declared(const RecordSet::Field& f) const
 {
-    return m_unsigned.contains(f.name, Qt::CaseInsensitive) || percent(f);
+    return m_unsigned.contains(f.name, Qt::CaseInsensitive) || percent(f) || days(f);
 }
 
 bool RecordSetModel::locked(int column) const
@@ -298,6 +301,8 @@ void DataGrid::lockColumns(const QStringList& fields) { m_model.setLocked(fields
 void DataGrid::unsignedColumns(const QStringList& fields) { m_model.setUnsigned(fields); }
 
 void DataGrid::percentColumns(const QStringList& fields) { m_model.setPercent(fields); }
+
+void DataGrid::daysColumns(const QStringList& fields) { m_model.setDays(fields); }
 
 void DataGrid::moneyColumns(const QStringList& fields) { m_model.setMoney(fields); }
 

@@ -14,7 +14,7 @@
 // DD/MM/YYYY; an emptied cell holds no value (an empty text for a text field), and a
 // text that is not a number or a date is refused with a message, the cell unchanged.
 // Every number cell is read by the cell reader: as an amount (unsignedColumns), a rate
-// (percentColumns), or else a figure either side of 0 with every digit kept. Locked
+// (percentColumns), a count of days (daysColumns), or else a figure either side of 0 with every digit kept. Locked
 // columns take no edit; hidden columns stay in the set. A form binds its set and
 // configures the columns; the set stays the form's, the grid writes edits into it.
 // After a refusal the form is in front again with the keyboard on the refused cell.
@@ -32,6 +32,8 @@ public:
     void setUnsigned(const QStringList& fields) { m_unsigned = fields; }
     // Number columns of rates: read as a percent ("10%", every decimal typed kept), no sign.
     void setPercent(const QStringList& fields) { m_percent = fields; }
+    // Number columns of days (worked, absent, on leave): read as a count of days, no sign.
+    void setDays(const QStringList& fields) { m_days = fields; }
     // Number columns of money: shown in the one money form (1,06,250.00).
     void setMoney(const QStringList& fields) { m_money = fields; }
     // A text column that takes only one of `values` (or nothing); the grid offers them
@@ -78,12 +80,14 @@ private:
     // A number field declared of no sign or a rate.
     bool declared(const RecordSet::Field& f) const;
     bool percent(const RecordSet::Field& f) const { return m_percent.contains(f.name, Qt::CaseInsensitive); }
+    bool days(const RecordSet::Field& f) const { return m_days.contains(f.name, Qt::CaseInsensitive); }
     bool isMoney(const RecordSet::Field& f) const { return m_money.contains(f.name, Qt::CaseInsensitive); }
 
     RecordSet* m_set = nullptr;
     QStringList m_locked;
     QStringList m_unsigned;
     QStringList m_percent;
+    QStringList m_days;
     QStringList m_money;
     QList<QPair<QString, QStringList>> m_choices;
     QHash<QString, QString> m_captions;
@@ -103,6 +107,7 @@ public:
     void lockColumns(const QStringList& fields);
     void unsignedColumns(const QStringList& fields);
     void percentColumns(const QStringList& fields);
+    void daysColumns(const QStringList& fields);
     void moneyColumns(const QStringList& fields);
     void choiceColumn(const QString& field, const QStringList& values);
     void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }

@@ -8,7 +8,9 @@
 #include "payroll/percent.h"
 #include "payroll/salary/contributions.h"
 
+#include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace payroll {
 
@@ -52,25 +54,17 @@ Status writeMonth(db::Tx& tx, const QVariant& code, int k, const EsiMonth& m, do
         {{}, {db::eq("syear", m.year), db::eq("emp_code", code), db::eq("smonth", m.month)}});
     if (!row)
         return row.status();
-    double days = 0, total = 0, employee = 0, employer = 0;
+    EsiMonthShares s;
     if (*row) {
-        auto d = [&row](const char* c) { return (*row)->value(QLatin1String(c)).toDouble(); };
-        // Days paid are the days worked and on leave, never more than the month has: a
-        // month saved before the salary entry refused such rows may still hold more.
-        days = d("work_day") + d("EL") + d("CL") + d("SPCL") + d("MED");
-        if (const double month = d("days"); month > 0)
-            days = std::min(days, month);
-        total = d("grand_total");
-        employee = d("esi_employee_share");
-        // The employer's share the month's save stored; a row saved without one takes
-        // the same share of its wages.
-        const QVariant stored = (*row)->value(QStringLiteral("ESI_EMPLOYER_SHARE"));
-        employer = stored.isNull() ? esiShare(d("esi_employer"), total) : stored.toDouble();
-        wages = money::round(wages + total);
+        s = esiMonthShares(**row);
+        wages = money::round(wages + s.wages.rupees());
     }
     const QString n = QString::number(k);
     return db::update(tx, esiTable(),
-                      {{"work_days" + n, days}, {"total" + n, total}, {"monthye" + n, employee}, {"monthyr" + n, employer}},
+                      {{"work_days" + n, s.days},
+                       {"total" + n, s.wages.rupees()},
+                       {"monthye" + n, s.employee.rupees()},
+                       {"monthyr" + n, s.employer.rupees()}},
                       {db::eq("emp_code", code)});
 }
 
@@ -89,6 +83,58 @@ Status writeTotals(db::Tx& tx)
 }
 
 } // namespace
+
+EsiMonthShares esiMonthShares(const QSqlRecord& row)
+{
+    auto d = [&row](const char* c) { return row.value(QLatin1String(c)).toDouble(); };
+    EsiMonthShares s;
+    // Days paid are the days worked and on leave, never more than the month has: a
+    // month saved before the salary entry refused such rows may still hold more.
+    s.days = d("work_day") + d("EL") + d("CL") + d("SPCL") + d("MED");
+    if (const double month = d("days"); month > 0)
+        s.days = std::min(s.days, month);
+    s.wages = money::Paise::fromRupees(d("grand_total"));
+    s.employee = money::Paise::fromRupees(d("esi_employee_share"));
+    // The employer's share the month's save stored; a row saved without one takes the
+    // same share of its wages.
+    const QVariant stored = row.value(QStringLiteral("ESI_EMPLOYER_SHARE"));
+    s.employer = stored.isNull() ? esiShare(d("esi_employer"), s.wages) : money::Paise::fromRupees(stored.toDouble());
+    return s;
+}
+
+money::Paise EsiChallan::total() const
+{
+    return money::Paise::wholeRupees(wholeRupees((employee + employer).rupees()));
+}
+
+Result<EsiChallan> esiChallan(QSqlDatabase db, const QString& year, const QString& month)
+{
+    const Result<QList<Insured>> people = insured(db);
+    if (!people)
+        return people.status();
+    QSet<qint64> codes;
+    for (const Insured& p : *people)
+        codes.insert(qint64(std::llround(p.code.toDouble())));
+    const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("pay")),
+                                 {{}, {db::eq("syear", year), db::eq("smonth", month)}, {"emp_code"}});
+    if (!rows)
+        return rows.status();
+    // Each insured employee's first row of the month, as the return takes it.
+    EsiChallan c;
+    for (const QSqlRecord& r : *rows) {
+        const qint64 code = qint64(std::llround(r.value(QStringLiteral("emp_code")).toDouble()));
+        if (!codes.remove(code))
+            continue;
+        const EsiMonthShares s = esiMonthShares(r);
+        if (!s.wages.isPositive())
+            continue;
+        ++c.persons;
+        c.wages += s.wages;
+        c.employee += s.employee;
+        c.employer += s.employer;
+    }
+    return c;
+}
 
 std::array<EsiMonth, 6> esiMonths(const EsiHalf& h)
 {

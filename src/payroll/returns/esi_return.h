@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/paise.h"
 #include "core/record_set.h"
 #include "core/result.h"
 #include "db/tx.h"
-#include "payroll/returns/pf_statement.h"
+#include "payroll/company.h"
+
+#include <QSqlDatabase>
 
 #include <QList>
 #include <QSqlRecord>
@@ -35,6 +38,29 @@ std::array<EsiMonth, 6> esiMonths(const EsiHalf& h);
 // month's save stored them, the half year's totals and the average daily
 // wages. Gives the half year's wages of all employees.
 Result<double> writeEsiReturn(db::Tx& tx, const EsiHalf& h);
+
+// One insured employee's month as the return files it, from his month's `pay` row: the
+// days paid (worked and on leave, never more than the month has), the wages
+// (`grand_total`) and the two shares the month's save stored (a row saved without the
+// employer's share takes the same share of its wages).
+struct EsiMonthShares
+{
+    double days = 0;
+    money::Paise wages, employee, employer;
+};
+EsiMonthShares esiMonthShares(const QSqlRecord& payRow);
+
+// The ESI challan of a month, the return's month: the insured employees (those the
+// return lists, `esr` above 0) paid wages in the month, their wages and their stored
+// shares, and the amount paid, the two shares together in whole rupees (an exact half
+// to the even rupee), as the return's challan of the month.
+struct EsiChallan
+{
+    int persons = 0;
+    money::Paise wages, employee, employer;
+    money::Paise total() const;
+};
+Result<EsiChallan> esiChallan(QSqlDatabase db, const QString& year, const QString& month);
 
 // The `esi` rows in code order.
 Result<QList<QSqlRecord>> esiRows(QSqlDatabase db);

@@ -55,7 +55,16 @@ void frmpf::calculate()
         MessageBox::show(QStringLiteral("No data found for this month "));
         return;
     }
-    payroll::PfStatement s = payroll::pfStatement(*rows, {m_company, *rates, year, month, txtstatu->text(), words::numberWords(db::data())});
+    // The ESI challan is the month of the ESI return: its insured employees, not the PF
+    // members the statement lists.
+    const Result<payroll::EsiChallan> esi = payroll::esiChallan(db::data(), year, month);
+    if (!esi) {
+        MessageBox::show(QStringLiteral("The month's salary rows were not read: ") + esi.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    payroll::PfStatement s = payroll::pfStatement(
+        *rows, {m_company, *rates, year, month, txtstatu->text(), words::numberWords(db::data()), *esi});
     PfRows = s.rows;
     PfTotals = s.totals;
     PfChallan = s.challan;

@@ -58,11 +58,10 @@ struct Sum
 
 struct MonthSums
 {
-    Sum total, grand, esiEmployee;
+    Sum total, grand;
     NullableSum penf, employe, fpfAmt, employer, employerEpf, insurance;
     int persons = 0;
     int contract = 0;
-    double esiRate = 0;
     double adm = 0, ir = 0, fpf = 0;
 };
 
@@ -81,8 +80,6 @@ MonthSums monthSums(const QList<QSqlRecord>& rows, const PfRates& rates, RecordS
     MonthSums m;
     for (const QSqlRecord& r : rows) {
         auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
-        if (m.persons == 0)
-            m.esiRate = v("esi_employer").toDouble();
         m.adm = v("ADM").toDouble();
         m.ir = v("IR").toDouble();
         m.fpf = v("FPF").toDouble();
@@ -98,7 +95,6 @@ MonthSums monthSums(const QList<QSqlRecord>& rows, const PfRates& rates, RecordS
         m.employer.add(v("epf_employer"));
         m.employerEpf.add(own.employerEpf);
         m.insurance.add(own.insurance);
-        m.esiEmployee.add(v("esi_employee_share"));
         ++m.persons;
         if (v("emp_type").toString() == QLatin1String("Temp/Casual"))
             ++m.contract;
@@ -255,8 +251,6 @@ QString challanWords(const QVariant& grand, const words::NumberWords& wordOf)
 
 void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const PfInput& in)
 {
-    const double esiEmployer = percentPaise(m.esiRate, m.grand.value());
-    const double esiEmployee = m.esiEmployee.value();
     const qint64 year = yearNumber(in.year);
     const QVariant employerTotal = plus({f.employerShare, f.pension, f.insurance});
     const QList<QPair<const char*, QVariant>> values{
@@ -273,8 +267,9 @@ void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const
         {"ac10_total", f.pension},           {"ac21_total", f.insurance},
         {"ac22_total", f.eadmc},             {"total_totalpf", f.grand},
         {"comp_name", in.company.name},      {"INS_CODE", in.company.esi},
-        {"ESI_EMPLOYER", esiEmployer},       {"ESI_EMPLOYEE", esiEmployee},
-        {"ESI_TOTAL", double(wholeRupees(esiEmployer + esiEmployee))},
+        {"esi_person", in.esi.persons},      {"esi_wages", in.esi.wages.rupees()},
+        {"ESI_EMPLOYER", in.esi.employer.rupees()}, {"ESI_EMPLOYEE", in.esi.employee.rupees()},
+        {"ESI_TOTAL", in.esi.total().rupees()},
         {"contract", m.contract},            {"rest", m.persons - m.contract},
         {"statu", in.statu},                 {"total_total", m.grand.value()},
         {"amount_words", challanWords(f.grand, in.numberWords)}};
@@ -290,6 +285,14 @@ RowFigures rowFigures(const QSqlRecord& r, const PfRates& rates)
     if (rates.ins)
         own.insurance = double(percentWhole(*rates.ins, v("total").toDouble()));
     return own;
+}
+
+// The wages the member's pension is worked out on: his PF wages, the whole of them (no
+// wage ceiling is applied), where he pays into the pension; 0 where he does not.
+QVariant pensionWages(const QSqlRecord& r)
+{
+    const bool pension = r.value(QStringLiteral("fpf")).toDouble() > 0 || r.value(QStringLiteral("FPF_AMT")).toDouble() > 0;
+    return pension ? r.value(QStringLiteral("total")) : QVariant(0.0);
 }
 
 } // namespace
@@ -369,7 +372,7 @@ RecordSet pfChallanSet()
         s.addField(QLatin1String(n), QMetaType(Num));
     for (const char* n : {"comp_name", "INS_CODE"})
         s.addField(QLatin1String(n), QMetaType(Text));
-    for (const char* n : {"ESI_EMPLOYER", "ESI_EMPLOYEE", "ESI_TOTAL", "contract", "rest"})
+    for (const char* n : {"esi_person", "esi_wages", "ESI_EMPLOYER", "ESI_EMPLOYEE", "ESI_TOTAL", "contract", "rest"})
         s.addField(QLatin1String(n), QMetaType(Num));
     for (const char* n : {"Bank", "statu"})
         s.addField(QLatin1String(n), QMetaType(Text));
@@ -400,7 +403,7 @@ PfStatement pfStatement(const QList<QSqlRecord>& monthRows, const PfInput& in)
 RecordSet pfPrintRows(const QList<QSqlRecord>& monthRows, const PfRates& rates, bool byType)
 {
     RecordSet s = fields({{"emp_type", Text}, {"emp_code", Num}, {"emp_name", Text}, {"design", Text},
-                          {"account_number", Text}, {"total", Num}, {"penf", Num}, {"epf_employe", Num},
+                          {"account_number", Text}, {"total", Num}, {"pension_wages", Num}, {"epf_employe", Num},
                           {"epf_amt", Num}, {"fpf_amt", Num}, {"epf_employer", Num}, {"ins_amt", Num},
                           {"esi_employer_share", Num}, {"esi_employee_share", Num}, {"esi_contri", Num}});
     QList<QSqlRecord> rows = monthRows;
@@ -412,7 +415,7 @@ RecordSet pfPrintRows(const QList<QSqlRecord>& monthRows, const PfRates& rates, 
         auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
         const RowFigures own = rowFigures(r, rates);
         s.addRow({v("emp_type"), v("emp_code"), v("emp_name"), v("design"), v("account_number"), v("total"),
-                  v("penf"), v("epf_employe"), own.employerEpf, v("fpf_amt"), v("epf_employer"), own.insurance,
+                  pensionWages(r), v("epf_employe"), own.employerEpf, v("fpf_amt"), v("epf_employer"), own.insurance,
                   v("esi_employer_share"), v("esi_employee_share"), v("esi_contri")});
     }
     return s;

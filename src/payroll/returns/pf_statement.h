@@ -7,6 +7,7 @@
 #include "core/words.h"
 #include "db/tx.h"
 #include "payroll/company.h"
+#include "payroll/returns/esi_return.h"
 
 #include <QList>
 #include <QPair>
@@ -57,6 +58,9 @@ struct PfInput
     QString month; // as chosen
     QString statu; // the statutory rate box, as typed
     words::NumberWords numberWords; // the challan's amount in words
+    // The month's ESI challan (esiChallan): the insured employees' count, wages and
+    // stored shares, which the ESI challan prints in place of the PF members'.
+    EsiChallan esi = {};
 };
 
 // What it gives: the three record sets (the challan with its one row), and the texts of
@@ -83,7 +87,8 @@ struct PfStatement
 PfStatement pfStatement(const QList<QSqlRecord>& monthRows, const PfInput& in);
 
 // The printed statement's rows: the month's `temp_pay` rows with each row's employer's
-// EPF and insurance worked out as the statement works them out, in code order, or by
+// EPF and insurance worked out as the statement works them out, and the wages its
+// pension is worked out on (`pension_wages`), in code order, or by
 // employee type and then code when `byType` (the statement with ESI, grouped by type).
 // Its totals and charges are the statement's own (PfStatement::printed), so the print,
 // the screen and the challan show one set of figures.

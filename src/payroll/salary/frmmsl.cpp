@@ -59,7 +59,7 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 }
 
 QLineEdit* FRMMSL::rowBox(const char* name, const QString& caption, double left, double top, double labelWidth,
-                          bool wraps)
+                          bool wraps, cellreader::Typed how)
 {
     QLabel* l = controls::label(this, nullptr, caption, wraps ? QRectF{left, top - 60, labelWidth, 450}
                                                               : QRectF{left, top + 40, labelWidth, 300});
@@ -70,7 +70,7 @@ QLineEdit* FRMMSL::rowBox(const char* name, const QString& caption, double left,
     events::setBackColor(b, LightBlue);
     // Days, allowances and deductions are read as the program reads every figure: Enter
     // refuses a text that is none, naming the box and the text.
-    cellreader::readsNumber(b, caption);
+    cellreader::readsNumber(b, caption, how);
     m_rowBoxes << b;
     return b;
 }
@@ -107,11 +107,13 @@ void FRMMSL::buildRowBoxes()
     // Three columns of allowances and three of deductions, each caption as wide as its
     // longest.
     constexpr double Left1 = 120, Left2 = 2685, Left3 = 5165, Right1 = 7790, Right2 = 10280, Right3 = 12760;
-    TXTWORK = rowBox("TXTWORK", QStringLiteral("WORK_DAYS"), Left1, 900, 1185);
-    TXTEL = rowBox("TXTEL", QStringLiteral("EL"), Left2, 900);
-    TXTCL = rowBox("TXTCL", QStringLiteral("CL"), Left3, 900, 1185);
-    TXTSPC = rowBox("TXTSPC", QStringLiteral("SP LEAVE"), Left1, 1300, 1185);
-    TXTMED = rowBox("TXTMED", QStringLiteral("MED LEAVE"), Left2, 1300);
+    // The days worked and on leave read as days, as the grid's day columns do.
+    constexpr auto Days = cellreader::Typed::Days;
+    TXTWORK = rowBox("TXTWORK", QStringLiteral("WORK_DAYS"), Left1, 900, 1185, false, Days);
+    TXTEL = rowBox("TXTEL", QStringLiteral("EL"), Left2, 900, 1100, false, Days);
+    TXTCL = rowBox("TXTCL", QStringLiteral("CL"), Left3, 900, 1185, false, Days);
+    TXTSPC = rowBox("TXTSPC", QStringLiteral("SP LEAVE"), Left1, 1300, 1185, false, Days);
+    TXTMED = rowBox("TXTMED", QStringLiteral("MED LEAVE"), Left2, 1300, 1100, false, Days);
     TXTBASIC = rowBox("TXTBASIC", QStringLiteral("BASIC"), Left1, 1700, 1185);
     TXTFPB = rowBox("TXTFPB", QStringLiteral("50 % OF BASIC"), Left2, 1700, 1100, true);
     TXTTOTAL = rowBox("TXTTOTAL", QStringLiteral("TOTAL BASIC"), Left3, 1700, 1185);

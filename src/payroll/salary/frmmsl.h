@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/grid/cellread.h"
 #include "core/record_set.h"
 #include "payroll/salary/salary_month.h"
 #include "platform/forms/form.h"
 #include "platform/report/designer.h"
 
 #include <QList>
+#include <QSet>
 #include <optional>
 
 class DataGrid;
@@ -82,7 +84,7 @@ private:
     // A caption labelWidth twips wide, its box just right of it; a caption of two lines
     // (wraps) stands a little higher, beside its box.
     QLineEdit* rowBox(const char* name, const QString& caption, double left, double top, double labelWidth = 1100,
-                      bool wraps = false);
+                      bool wraps = false, cellreader::Typed how = cellreader::Typed::Unsigned);
     void buildTop();
     void buildRowBoxes();
     void buildBottom();
@@ -109,6 +111,9 @@ private:
 
     QList<QLineEdit*> m_rowBoxes;
     std::optional<payroll::SalaryMonth> m_loaded;
+    // The codes whose work days the new month proposed short of its days (joiners):
+    // their ENTRY CONFIRMED asks whether the whole basic is paid.
+    QSet<qint64> m_proposedShort;
     int m_cursor = 0;
     int m_shown = -1;
     bool m_changed = false;

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -102,6 +103,7 @@ void FRMMSL::monthChosen()
     m_cursor = 0;
     m_shown = -1;
     m_changed = false;
+    m_proposedShort.clear();
     boxesFilled();
     const Result<payroll::MonthSource> source = payroll::monthSource(db::data(), m);
     if (!source) {
@@ -123,6 +125,9 @@ void FRMMSL::monthChosen()
         const std::optional<int> days = payroll::daysInMonth(m.month, payroll::yearKey(m));
         const QDate start(int(payroll::yearNumber(payroll::yearKey(m))), std::max(1, payroll::monthNumber(m.month)), 1);
         payroll::fillSalaryRows(WorkRows, source->rows, days ? days : std::optional<int>(-1), start);
+        for (int i = 0; days && i < WorkRows.rowCount(); ++i)
+            if (WorkRows.value(i, QStringLiteral("work_day")).toDouble() < *days)
+                m_proposedShort.insert(qint64(std::llround(WorkRows.value(i, QStringLiteral("emp_code")).toDouble())));
         if (!days)
             for (int i = 0; i < WorkRows.rowCount(); ++i)
                 for (const char* f : {"days", "work_day"})
@@ -151,15 +156,17 @@ void FRMMSL::showGrids()
     // typed there would be dropped without a word: they show and take no typing.
     DataGrid1->lockColumns({QStringLiteral("emp_code"), QStringLiteral("emp_name"), QStringLiteral("TOTAL_BASIC"),
                             QStringLiteral("HRA_AMT"),
-                            QStringLiteral("GROSS"), QStringLiteral("TOTAL_DEDUCT"), QStringLiteral("NET_AMOUNT"),
+                            QStringLiteral("GROSS"), QStringLiteral("TOTAL_DEDUCT"), QStringLiteral("NET_ROUND"),
+                            QStringLiteral("NET_AMOUNT"),
                             QStringLiteral("Hrs"), QStringLiteral("Ot_Hrs"), QStringLiteral("Otm")});
     QStringList figures;
     for (const RecordSet::Field& f : WorkRows.fields())
         if (f.type.id() == QMetaType::Double)
             figures << f.name;
     DataGrid1->unsignedColumns(figures);
-    // The house-rent and CLA rates are percents of the total basic.
+    // The house-rent and CLA rates are percents of the total basic; the days are days.
     DataGrid1->percentColumns({QStringLiteral("HRA"), QStringLiteral("CLA")});
+    DataGrid1->daysColumns(payroll::dayFields());
     DataGrid1->moneyColumns(moneyFields(WorkRows, false));
     // A row with a CLA rate works its CLA out from the rate: an amount typed over it
     // would be replaced at once, so it is refused; a rate of 0 keeps the typed amount.
@@ -198,8 +205,10 @@ void FRMMSL::acceptFigures()
                 return QStringLiteral(
                            "CLA IS WORKED OUT FROM CLA %: \"%1\" WAS NOT TAKEN (MAKE CLA % 0 TO TYPE THE AMOUNT)")
                     .arg(text.trimmed());
-            const cellreader::Reading r =
-                cellreader::read(text, field, rate ? cellreader::Typed::Percent : cellreader::Typed::Unsigned);
+            const cellreader::Reading r = cellreader::read(text, field, rate ? cellreader::Typed::Percent
+                                                                        : payroll::dayFields().contains(field)
+                                                                            ? cellreader::Typed::Days
+                                                                            : cellreader::Typed::Unsigned);
             if (!r.ok())
                 return std::nullopt;
             const QVariant value = text.trimmed().isEmpty() ? QVariant() : QVariant(r.value);
@@ -291,12 +300,23 @@ bool FRMMSL::entryConfirmed()
     if (payroll::writeRowBoxes(trial, m_shown, texts))
         return false;
     payroll::recalculateRow(trial, m_shown);
-    if (const std::optional<QString> refused = payroll::monthRefusal(payroll::readEmployeeMonth(trial, m_shown))) {
+    const payroll::EmployeeMonth confirmed = payroll::readEmployeeMonth(trial, m_shown);
+    if (const std::optional<QString> refused = payroll::monthRefusal(confirmed)) {
         MessageBox::show(*refused);
         TXTWORK->setFocus(Qt::OtherFocusReason);
         TXTWORK->selectAll();
         return false;
     }
+    // A month the program proposed short of its days still pays the whole basic: the
+    // clerk confirms that, or deducts the pay of the days not worked as the question says.
+    if (confirmed.code && m_proposedShort.contains(*confirmed.code))
+        if (const auto question = payroll::wholeBasicQuestion(confirmed, *payroll::salaryFigures(confirmed)))
+            if (MessageBox::show(*question, MessageBox::YesNo, MessageBox::Question, QString(), MessageBox::No)
+                != MessageBox::Yes) {
+                TXTOTHER->setFocus(Qt::OtherFocusReason);
+                TXTOTHER->selectAll();
+                return false;
+            }
     payroll::writeRowBoxes(WorkRows, m_shown, texts);
     payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;

@@ -31,20 +31,20 @@ const char* const MonthNames[12] = {"January", "February", "March",     "April",
                                     "July",    "August",   "September", "October", "November", "December"};
 const int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-const char* const RowFields[41] = {
+const char* const RowFields[42] = {
     "emp_code", "emp_name",  "days",    "absent",  "work_day", "Hrs",     "el",         "cl",
     "spcl",     "med",       "Ot_Hrs",  "Otm",     "basic",    "BASIC_50%", "TOTAL_BASIC", "current_basic",
     "CLA",      "CLA_AMT",   "HRA",     "HRA_AMT", "MA",       "CA",      "IR",         "CONV",
     "WA",       "OTHERS",    "PRV_DUES", "GROSS",  "GPF",      "CPF",     "GLI",        "HR",
     "WT",       "PAY_ADV",   "FEST_ADV", "MED_ADV", "OTHER_DEDUCT", "BANK_LOAN", "I_TAX", "TOTAL_DEDUCT",
-    "NET_AMOUNT"};
+    "NET_ROUND", "NET_AMOUNT"};
 
-const char* const TotalFields[27] = {"TOTAL ",       "       ",  "days_total", "absent_total", "work_total",
+const char* const TotalFields[28] = {"TOTAL ",       "       ",  "days_total", "absent_total", "work_total",
                                      "basic_total",  "cbasic_total", "da",     "CLA",          "HRA",
                                      "MA",           "CA",       "IR",         "WA",           "OTHERS",
                                      "GROSS",        "GPF",      "CPF",        "GLI",          "HR",
                                      "WT",           "ADV",      "OTHER",      "BANK",         "I_TAX",
-                                     "TOTAL_DEDUCT", "NET_TOTAL"};
+                                     "TOTAL_DEDUCT", "ROUND_TOTAL", "NET_TOTAL"};
 
 // Working field and the source column it is copied from, unchanged.
 const std::pair<const char*, const char*> Copied[] = {
@@ -75,7 +75,8 @@ const std::pair<const char*, const char*> Summed[] = {
     {"GROSS", "GROSS"},           {"GPF", "GPF"},                     {"CPF", "CPF"},
     {"GLI", "GLI"},               {"HR", "HR"},                       {"WT", "WT"},
     {"ADV", "PAY_ADV"},           {"OTHER", "OTHER_DEDUCT"},          {"BANK", "BANK_LOAN"},
-    {"I_TAX", "I_TAX"},           {"TOTAL_DEDUCT", "TOTAL_DEDUCT"},   {"NET_TOTAL", "NET_AMOUNT"}};
+    {"I_TAX", "I_TAX"},           {"TOTAL_DEDUCT", "TOTAL_DEDUCT"},   {"ROUND_TOTAL", "NET_ROUND"},
+    {"NET_TOTAL", "NET_AMOUNT"}};
 
 const int Widths[SwitchCount] = {400,  2500, 400,  600, 600, 400,  400, 400,  400,  400,  400,  400,  900,
                                  1200, 600,  600,  600, 600, 600,  900, 600,  600,  600,  600,  600,  600,
@@ -122,8 +123,14 @@ int monthNumber(const QString& month)
     return 0;
 }
 
-RecordSet salaryRows() { return withFields(RowFields, 41); }
-RecordSet salaryTotals() { return withFields(TotalFields, 27); }
+const QStringList& dayFields()
+{
+    static const QStringList fields{"days", "absent", "work_day", "el", "cl", "spcl", "med"};
+    return fields;
+}
+
+RecordSet salaryRows() { return withFields(RowFields, 42); }
+RecordSet salaryTotals() { return withFields(TotalFields, 28); }
 
 QHash<QString, QString> salaryHeadings()
 {
@@ -144,6 +151,7 @@ QHash<QString, QString> salaryHeadings()
         {"FEST_ADV", "FESTIV ADV."},   {"MED_ADV", "CPF/GPF LOAN"},
         {"OTHER_DEDUCT", "OTHER DEDUCTION"}, {"BANK_LOAN", "BANK LOAN"},
         {"I_TAX", "INCOME TAX"},       {"TOTAL_DEDUCT", "TOTAL DEDUCTION"},
+        {"NET_ROUND", "ROUND OFF"},    {"ROUND_TOTAL", "ROUND OFF"},
         {"NET_AMOUNT", "NET AMOUNT"},  {"days_total", "DAYS"},
         {"absent_total", "ABSENT"},    {"work_total", "WORK DAYS"},
         {"basic_total", "BASIC"},      {"cbasic_total", "MONTH'S BASIC"},

@@ -14,7 +14,7 @@
 #include <optional>
 
 // The salary entry's month on screen: the working rows (one per employee, the salary
-// grid's 41 fields) and the totals row (27 fields), built from the month's stored `pay`
+// grid's 42 fields) and the totals row (28 fields), built from the month's stored `pay`
 // rows or, for a month never saved, from the employee master.
 namespace payroll {
 
@@ -41,6 +41,10 @@ qint64 salaryCode(const QString& codeText);
 std::optional<int> daysInMonth(const QString& month, const QString& yearText);
 // The month's number in the year, 1 for "January" to 12 for "December"; 0 otherwise.
 int monthNumber(const QString& month);
+
+// The working fields that count days (the month's, absent, worked, on leave): every
+// cell and box of them reads a count of days.
+const QStringList& dayFields();
 
 // Empty working rows and totals row, with their fields in order.
 RecordSet salaryRows();

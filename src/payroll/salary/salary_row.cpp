@@ -173,6 +173,22 @@ std::optional<QString> monthRefusal(const EmployeeMonth& e)
     return std::nullopt;
 }
 
+std::optional<QString> wholeBasicQuestion(const EmployeeMonth& e, const SalaryFigures& f)
+{
+    const double paid = of(e.workDays) + of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave)
+                        + of(e.medicalLeave);
+    const double days = of(e.days);
+    if (days <= 0 || paid >= days)
+        return std::nullopt;
+    const double notWorked = days - paid;
+    const Paise share(qint64(std::llround(double(f.gross.count()) * notWorked / days)));
+    return QStringLiteral("%1: WORK DAYS %2 OF THE MONTH'S %3, BUT THE WHOLE BASIC IS PAID. TO PAY ONLY THE DAYS "
+                          "WORKED, TYPE THE PAY OF THE %4 DAYS NOT WORKED (%5 OF THE GROSS %6) IN OTHER DEDUCTION. "
+                          "CONFIRM THE ROW AS IT STANDS?")
+        .arg(employeeWords(e), numtext::plainNumber(of(e.workDays)), numtext::plainNumber(days),
+             numtext::plainNumber(notWorked), numtext::moneyText(share.rupees()), numtext::moneyText(f.gross.rupees()));
+}
+
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts)
 {
     if (row < 0 || row >= rows.rowCount())
@@ -226,6 +242,7 @@ void writeFigures(RecordSet& rows, int row, const SalaryFigures& f)
     rows.setValue(row, QStringLiteral("CLA_AMT"), f.cla.rupees());
     rows.setValue(row, QStringLiteral("GROSS"), f.gross.rupees());
     rows.setValue(row, QStringLiteral("TOTAL_DEDUCT"), f.deductions.rupees());
+    rows.setValue(row, QStringLiteral("NET_ROUND"), f.rounding().rupees());
     rows.setValue(row, QStringLiteral("NET_AMOUNT"), f.net.rupees());
 }
 

@@ -29,6 +29,8 @@ struct SalaryFigures
     money::Paise gross;
     money::Paise deductions;
     money::Paise net;
+    // What the net's rounding to the rupee added: GROSS - TOTAL DEDUCTION + this is NET.
+    money::Paise rounding() const { return net - (gross - deductions); }
     friend bool operator==(const SalaryFigures&, const SalaryFigures&) = default;
 };
 
@@ -80,6 +82,11 @@ std::optional<money::Paise> totalOfParts(const EmployeeMonth& e);
 // amount, a total basic that is not its parts. The grid's cells, ENTRY CONFIRMED and
 // the store refuse by this one function.
 std::optional<QString> monthRefusal(const EmployeeMonth& e);
+// What ENTRY CONFIRMED asks of a row whose work days the program proposed short of the
+// month (a joiner's month): that the whole basic is paid whatever the days, and how to
+// pay only the days worked (the pay of the days not worked, the gross's share of them, in
+// OTHER DEDUCTION). None when the days worked and on leave fill the month.
+std::optional<QString> wholeBasicQuestion(const EmployeeMonth& e, const SalaryFigures& f);
 // The name of the row in a refusal: its name, else "EMPLOYEE <code>".
 QString employeeWords(const EmployeeMonth& e);
 
@@ -99,7 +106,8 @@ void followAbsence(RecordSet& rows, int row);
 // row so changed, an absence moving its work days (the rows themselves are not touched).
 std::optional<QString> refusalWith(const RecordSet& rows, int row, const QString& field, const QVariant& value);
 
-// Writes figures into the row's HRA_AMT, CLA_AMT, GROSS, TOTAL_DEDUCT and NET_AMOUNT.
+// Writes figures into the row's HRA_AMT, CLA_AMT, GROSS, TOTAL_DEDUCT, NET_ROUND (the
+// net's rounding, so that the row adds up across) and NET_AMOUNT.
 void writeFigures(RecordSet& rows, int row, const SalaryFigures& f);
 // Works the row out: its total basic made what its parts give (totalOfParts), then
 // writeFigures of its figures (a row whose figures would pass the limit keeps those it

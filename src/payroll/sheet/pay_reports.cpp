@@ -95,8 +95,10 @@ void setSheetNotes(report::Designer& d, const RecordSet& rows)
                          .arg(slipFigure(double(pf) / 100.0), slipFigure(double(esi) / 100.0)));
     if (!part.isEmpty())
         d.setCaption(Footer, QStringLiteral("lblDays"),
-                     QStringLiteral("Paid for the whole month, absent days not deducted: ") +
-                         part.join(QStringLiteral(", ")));
+                     QStringLiteral("The whole basic is paid for the month, the days not worked are not deducted: ") +
+                         part.join(QStringLiteral(", ")) +
+                         QStringLiteral(". To pay only the days worked, type the pay of the days not worked in "
+                                        "OTHER DEDUCTION on SALARY ENTRY and save the month again"));
 }
 
 } // namespace

@@ -77,6 +77,11 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"1,2,50", Typed::Figure, 0, "RATE \"1,2,50\" IS NOT A NUMBER"},
         {"12x", Typed::Count, 0, "RATE \"12x\" IS NOT A NUMBER"},
         {"99999999999999", Typed::Count, 0, "RATE \"99999999999999\" IS TOO LARGE A NUMBER FOR THIS PROGRAM"},
+        // A count of days is no amount: a half day is one, a text that reads none is no
+        // number of days.
+        {"12.5", Typed::Days, 12.5, ""},
+        {"x", Typed::Days, 0, "RATE \"x\" IS NOT A NUMBER OF DAYS"},
+        {"1.125", Typed::Days, 0, "RATE \"1.125\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

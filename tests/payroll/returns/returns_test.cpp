@@ -83,7 +83,6 @@ TEST_F(Returns, PfTotalsAndChallanAreExactAndHoldAPayrollPast32767)
     EXPECT_EQ(s.challan.value(0, "mm").toString(), "03");
     EXPECT_EQ(s.challan.value(0, "yy1").toInt(), 2025);
     EXPECT_EQ(s.challan.value(0, "emplr_total").toDouble(), 125000);
-    EXPECT_EQ(s.challan.value(0, "ESI_EMPLOYER").toDouble(), 57000);
     EXPECT_EQ(s.challan.value(0, "contract").toInt(), 1);
     EXPECT_EQ(s.challan.value(0, "rest").toInt(), 1);
     EXPECT_EQ(s.challan.value(0, "comp_code").toString(), "KR/123");
