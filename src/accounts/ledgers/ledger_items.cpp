@@ -21,14 +21,7 @@ QString sideBalanceText(double debit, double credit)
 
 double sideBalanceAmount(double debit, double credit) { return debit >= credit ? debit - credit : credit - debit; }
 
-QString ledgerTotalText(double amount)
-{
-    QString text = numtext::hashesText(amount);
-    const int point = int(text.indexOf(QLatin1Char('.')));
-    if (point == 0 || (point == 1 && text.startsWith(QLatin1Char('-'))))
-        text.insert(point, QLatin1Char('0'));
-    return text;
-}
+QString ledgerTotalText(double amount) { return numtext::moneyText(amount); }
 
 namespace {
 
