@@ -152,8 +152,11 @@ void BillScreen::makeHead()
 void BillScreen::pickPayment(PickList::Options o, std::function<QString()> proposal)
 {
     const auto taken = [this, proposal = std::move(proposal)](const QString& name) {
+        // A figure proposed is one the payment box takes: a net below 0 proposes none.
         if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text()))
-            TXTPAYMENT->setText(proposal());
+            if (const QString proposed = proposal();
+                cellreader::read(proposed, QStringLiteral("PAYMENT"), cellreader::Typed::Payment).ok())
+                TXTPAYMENT->setText(proposed);
         TXTPAYMENT->setFocus(Qt::TabFocusReason);
     };
     m_pay = billhead::payPick(TXTPAYMOD, tlist, std::move(o), taken);

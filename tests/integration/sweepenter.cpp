@@ -399,7 +399,7 @@ QString figureFor(const QLineEdit* box, int k)
     const QString what = box->property(cellreader::WhatProperty).toString();
     QStringList candidates = {QStringLiteral("1,2%1.%2").arg(10 + k).arg(10 + k), QStringLiteral("1,2%1").arg(10 + k),
                               QString::number(10 + k)};
-    if (how == cellreader::Typed::Percent)
+    if (how == cellreader::Typed::Percent || how == cellreader::Typed::Discount)
         candidates.prepend(QStringLiteral("%1.5").arg(10 + k));
     for (const QString& text : candidates)
         if (!how || cellreader::read(text, what, *how).ok())

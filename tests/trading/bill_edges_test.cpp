@@ -380,10 +380,12 @@ TEST(QuantityTimesRate, TheAmountIsTheShownQuantityTimesTheShownRate)
     }
 }
 
-// Every trading store refuses, before writing anything, a net below zero and dues with
-// no party; no account with a blank name is ever added.
+// Every trading store refuses, before writing anything, a net below zero, a discount
+// above the whole total (which would take it there) and dues with no party; no account
+// with a blank name is ever added.
 TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWriteNothing)
 {
+    const QString above = "DISC % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL";
     const int before = written();
     const auto refusedGst = [&](const TradingKind& kind, const testbills::TypedGstBill& b, const QString& message) {
         const auto saved = saveGst(env.db(), kind, b);
@@ -429,7 +431,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         };
         BillDocument below = b;
         changeCharges(below, [&](BillCharges& c) { c.discPercent = 150; });
-        refused(below, NetBelowZero);
+        refused(below, above);
         BillDocument freight = b;
         changeCharges(freight, [&](BillCharges& c) { c.freightSign = QStringLiteral("-"); });
         changeCharges(freight, [&](BillCharges& c) { c.freight = money::Paise::wholeRupees(500); });
@@ -451,7 +453,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         };
         older::OlderReturn below = r;
         below.percents = {150, 0};
-        refused(below, NetBelowZero);
+        refused(below, above);
         // A party is an account of the party list's groups: a supplier or the return's
         // own account is none.
         for (const char* party : {"", " ", "NOBODY", "ACME TRADERS", "Purchase Return A/c"}) {
@@ -465,7 +467,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         c.percents = {150, 0};
         db::Tx tx(env.db());
         const auto saved = counter::saveCounterBill(tx, c, {});
-        EXPECT_EQ(saved.ok() ? QString() : saved.error(), NetBelowZero);
+        EXPECT_EQ(saved.ok() ? QString() : saved.error(), above);
     }
     EXPECT_EQ(written(), before);
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE TRIM(NAME) = '' OR NAME IS NULL").toInt(), 0);

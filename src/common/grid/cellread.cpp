@@ -12,13 +12,21 @@ QString notAQuantity(const QString& what, const QString& text)
     return QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
 }
 
+QString discountRefusal(double percent, const QString& what, const QString& text)
+{
+    if (percent <= 100)
+        return QString();
+    return QStringLiteral("%1 \"%2\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL").arg(what, text.trimmed());
+}
+
 namespace {
 
 Reading judged(const QString& text, const QString& what, Typed how)
 {
     if (text.trimmed().isEmpty())
         return {};
-    const std::optional<double> v = how == Typed::Percent ? money::typedPercent(text) : money::typed(text);
+    const bool percent = how == Typed::Percent || how == Typed::Discount;
+    const std::optional<double> v = percent ? money::typedPercent(text) : money::typed(text);
     // A box that holds no money says that the text is no number, not that it is no amount.
     const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count || how == Typed::Days;
     if (!v)
@@ -31,7 +39,7 @@ Reading judged(const QString& text, const QString& what, Typed how)
                                ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER OF DAYS").arg(what, text.trimmed())
                            : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())
                            // A rate or a percent is named as what it is, not as an amount.
-                           : how == Typed::Percent
+                           : percent
                                ? QStringLiteral("%1 \"%2\" IS NOT A PERCENT THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
                                : money::refusal(what, text)};
     if (how == Typed::Count && *v != static_cast<double>(static_cast<qint64>(*v)))
@@ -44,10 +52,12 @@ Reading judged(const QString& text, const QString& what, Typed how)
         return {.value = 0, .refusal = money::wholeRupeesRefusal(what, text)};
     // A figure is held to two decimals (a percent and a figure or factor that is no money
     // keep every digit typed): a third is refused, never rounded away.
-    if (how != Typed::Percent && how != Typed::Figure && how != Typed::Factor && money::pastTwoDecimals(*v))
+    if (!percent && how != Typed::Figure && how != Typed::Factor && money::pastTwoDecimals(*v))
         return {.value = 0,
                 .refusal = how == Typed::Quantity || how == Typed::Days ? money::pastTwoDecimalsRefusal(what, text)
                                                   : money::beyondThePaisaRefusal(what, text)};
+    if (const QString above = how == Typed::Discount ? discountRefusal(*v, what, text) : QString(); !above.isEmpty())
+        return {.value = 0, .refusal = above};
     if (how == Typed::Quantity && money::isZero(*v))
         return {.value = 0, .refusal = QStringLiteral("%1 CANNOT BE 0: \"%2\" WAS NOT TAKEN").arg(what, text.trimmed())};
     return {.value = *v, .refusal = QString()};

@@ -26,6 +26,8 @@ enum class Typed {
     Count,    // a number that is no money and is whole (a bed, a year code): no sign
     Days,     // a count of days (worked, absent, on leave): no sign, a part of a day to
               // two decimals; refused as a number of days
+    Discount, // a discount percent: as Percent, and never above 100, for a discount takes
+              // at most the whole total
 };
 
 // A text read: the number, or the message that refuses it, and the text as it was typed
@@ -47,6 +49,10 @@ struct Reading
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
 // The refusal of a quantity that is no number or one its line cannot hold.
 QString notAQuantity(const QString& what, const QString& text);
+// The refusal of a discount percent above 100 (`text` as typed, or the figure a store was
+// handed), or empty for one a discount may take. The reader of a Discount box and every
+// store that takes a discount percent judge it by this one bound.
+QString discountRefusal(double percent, const QString& what, const QString& text);
 
 // A figure a document's value reads from a cell its layout keeps with its sign and every
 // digit (a trading line's rate, amount or sundry): read as a Figure, a "%" after it

@@ -30,6 +30,7 @@ QString kindName(Typed how)
     case Typed::Unsigned:
         return QStringLiteral("amount");
     case Typed::Percent:
+    case Typed::Discount:
         return QStringLiteral("percent");
     case Typed::Quantity:
         return QStringLiteral("quantity");

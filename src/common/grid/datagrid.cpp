@@ -23,6 +23,7 @@ void RecordSetModel::bind(RecordSet* set)
     m_percent.clear();
     m_days.clear();
     m_money.clear();
+    m_quantity.clear();
     m_choices.clear();
     endResetModel();
 }
@@ -152,6 +153,9 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
         return numtext::threePlaces(v.toDouble());
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && isMoney(f) && numeric(f.type) && !v.isNull() && v.isValid())
         return numtext::moneyText(v.toDouble());
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && isQuantity(f) && numeric(f.type) && !v.isNull()
+        && v.isValid())
+        return numtext::gridCellText(v.toDouble(), false);
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return cellText(v, f.type);
     if (role == Qt::TextAlignmentRole && f.type.id() == QMetaType::Double)
@@ -305,6 +309,7 @@ void DataGrid::percentColumns(const QStringList& fields) { m_model.setPercent(fi
 void DataGrid::daysColumns(const QStringList& fields) { m_model.setDays(fields); }
 
 void DataGrid::moneyColumns(const QStringList& fields) { m_model.setMoney(fields); }
+void DataGrid::quantityColumns(const QStringList& fields) { m_model.setQuantity(fields); }
 
 void DataGrid::choiceColumn(const QString& field, const QStringList& values) { m_model.setChoices(field, values); }
 

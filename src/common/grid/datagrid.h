@@ -36,6 +36,8 @@ public:
     void setDays(const QStringList& fields) { m_days = fields; }
     // Number columns of money: shown in the one money form (1,06,250.00).
     void setMoney(const QStringList& fields) { m_money = fields; }
+    // Quantity columns show their figure grouped as typed ("1,250", "2.5").
+    void setQuantity(const QStringList& fields) { m_quantity = fields; }
     // A text column that takes only one of `values` (or nothing); the grid offers them
     // as a list.
     void setChoices(const QString& field, const QStringList& values);
@@ -82,6 +84,7 @@ private:
     bool percent(const RecordSet::Field& f) const { return m_percent.contains(f.name, Qt::CaseInsensitive); }
     bool days(const RecordSet::Field& f) const { return m_days.contains(f.name, Qt::CaseInsensitive); }
     bool isMoney(const RecordSet::Field& f) const { return m_money.contains(f.name, Qt::CaseInsensitive); }
+    bool isQuantity(const RecordSet::Field& f) const { return m_quantity.contains(f.name, Qt::CaseInsensitive); }
 
     RecordSet* m_set = nullptr;
     QStringList m_locked;
@@ -89,6 +92,7 @@ private:
     QStringList m_percent;
     QStringList m_days;
     QStringList m_money;
+    QStringList m_quantity;
     QList<QPair<QString, QStringList>> m_choices;
     QHash<QString, QString> m_captions;
     QHash<QString, QString> m_headings;
@@ -109,6 +113,7 @@ public:
     void percentColumns(const QStringList& fields);
     void daysColumns(const QStringList& fields);
     void moneyColumns(const QStringList& fields);
+    void quantityColumns(const QStringList& fields);
     void choiceColumn(const QString& field, const QStringList& values);
     void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }
     void setHeadings(const QHash<QString, QString>& headings) { m_model.setHeadings(headings); }

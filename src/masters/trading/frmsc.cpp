@@ -148,14 +148,15 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     TXTDCNVF = addBox(this, "TXTDCNVF", {3600, 5040, 1212, 288});
     cellreader::readsNumber(TXTDCNVF, FactorBox, cellreader::Typed::Factor);
     // A second unit needs its factor: with an alternate unit named, the units SAVE
-    // would refuse are refused at the factor's Enter, in the same words.
+    // would refuse are refused at the factor's Enter by the same rule, which says what
+    // is wrong and not that a save failed, for none was asked.
     events::onEnterIf(TXTDCNVF, [this] {
         const cellreader::Reading factor = cellreader::read(TXTDCNVF->text(), FactorBox, cellreader::Typed::Factor);
         if (!factor.ok() || cellreader::readText(TXTDAUN).trimmed().isEmpty()
             || (!m_loadedName.isEmpty() && unitsText() == m_loadedUnits))
             return false;
         const masters::ItemUnits units{cellreader::readText(TXTDUN), cellreader::readText(TXTDAUN), factor.value};
-        const QString refusal = masters::unitsRefusal(units);
+        const QString refusal = masters::unitsRule(units);
         if (refusal.isEmpty())
             return false;
         refuseIn(units.unit.trimmed().isEmpty() ? TXTDUN : TXTDCNVF, refusal);
@@ -184,9 +185,9 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
             return false;
         });
     events::onEnterIf(TXTSGST, [this] {
-        const QString refusal = masters::ratesRefusal(rate(cellreader::boxReading(txttx), TaxBox).valueOr(0),
-                                                      rate(cellreader::boxReading(TXTCGST), CgstBox).valueOr(0),
-                                                      rate(cellreader::boxReading(TXTSGST), SgstBox).valueOr(0));
+        const QString refusal = masters::ratesRule(rate(cellreader::boxReading(txttx), TaxBox).valueOr(0),
+                                                   rate(cellreader::boxReading(TXTCGST), CgstBox).valueOr(0),
+                                                   rate(cellreader::boxReading(TXTSGST), SgstBox).valueOr(0));
         if (refusal.isEmpty())
             return false;
         refuseIn(TXTSGST, refusal);

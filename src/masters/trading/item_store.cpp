@@ -30,32 +30,41 @@ QString ItemUnits::conversion() const
     return alternate.trimmed() + QLatin1Char('/') + unit.trimmed();
 }
 
-QString ratesRefusal(double tax, double cgst, double sgst)
+QString ratesRule(double tax, double cgst, double sgst)
 {
     // Compared in millionths of a percent: a rate may be typed with any decimals.
     const auto micro = [](double v) { return qRound64(v * 1e6); };
     if (micro(cgst) + micro(sgst) == micro(tax))
         return {};
-    return QStringLiteral("CGST %1 % AND SGST %2 % DO NOT ADD UP TO THE TAX OF %3 %: THE ITEM WAS NOT SAVED")
+    return QStringLiteral("CGST %1 % AND SGST %2 % DO NOT ADD UP TO THE TAX OF %3 %")
         .arg(numtext::everyDigit(cgst), numtext::everyDigit(sgst), numtext::everyDigit(tax));
 }
 
-QString unitsRefusal(const ItemUnits& u)
+QString unitsRule(const ItemUnits& u)
 {
     const QString unit = u.unit.trimmed();
     const QString alternate = u.alternate.trimmed();
     if (alternate.isEmpty()) {
         if (u.factor != 0)
-            return QStringLiteral("A FACTOR NEEDS THE ALT. UNIT IT COUNTS: THE ITEM WAS NOT SAVED");
+            return QStringLiteral("A FACTOR NEEDS THE ALT. UNIT IT COUNTS");
         return {};
     }
     if (unit.isEmpty())
-        return QStringLiteral("THE ALT. UNIT %1 NEEDS THE UNIT IT IS COUNTED IN: THE ITEM WAS NOT SAVED").arg(alternate);
+        return QStringLiteral("THE ALT. UNIT %1 NEEDS THE UNIT IT IS COUNTED IN").arg(alternate);
     if (u.factor <= 0 && QString::compare(unit, alternate, Qt::CaseInsensitive) != 0)
-        return QStringLiteral("THE ALT. UNIT %1 NEEDS ITS FACTOR, HOW MANY %1 MAKE ONE %2: THE ITEM WAS NOT SAVED")
-            .arg(alternate, unit);
+        return QStringLiteral("THE ALT. UNIT %1 NEEDS ITS FACTOR, HOW MANY %1 MAKE ONE %2").arg(alternate, unit);
     return {};
 }
+
+namespace {
+
+QString notSaved(const QString& rule) { return rule.isEmpty() ? rule : rule + QStringLiteral(": THE ITEM WAS NOT SAVED"); }
+
+} // namespace
+
+QString ratesRefusal(double tax, double cgst, double sgst) { return notSaved(ratesRule(tax, cgst, sgst)); }
+
+QString unitsRefusal(const ItemUnits& u) { return notSaved(unitsRule(u)); }
 
 namespace {
 

@@ -48,6 +48,10 @@ struct ItemUnits
 // as the line's tax), and a second unit comes with the first and with its factor.
 QString ratesRefusal(double tax, double cgst, double sgst);
 QString unitsRefusal(const ItemUnits& units);
+// The same rules as a box's Enter says them, where no save was asked: the refusal
+// without its closing "THE ITEM WAS NOT SAVED".
+QString ratesRule(double tax, double cgst, double sgst);
+QString unitsRule(const ItemUnits& units);
 
 struct ItemSave
 {

@@ -52,7 +52,7 @@ CellRefusal BillDocument::refusal() const
     if (m_lines.refusal.refused())
         return m_lines.refusal;
     if (!m_charges.refusal.isEmpty())
-        return {m_charges.refusal, 0};
+        return {m_charges.refusal, 0, m_charges.refusalBox};
     return {partyBillDateRefusal(partyBillDate), 0, RefusedPartyBillDate};
 }
 

@@ -30,8 +30,10 @@ struct BillCharges
     money::Paise freight{};
     money::Paise payment{};
     // The first footer box that is no number, in words naming the box and its text:
-    // the store saves nothing of a bill that holds one.
+    // the store saves nothing of a bill that holds one. `refusalBox` names that box (a
+    // RefusedBox), 0 for none the screen shows.
     QString refusal{};
+    int refusalBox = 0;
 
     bool operator==(const BillCharges&) const = default;
 };

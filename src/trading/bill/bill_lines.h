@@ -59,8 +59,14 @@ struct BillSundry
 // sundry). The refused cell counts 0 in the figures; the store saves nothing of a bill
 // that holds one.
 // The reason (Status::reason) of a save refused for a footer box, not a line: the screen
-// puts the keyboard in that box.
-enum RefusedBox { RefusedPartyBillDate = 2001 };
+// puts the keyboard in that box. A net below 0 names the box whose figure took it there.
+enum RefusedBox {
+    RefusedPartyBillDate = 2001,
+    RefusedDiscount = 2002,
+    RefusedCst = 2003,
+    RefusedFreight = 2004,
+    RefusedNetBelowZero = 2005,
+};
 
 struct CellRefusal
 {

@@ -1,6 +1,7 @@
 #include "trading/bill/bill_postings.h"
 
 #include "common/billfoot/billfoot.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "trading/bill/bill_lines.h"
@@ -33,6 +34,10 @@ QString billRefusal(const BillFigures& f)
         return money::belowZeroRefusal(QStringLiteral("FREIGHT"), money::plainText(f.freight));
     if (f.discPercent < 0)
         return money::belowZeroRefusal(QStringLiteral("DISC %"), QString::number(f.discPercent));
+    if (const QString above = cellreader::discountRefusal(f.discPercent, QStringLiteral("DISC %"),
+                                                          numtext::plainNumber(f.discPercent));
+        !above.isEmpty())
+        return above;
     if (f.cstPercent < 0)
         return money::belowZeroRefusal(QStringLiteral("VAT %"), QString::number(f.cstPercent));
     if (f.payment.isNegative())

@@ -236,7 +236,7 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
         if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
             return Result<qint64>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal(f); !refused.isEmpty())
-        return Result<qint64>::refusal(refused);
+        return Result<qint64>::refusal(refused, refused == NetBelowZero ? int(RefusedNetBelowZero) : 0);
     // A cancelled bill is refused here too, with the number it was loaded from.
     if (Status c = checkTradingSave(tx, kind, yearCode, loaded, b.date); !c)
         return c;

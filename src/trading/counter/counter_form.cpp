@@ -1,5 +1,6 @@
 #include "trading/counter/counter_form.h"
 
+#include "common/form/checks/datecheck.h"
 #include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -52,14 +53,25 @@ void CounterForm::wireNumberAndDate(DocumentFlow* screen)
             if (m_screen->mayQuit())
                 Unload();
         });
-    events::onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
+    // A date that is no date is refused where it is typed, at Enter and however the box
+    // is left for another box, by the reading SAVE takes; the number box and a button
+    // stay open to it (SAVE refuses the date itself, EXIT asks).
+    const auto dateTaken = [this] { return datecheck::impossibleRefused(txtdt, counterscreen::dateOf(txtdt->text())); };
+    events::onEnter(txtdt, [this, dateTaken] {
+        if (dateTaken())
+            (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason);
+    });
+    events::onLostFocusCheck(txtdt, [this, dateTaken] {
+        QWidget* to = QApplication::focusWidget();
+        return to == TXTKOT || qobject_cast<QAbstractButton*>(to) || dateTaken();
+    });
     counterscreen::rewritesDate(txtdt);
 }
 
 void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 {
     m_party = counterscreen::partyPick(txtname, wlist, std::move(takeParty));
-    cellreader::readsNumber(TXTDISP, DiscBox, cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTDISP, DiscBox, cellreader::Typed::Discount);
     cellreader::readsNumber(TXTTXP, VatBox, cellreader::Typed::Percent);
     events::onEnter(TXTDISP, [this] {
         if (discountRead())
@@ -162,22 +174,9 @@ bool CounterForm::percentsRead()
     return discountRead() && cellreader::readBox(TXTTXP);
 }
 
-// A discount takes at most the whole total: a percent above 100 is refused in its box,
-// at Enter and at SAVE alike, before the net goes below nothing.
-bool CounterForm::discountRead()
-{
-    const std::optional<double> percent = cellreader::readBox(TXTDISP);
-    if (!percent)
-        return false;
-    if (*percent <= 100)
-        return true;
-    MessageBox::show(QStringLiteral("%1 \"%2\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL")
-                         .arg(DiscBox, TXTDISP->text().trimmed()),
-                     MessageBox::OkOnly, MessageBox::Exclamation);
-    TXTDISP->setFocus(Qt::OtherFocusReason);
-    TXTDISP->selectAll();
-    return false;
-}
+// The discount box reads as a discount: a percent above 100 is refused in its box, at
+// Enter and at SAVE alike, before the net goes below nothing.
+bool CounterForm::discountRead() { return cellreader::readBox(TXTDISP).has_value(); }
 
 trading::older::Percents CounterForm::percents() const { return counterscreen::percentsOf(TXTDISP, TXTTXP); }
 

@@ -175,7 +175,10 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     // A table is named by its number; anything else would bill the orders of no table.
     const older::Figures figures = bill.figures();
     if (const QString refused =
-            billRefusal({figures.totals.total, figures.footer.net, {}, {}, QString(), false});
+            billRefusal({.gross = figures.totals.total,
+                         .net = figures.footer.net,
+                         .postsParty = false,
+                         .discPercent = figures.footer.discountPercent});
         !refused.isEmpty())
         return Status::refusal(refused);
     // The counter's bills run across the years: no year holds their date.

@@ -21,6 +21,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,7 +119,7 @@ void fmsale::build()
     tlist->hide();
     // What the table taken has on order, so the clerk bills what the kitchen served.
     lblorders = controls::label(this, "lblorders", QString(), {7960, 120, 2940, 480}, controls::sansSerif(8.25, true));
-    lblorders->setWordWrap(true);
+    lblorders->setWordWrap(false);
     lblorders->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160)"));
     controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
     txtname = controls::box(this, "txtname", {1560, 660, 5535, 375}, bold);
@@ -239,6 +240,7 @@ void fmsale::CLEAR_FIELDS()
     TXTTBL->clear();
     tlist->hide();
     lblorders->clear();
+    lblorders->setToolTip(QString());
     lblparty->clear();
     clearFooter();
     m_shownLines.clear();
@@ -308,13 +310,22 @@ void fmsale::showOrders(qint64 table)
             continue;
         QStringList items;
         for (const trading::kot::OpenOrder::Line& l : o.lines)
-            items << QStringLiteral("%1 %2").arg(l.item.trimmed(), numtext::plainNumber(l.qty));
+            items << QStringLiteral("%1 %2").arg(l.item.trimmed(), numtext::gridCellText(l.qty, false));
         lines << QStringLiteral("KOT NO. %1: %2").arg(o.number).arg(items.join(QStringLiteral(", ")));
         total += o.total;
     }
-    lblorders->setText(lines.isEmpty() ? QString()
-                                       : QStringLiteral("ON ORDER %1\n%2")
-                                             .arg(counterscreen::moneyCell(total), lines.join(QLatin1Char('\n'))));
+    if (lines.isEmpty()) {
+        lblorders->clear();
+        lblorders->setToolTip(QString());
+        return;
+    }
+    // The note keeps to its two lines beside TABLE NO: the total, then the orders, cut
+    // short with "…" where they run past the window's edge; the whole note is its tip.
+    const QString orderLine = lines.join(QStringLiteral("; "));
+    const QString fits = QFontMetrics(lblorders->font()).elidedText(orderLine, Qt::ElideRight, lblorders->contentsRect().width());
+    const QString head = QStringLiteral("ON ORDER %1").arg(counterscreen::moneyCell(total));
+    lblorders->setText(head + QLatin1Char('\n') + fits);
+    lblorders->setToolTip(head + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
 // Before the bill marks its table's orders billed: an order its lines fall short of

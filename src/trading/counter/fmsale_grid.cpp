@@ -139,6 +139,7 @@ bool fmsale::tableTaken()
     const QString typed = TXTTBL->text().trimmed();
     if (typed.isEmpty()) {
         lblorders->clear();
+        lblorders->setToolTip(QString());
         return true;
     }
     // A table is taken by its name or its number, and shown by its name.

@@ -343,6 +343,7 @@ void FRMKOT::bindGrid()
     DataGrid1->unsignedColumns({QStringLiteral("QTY"), QStringLiteral("RATE"), QStringLiteral("AMOUNT"),
                                 QStringLiteral("TAX")});
     DataGrid1->moneyColumns({QStringLiteral("RATE"), QStringLiteral("AMOUNT")});
+    DataGrid1->quantityColumns({QStringLiteral("QTY")});
     for (int c = 0; c < 7; ++c)
         DataGrid1->setColumnWidth(c, twips::toPixels(Widths[c]));
     m_busy = false;

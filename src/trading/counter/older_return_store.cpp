@@ -184,8 +184,11 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
     // The figures are the lines' with the return's percents.
     OlderReturn stored = r;
     const Figures figures = r.figures();
-    if (const QString refused = billRefusal({figures.totals.total, figures.footer.net,
-                                             money::Paise(), figures.footer.net, party});
+    if (const QString refused = billRefusal({.gross = figures.totals.total,
+                                             .net = figures.footer.net,
+                                             .dues = figures.footer.net,
+                                             .party = party,
+                                             .discPercent = figures.footer.discountPercent});
         !refused.isEmpty())
         return Status::refusal(refused);
     QList<money::Paise> guarded{figures.totals.total, figures.footer.net};

@@ -51,7 +51,7 @@ FRMDIS::FRMDIS() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         overtype(box);
     // The price's name comes with the bill screen that opens the pop-up, as it opens.
     cellreader::readsNumber(TXTPRICE, LBL1->text());
-    cellreader::readsNumber(TXTDIS, QStringLiteral("DISCOUNT"), cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTDIS, QStringLiteral("DISCOUNT"), cellreader::Typed::Discount);
     events::onEnter(TXTPRICE, [this] { priceEntered(); });
     events::onEnter(TXTDIS, [this] { discountEntered(); });
 }

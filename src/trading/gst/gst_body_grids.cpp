@@ -75,15 +75,20 @@ void GstBody::buildItemGrid()
     });
     o.keys.insert(Qt::Key_F3, [this] { newItem(); });
     o.keys.insert(Qt::Key_F6, [this] { lastRates(); });
+    // F7 takes the current line off; the cursor goes to that row's DESCRIPTION, where
+    // the next item is picked, never onto the emptied line's other cells.
     o.keys.insert(Qt::Key_F7, [this] {
         TradingBill b = bill();
-        ROWDEL(b.items, m_screen.MF2->currentRow() + 1);
+        const int row = m_screen.MF2->currentRow();
+        ROWDEL(b.items, row + 1);
         for (int r = 0; r < ItemRows; ++r) {
             m_bill.items[size_t(r)].line = b.items[size_t(r)].line;
             for (int c = Description; c < ItemColumns; ++c)
                 m_screen.MF2->setText(r, at(c), b.items[size_t(r)].cell[size_t(c)]);
         }
         recompute();
+        if (row >= 0)
+            m_screen.MF2->moveTo(row, at(Description));
     });
     o.escape = [this] { m_screen.escape(); };
     o.rowDone = [this](int) { recompute(); };

@@ -12,7 +12,9 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace trading {
@@ -93,12 +95,12 @@ constexpr int FixedColumns = 6; // DATE, BILL_NO, PARTY, GSTIN, ITEM, HSN CODE
 // The fields a line is read with, in this order: the bill's number, the fields its
 // first line shows, the line's own. A field the table does not have reads as NULL.
 enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Hsn, Class, Tax, StateRate,
-             Taxable, StateTax, CentralTax, Amount, IsAct, ActMark, RowOrder };
+             Taxable, StateTax, CentralTax, Amount, IsAct, ActMark, RowOrder, CentralRate };
 
 // The columns a register line is read with, and those of them that are amounts.
 const char* const ReadColumns[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME",      "LST",        "D_NAME",
                                    "frpm",    "ITEM",    "D_HSN_CODE", "DCLASS",       "TAX",        "D_SGST_P",
-                                   "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT", "AMOUNT"};
+                                   "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT", "AMOUNT", "D_CGST_P"};
 const QStringList AmountColumns{QStringLiteral("DPR_EX_TX_AMT"), QStringLiteral("D_SGST_AMT"),
                                 QStringLiteral("D_CGST_AMT"), QStringLiteral("AMOUNT")};
 
@@ -122,7 +124,7 @@ QString selectList(const QStringList& columns, RegisterKind kind)
                            .arg(cls),
                        field("TAX"), field("D_SGST_P"), field("DPR_EX_TX_AMT"), field("D_SGST_AMT"),
                        field("D_CGST_AMT"), field("AMOUNT"), QStringLiteral("ACT"), QStringLiteral("ACTW"),
-                       QStringLiteral("RID")}
+                       QStringLiteral("RID"), field("D_CGST_P")}
         .join(QLatin1Char(','));
 }
 
@@ -150,6 +152,7 @@ struct RegisterLine
     qint64 rate = 0; // the rate key of its class
     qint64 amounts[4] = {};
     qint32 bill = 0;
+    qint32 centralRate = 0; // an SGST line's CGST rate key
     qint16 column = -1; // from 0 among the rate columns; -1: no rate cells
     quint8 cells = 0;   // bit i: amounts[i] is shown
     RegisterTaxClass taxClass = RegisterTaxClass::Other;
@@ -278,7 +281,7 @@ struct ReadLine
     qint32 bill = 0;
     RegisterTaxClass taxClass = RegisterTaxClass::Other; // IGST, SGST or neither, as read
     QString item, hsn;
-    double taxRate = 0, stateRate = 0; // TAX and D_SGST_P
+    double taxRate = 0, stateRate = 0, centralRate = 0; // TAX, D_SGST_P and D_CGST_P
     qint64 taxable = 0, centralTax = 0, stateTax = 0, amount = 0;
 };
 
@@ -300,7 +303,7 @@ RegisterLine registerLine(ReadLine& r, bool vat, QSet<qint64>& igstRates, QSet<q
         l.taxClass = RegisterTaxClass::Sgst;
     if (l.taxClass == RegisterTaxClass::Vat) {
         // A VAT bill's line: its amount at its TAX rate; the tax is the bill's, set
-        // once every line is read (vatTaxes).
+        // once every line is read (slotTaxes).
         if (r.taxRate >= 0 && r.amount != 0) {
             l.rate = rateKey(r.taxRate);
             vatRates.insert(l.rate);
@@ -320,6 +323,9 @@ RegisterLine registerLine(ReadLine& r, bool vat, QSet<qint64>& igstRates, QSet<q
         l.amounts[1] = tax;
     } else if (l.taxClass == RegisterTaxClass::Sgst) {
         l.rate = rateKey(r.stateRate);
+        // The CGST rate the line carries; a line that names none is taxed at what its
+        // tax leaves beside the state rate.
+        l.centralRate = qint32(rateKey(r.centralRate > 0 ? r.centralRate : std::max(r.taxRate - r.stateRate, 0.0)));
         sgstRates.insert(l.rate);
         if (r.taxable != 0)
             l.cells = 0b1111;
@@ -398,6 +404,7 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
         r.taxClass = RegisterTaxClass(q.integer(Class));
         r.taxRate = q.real(Tax);
         r.stateRate = q.real(StateRate);
+        r.centralRate = q.real(CentralRate);
         r.taxable = money::paise(q.real(Taxable));
         r.centralTax = money::paise(q.real(CentralTax));
         r.stateTax = money::paise(q.real(StateTax));
@@ -486,30 +493,57 @@ Status billPayModes(QSqlDatabase db, int yearCode, const KindTables& k, std::vec
     return Status::success();
 }
 
-// A VAT bill keeps one tax per rate, its lines' amounts at that rate to the paisa, as
-// the bill stored and posted it. Each line shows its own share: its amount at the rate,
-// to the paisa, the last line at the rate what is left of the bill's tax, so the columns
-// add up to what the bills hold.
-void vatTaxes(GstRegisterRows& rows)
+// A bill keeps one tax per rate (a VAT slab, an IGST slot, a CGST and SGST slot), worked
+// out on the sum of its lines at that rate, to the paisa, as it stored and posted it.
+// Each line shows its own share (an SGST line its taxes as stored, an IGST or VAT line
+// its amount at the rate), the last line at the rate what is left of the bill's tax, so
+// the columns add up to what the bills hold. A later act's row holds the bill as it then
+// stood and, negated, as it stood before: each is taxed on its own, so the act moves the
+// tax by the difference of the two stored taxes, never by a tax worked out on the
+// difference of the amounts.
+void slotTaxes(GstRegisterRows& rows)
 {
-    QHash<qint64, QList<size_t>> linesAt; // by rate, within the bill being read
-    QHash<qint64, qint64> taxable;
+    // By class, rate, central rate and side (the lines as they stand, or the negated
+    // ones they replaced), within the bill being read.
+    using Slot = std::tuple<RegisterTaxClass, qint64, qint32, bool>;
+    std::map<Slot, std::vector<size_t>> linesAt;
     qint32 bill = -1;
     const auto close = [&] {
-        for (auto it = linesAt.cbegin(); it != linesAt.cend(); ++it) {
-            const double rate = double(it.key()) / 10000;
-            qint64 left = money::Paise(taxable.value(it.key())).percent(rate).count();
-            for (qsizetype k = 0; k < it.value().size(); ++k) {
-                RegisterLine& l = rows.lines[it.value()[k]];
-                const bool last = k == it.value().size() - 1;
-                l.amounts[1] = last ? left : money::Paise(l.amounts[0]).percent(rate).count();
-                left -= l.amounts[1];
-                if (l.amounts[1] != 0)
-                    l.cells |= 0b10;
+        for (const auto& [slot, at] : linesAt) {
+            const RegisterTaxClass taxClass = std::get<0>(slot);
+            qint64 taxable = 0;
+            for (size_t i : at)
+                taxable += rows.lines[i].amounts[0];
+            // The tax cells: the tax at the rate; an SGST slot's CGST at its central rate
+            // and its SGST at its state rate.
+            const bool pair = taxClass == RegisterTaxClass::Sgst;
+            for (int cell : {1, 3}) {
+                if (cell == 3 && !pair)
+                    break;
+                const double rate = double(pair && cell == 1 ? std::get<2>(slot) : std::get<1>(slot)) / 10000;
+                const auto own = [&](const RegisterLine& l) {
+                    return taxClass == RegisterTaxClass::Vat ? money::Paise(l.amounts[0]).percent(rate).count()
+                                                             : l.amounts[cell];
+                };
+                // A rate the lines do not carry (an older line without its CGST rate)
+                // leaves each line its own tax.
+                if (!(rate > 0) && taxClass != RegisterTaxClass::Vat)
+                    continue;
+                qint64 left = money::Paise(taxable).percent(rate).count();
+                for (size_t k = 0; k < at.size(); ++k) {
+                    RegisterLine& l = rows.lines[at[k]];
+                    l.amounts[cell] = k + 1 == at.size() ? left : own(l);
+                    left -= l.amounts[cell];
+                    if (pair)
+                        continue;
+                    if (l.amounts[cell] != 0)
+                        l.cells |= 0b10;
+                    else
+                        l.cells &= quint8(~0b10u);
+                }
             }
         }
         linesAt.clear();
-        taxable.clear();
     };
     for (size_t i = 0; i < rows.lines.size(); ++i) {
         const RegisterLine& l = rows.lines[i];
@@ -517,10 +551,10 @@ void vatTaxes(GstRegisterRows& rows)
             close();
             bill = l.bill;
         }
-        if (l.taxClass != RegisterTaxClass::Vat)
+        if (l.taxClass == RegisterTaxClass::Other || l.cells == 0)
             continue;
-        linesAt[l.rate].append(i);
-        taxable[l.rate] += l.amounts[0];
+        linesAt[{l.taxClass, l.rate, l.taxClass == RegisterTaxClass::Sgst ? l.centralRate : 0, l.amounts[0] < 0}]
+            .push_back(i);
     }
     close();
 }
@@ -646,7 +680,7 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
             return s;
         if (Status s = billPayModes(db, yearCode, *k, rows->bills); !s)
             return s;
-        vatTaxes(*rows);
+        slotTaxes(*rows);
         netChanges(rows->bills, rows->lines);
     }
     const Layout layout = layoutOf(igstRates, sgstRates, vatRates);

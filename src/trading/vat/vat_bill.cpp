@@ -163,23 +163,27 @@ BillCharges readVatCharges(const VatEntry& e)
     // Each box as its reader read it ("5%" is 5); a box that is no number is refused by
     // name, the first such kept for the save. Meanwhile the footer keeps the discount it
     // last worked out and counts the others 0.
-    const auto read = [&b](const cellreader::Reading& r) {
-        if (!r.ok() && b.refusal.isEmpty())
+    const auto read = [&b](const cellreader::Reading& r, RefusedBox box) {
+        if (!r.ok() && b.refusal.isEmpty()) {
             b.refusal = r.refusal;
+            b.refusalBox = box;
+        }
         return r;
     };
-    const cellreader::Reading disc = read(e.disc);
+    const cellreader::Reading disc = read(e.disc, RefusedDiscount);
     b.discPercent = disc.ok() ? disc.value : e.lastDisc;
-    b.cstPercent = read(e.cst).value;
+    b.cstPercent = read(e.cst, RefusedCst).value;
     // A sign the box refuses changes no figure: the footer keeps the one it last used.
     const QString sign = e.freightSign.trimmed();
     if (const QString refused = freightSignRefusal(sign); !refused.isEmpty()) {
-        if (b.refusal.isEmpty())
+        if (b.refusal.isEmpty()) {
             b.refusal = refused;
+            b.refusalBox = RefusedFreight;
+        }
         b.freightSign = e.lastSign;
     } else if (!sign.isEmpty())
         b.freightSign = sign;
-    b.freight = money::Paise::fromRupees(read(e.freight).value);
+    b.freight = money::Paise::fromRupees(read(e.freight, RefusedFreight).value);
     b.payment = money::Paise::wholeRupees(e.payment > 0 ? e.payment : 0);
     return b;
 }

@@ -86,6 +86,7 @@ void VatBody::buildFooter()
     controls::label(&m_screen, "Label14", QStringLiteral("PAYMENT MODE"), {4200, 5850, 1800, 300});
     m_screen.TXTPAYMOD = controls::box(&m_screen, "TXTPAYMOD", {6000, 5810, 2200, 372}, f);
     cellreader::marksText(m_screen.TXTPAYMOD, cellreader::Plain::Choice);
+    controls::label(&m_screen, "LabelPayment", QStringLiteral("PAYMENT"), {4200, 6300, 1800, 300});
     m_screen.TXTPAYMENT = controls::box(&m_screen, "TXTPAYMENT", {6000, 6260, 2200, 372}, f);
     controls::label(&m_screen, "Label15", QStringLiteral("DUES AMOUNT"), {4200, 6750, 1800, 300});
     m_screen.TXTDUES = controls::box(&m_screen, "TXTDUES", {6000, 6710, 2200, 372}, f);
@@ -167,9 +168,15 @@ void VatBody::wireFooter()
 {
     // The percents and the freight are read as typed ("5%" is 5) through the one cell
     // reader or refused at Enter, so the bill never uses a figure other than the one shown.
-    cellreader::readsNumber(TXTDISP, QStringLiteral("DISC %"), cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTDISP, QStringLiteral("DISC %"), cellreader::Typed::Discount);
     cellreader::readsNumber(TXTTXP, QStringLiteral("VAT %"), cellreader::Typed::Percent);
     cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
+    // Left for another box (Tab, a click), the discount is read as Enter reads it: one
+    // above 100 is refused there and the keyboard kept in it. Out by a button it is left
+    // as it stands, and SAVE refuses it again.
+    events::onLostFocusCheck(TXTDISP, [this] {
+        return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) || cellreader::readBox(TXTDISP);
+    });
     for (QLineEdit* box : {TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT}) {
         events::onLostFocus(box, [this] { SUNCAL(); });
         m_chain->setEnterCheck(box, [this, box] {
@@ -257,7 +264,9 @@ void VatBody::SUNCAL()
     m_figures = b.figures();
     m_lastDisc = m_figures.discPercent;
     m_lastSign = m_figures.freightSign;
-    if (!(b.charges().discPercent > 0))
+    // No discount shows as 0; a text the reader refuses stays for its refusal, never
+    // replaced without a word.
+    if (!(b.charges().discPercent > 0) && cellreader::boxReading(TXTDISP).ok())
         TXTDISP->setText(QStringLiteral("0"));
     // The screen shows every figure in the one money form; the print keeps its layout's.
     wholefigure::money(lbltot, m_figures.gross);
@@ -279,6 +288,24 @@ void VatBody::SUNCAL()
 }
 
 void VatBody::paymentKept() { SUNCAL(); }
+
+QWidget* VatBody::refusedBox(int reason) const
+{
+    switch (reason) {
+    case RefusedPartyBillDate:
+        return TXTBKDT;
+    case RefusedDiscount:
+        return TXTDISP;
+    case RefusedCst:
+        return TXTTXP;
+    case RefusedFreight:
+        return freightSignRefusal(TXTFRPM->text()).isEmpty() ? TXTFREIGHT : TXTFRPM;
+    case RefusedNetBelowZero:
+        return m_figures.freightSign != QLatin1String("+") && m_figures.freight.isPositive() ? TXTFREIGHT : TXTDISP;
+    default:
+        return nullptr;
+    }
+}
 
 void VatBody::toGrid()
 {

@@ -54,10 +54,9 @@ public:
     void showFigures(const trading::BillDocument& stored, bool hasTotals) override;
     // The payment kept: the footer and the dues follow it.
     void paymentKept() override;
-    QWidget* refusedBox(int reason) const override
-    {
-        return reason == trading::RefusedPartyBillDate ? static_cast<QWidget*>(TXTBKDT) : nullptr;
-    }
+    // The footer box a refused save names; a net below 0 goes back to the freight taken
+    // off it, else to the discount.
+    QWidget* refusedBox(int reason) const override;
     // From the last address line or a party taken: to the item cell.
     void toGrid() override;
     void itemEntered(const QString& entry, int row, bool firstByName) override;

@@ -64,6 +64,13 @@ void VatBody::buildGrid()
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
     // The quantity is read as the GST grids read it: never 0, refused as a quantity.
     cellreader::readsTyped(columns[VQty], cellreader::Typed::Quantity);
+    // Enter on the quantity a picked item proposes reads it as a typed one is read, so
+    // the untouched 0 is refused here as SAVE would refuse it, and the cursor stays.
+    columns[VQty].gridEnter = [this](int row) {
+        const QString shown = m_screen.MF2->text(row, VQty);
+        const auto& reads = m_screen.MF2->column(VQty).accepts;
+        return !shown.trimmed().isEmpty() && reads && !reads(row, shown);
+    };
     cellreader::readsTyped(columns[VRate]);
     // The amount is the line's quantity at its rate, never typed.
     columns[VAmount].readOnly = true;

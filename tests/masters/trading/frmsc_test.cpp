@@ -184,7 +184,7 @@ TEST_F(OtherChargeMaster, TheSplitFollowsTheTaxAndEnterRefusesOneThatDoesNotAddU
     QTest::keyClick(f->TXTSGST, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("8\n"));
     EXPECT_EQ(env.msgs.texts(),
-              QStringList{"CGST 2.5 % AND SGST 8 % DO NOT ADD UP TO THE TAX OF 12 %: THE ITEM WAS NOT SAVED"});
+              QStringList{"CGST 2.5 % AND SGST 8 % DO NOT ADD UP TO THE TAX OF 12 %"});
     EXPECT_TRUE(f->TXTSGST->hasFocus());
     EXPECT_EQ(f->TXTSGST->selectedText(), "8");
     env.msgs.clear();
@@ -574,7 +574,7 @@ TEST_F(OtherChargeMaster, AFactorOfNothingForASecondUnitIsRefusedAtItsEnter)
     retype(f->TXTDCNVF, "0");
     pressEnter(f->TXTDCNVF);
     EXPECT_EQ(env.msgs.texts(),
-              QStringList{"THE ALT. UNIT TABLET NEEDS ITS FACTOR, HOW MANY TABLET MAKE ONE STRIP: THE ITEM WAS NOT SAVED"});
+              QStringList{"THE ALT. UNIT TABLET NEEDS ITS FACTOR, HOW MANY TABLET MAKE ONE STRIP"});
     EXPECT_TRUE(f->TXTDCNVF->hasFocus());
     env.msgs.clear();
     retype(f->TXTDCNVF, "15");

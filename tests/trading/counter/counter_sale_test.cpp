@@ -123,6 +123,12 @@ TEST_F(CounterStore, ABillWithoutALineChangesNothingAndBillsNoOrder)
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.status().error(), NoLineToSave);
     EXPECT_TRUE(refused.status().isRefusal());
+    // A discount above the whole total is refused by the store in the box's words.
+    CounterBill tooMuch = bill(1, 3, {gridLine("TEA", 1, 10, 10)});
+    tooMuch.percents.discount = 150;
+    const auto above = save(tooMuch, 1);
+    ASSERT_FALSE(above);
+    EXPECT_EQ(above.status().error(), "DISC % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL");
     EXPECT_EQ(env.count("COUNTER_SALES"), 1);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     EXPECT_EQ(env.scalar("SELECT BLR FROM KOT").toInt(), 0);

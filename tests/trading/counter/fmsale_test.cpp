@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -479,6 +480,32 @@ TEST_F(CounterScreen, ADiscountAboveAHundredIsRefusedAtTheBox)
 // A bill naming a table shows what the table has on order; when its lines fall short
 // of an order the clerk is told before the save, and that order stays open for the
 // bill that holds it.
+// The note of a table's open orders keeps to its two lines beside TABLE NO: the total,
+// then the orders, cut short where they would run past its edge, each quantity shown as
+// it was typed; the whole note is the label's tip.
+TEST_F(CounterScreen, TheOrdersNoteFitsItsPlaceAndShowsQuantitiesAsTyped)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('12', 'SAMOSA', 12.50, 0)");
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(2, 'T2', 1)");
+    env.exec("INSERT INTO KOT(KOT_NO, date, TBL_NO, WT_NAME, SL_NO, ITEM, QTY, PRICE, AMOUNT, BILL_NO, BLR) "
+             "VALUES(1, '2024-05-06', 2, 'RAVI', 1, 'TEA', 1250, 12, 15000, 0, 0), "
+             "(1, '2024-05-06', 2, 'RAVI', 2, 'SAMOSA', 3, 12.50, 37.50, 0, 0), "
+             "(2, '2024-05-06', 2, 'RAVI', 1, 'MASALA DOSA SPECIAL', 2, 421.25, 842.50, 0, 0)");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\nt2\n"));
+    const QStringList lines = f->lblorders->text().split('\n');
+    ASSERT_EQ(lines.size(), 2) << f->lblorders->text().toStdString();
+    EXPECT_EQ(lines[0], "ON ORDER 15,880.00");
+    EXPECT_TRUE(lines[1].startsWith("KOT NO. 1: TEA 1,250")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+    const QFontMetrics metrics(f->lblorders->font());
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), f->lblorders->contentsRect().width()) << line.toStdString();
+    EXPECT_GE(f->lblorders->contentsRect().height(), 2 * metrics.height());
+    EXPECT_EQ(f->lblorders->toolTip(),
+              "ON ORDER 15,880.00\nKOT NO. 1: TEA 1,250, SAMOSA 3\nKOT NO. 2: MASALA DOSA SPECIAL 2");
+}
+
 TEST_F(CounterScreen, ABillShortOfATablesOrderSaysSoAndLeavesTheOrderOpen)
 {
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('12', 'SAMOSA', 12.50, 0)");
@@ -804,15 +831,27 @@ TEST_F(CounterScreen, ADateTypedPastItsYearIsNoDateAndIsNeverReadAsAnother)
     retype(f->txtdt, "28/12/2025");
     QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
     EXPECT_EQ(f->txtdt->text(), "28-12-2025");
-    retype(f->txtdt, "28-12-20257");
-    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
-    EXPECT_EQ(f->txtdt->text(), "28-12-20257");
-    env.msgs.clear();
-    ASSERT_EQ(QApplication::focusWidget(), f->TXTTXP);
-    pressEnter(f->TXTTXP);
-    EXPECT_FALSE(env.msgs.texts().isEmpty());
-    EXPECT_FALSE(env.msgs.texts().contains("PRINT INVOICE")) << env.msgs.texts().join(" | ").toStdString();
+    // A text that is no date is refused where it is typed, as the other bills refuse
+    // one: at Enter, at Tab and at a click elsewhere, the keyboard kept in the box.
+    for (const char* typed : {"1", "28-12-20257", "31-02-2025"}) {
+        SCOPED_TRACE(typed);
+        const std::function<void()> ways[] = {[f] { pressEnter(f->txtdt); },
+                                              [f] { QTest::keyClick(f->txtdt, Qt::Key_Tab); },
+                                              [f] { QTest::mouseClick(f->TXTTXP, Qt::LeftButton); }};
+        for (const auto& leave : ways) {
+            retype(f->txtdt, typed);
+            env.msgs.clear();
+            leave();
+            EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+            EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
+            EXPECT_EQ(f->txtdt->text(), typed);
+        }
+    }
     EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
+    retype(f->txtdt, "28/12/2025");
+    pressEnter(f->txtdt);
+    EXPECT_EQ(f->txtdt->text(), "28-12-2025");
+    EXPECT_NE(QApplication::focusWidget(), f->txtdt);
 }
 
 TEST_F(CounterScreen, APercentBoxRefusesATextThatIsNoPercentAndNothingIsSaved)

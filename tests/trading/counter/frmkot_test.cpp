@@ -88,6 +88,25 @@ TEST_F(KotScreen, AnOrderByKeysIsStoredOpenFlagsItsTableAndPrintsItsTicket)
     EXPECT_EQ(f->lines().rowCount(), 1);
 }
 
+// A quantity is shown as it was typed, grouped ("1,250", "2.5"), and stored whole;
+// the order reloaded shows it alike.
+TEST_F(KotScreen, AQuantityIsShownAsTypedAndStoredWhole)
+{
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(typeIntoFocus("\n\nT3\nRAVI\n"));
+    typeLine(f, "TEA", "1,250");
+    typeLine(f, "BUN", "2.5");
+    const auto shown = [f](int row) { return f->DataGrid1->model()->index(row, FRMKOT::QTY).data().toString(); };
+    EXPECT_EQ(shown(0), "1,250");
+    EXPECT_EQ(shown(1), "2.5");
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"ITEM", "QTY", "AMOUNT"}),
+              (QList<QStringList>{{"TEA", "1250", "12500"}, {"BUN", "2.5", "12.5"}}));
+    retype(f->txtkot, "1");
+    pressEnter(f->txtkot);
+    EXPECT_EQ(shown(0), "1,250");
+}
+
 // The ticket printed after a save is the saved order's, and REPRINT prints the order as
 // storage holds it (here changed by another desk after it was loaded), never the screen.
 TEST_F(KotScreen, TheTicketIsTheSavedOrderAndReprintReadsTheStoredOne)

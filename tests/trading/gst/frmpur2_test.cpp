@@ -290,10 +290,13 @@ TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
     env.answer(MessageBox::No);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTDUES->text(), "490.00");
-    clickCell(f->MF2, 1, 0);
+    // F7 from the line's AMOUNT: the cursor goes to the emptied line's DESCRIPTION.
+    clickCell(f->MF2, 1, Amount - 1);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "354.00");
     EXPECT_EQ(f->TXTDUES->text(), "254.00");
+    EXPECT_EQ(f->MF2->text(1, Description - 1), "");
+    EXPECT_EQ(f->MF2->currentIndex(), f->MF2->model()->index(1, Description - 1));
 }
 
 // A line whose amount is not its quantity at its rate (one an earlier build stored at

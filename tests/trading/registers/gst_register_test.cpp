@@ -4,11 +4,17 @@
 // on its first line only, the TOTAL and END rows, the bill each row opens, and the
 // workbook's cells.
 #include "db/schema.h"
+#include "db/tx.h"
+#include "trading/bill/bill_store.h"
+#include "tradingscreen.h"
+#include "typedgstbill.h"
+#include "typedvatbill.h"
 #include "yearenv.h"
 #include "trading/registers/gst_register.h"
 #include "trading/registers/gst_register_bills.h"
 #include "xlsxreader.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace gst_register_test {
@@ -122,6 +128,7 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
     line("PUR", 7, "2025-04-05", "O'HARA", "IGST", "PEN", 18, 9, 1000.5, 0, 0, "P-77");
     // A three-line SGST bill whose CGST amount differs from its SGST amount.
     line("PUR", 8, "2025-04-06", "ZED", "SGST", "PEN", 18, 9, 200, 18, 17.5, "Z-1");
+    env.exec("UPDATE \"4PUR\" SET D_CGST_P = 8.75 WHERE rowid = last_insert_rowid()");
     line("PUR", 8, "2025-04-06", "ZED", "SGST", "INK", 5, 2.5, 100, 2.5, 2.5, "Z-1");
     line("PUR", 8, "2025-04-06", "ZED", "VAT", "INK", 5, 2.5, 50, 0, 0, "Z-1");
     const GstRegister r = build(RegisterKind::Purchase);
@@ -344,6 +351,144 @@ TEST_F(GstRegisterTest, TheBillWiseRegisterPlacesEachSlotByTheFourRates)
     EXPECT_EQ(rows[5].cells, (QStringList{"TOTAL", "", "", "1500", "", "5", "", "132.25", "", "36", "1958.5", "",
                                           "", "", "285"}));
     EXPECT_EQ(rows[8].cells.first(), "END");
+}
+
+// A VAT purchase (PARACETAMOL 12 x 212.35 at 5 %, VAT 127.41) and a GST purchase (three
+// lines of 10.30 at CGST and SGST 2.5 %, each line 0.26 but the slot 0.77 a half),
+// stored on their own days and changed by a later day (PARACETAMOL 10, VAT 106.18 where
+// 5 % of the 424.70 taken off would be 21.24; the GST bill's third line 12.70).
+class RegisterOfChangedBills : public ::testing::Test
+{
+protected:
+    RegisterOfChangedBills() { tradingscreen::seedYear(env); }
+    void save(const BillDocument& b, qint64 loaded)
+    {
+        db::Tx tx(env.db());
+        const auto saved = saveTradingBill(tx, Year, b, billnumber::LoadedFrom(loaded));
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    void saveVat(const char* qty, const char* amount, qint64 loaded)
+    {
+        BillDocument b = testbills::vatBill();
+        b.proposedNo = 1;
+        b.date = QDate(2025, 5, 2);
+        b.party().name = QStringLiteral("ACME TRADERS");
+        b.setItems(vatItems({{"PARACETAMOL", qty, "212.35", amount, "5", ""}}));
+        testbills::setEntry(b, testbills::VatTexts{"", "", "-", "", 0, 0});
+        save(b, loaded);
+    }
+    void saveGst(const char* third, qint64 loaded)
+    {
+        testbills::TypedGstBill b;
+        b.proposedNo = 2;
+        b.date = QDate(2025, 5, 3);
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party.name = QStringLiteral("ACME TRADERS");
+        tradingscreen::storedLine(b.bill.items[0], "PEN", "10.30", 2.5);
+        tradingscreen::storedLine(b.bill.items[1], "INK", "10.30", 2.5);
+        tradingscreen::storedLine(b.bill.items[2], "NIB", third, 2.5);
+        save(testbills::read(b, GstPurchase), loaded);
+    }
+    // The tax the purchase bills hold now, by number.
+    QMap<qint64, qint64> storedTax() const
+    {
+        QMap<qint64, qint64> tax;
+        for (const QStringList& r :
+             env.rows(YearEnv::yt("DPUR"),
+                      {"BILL_NO", "IFNULL(DTX1_AMT,0)+IFNULL(DTX2_AMT,0)+IFNULL(DTX3_AMT,0)+IFNULL(DTX4_AMT,0)+"
+                                  "IFNULL(DTX1_AMT2,0)+IFNULL(DTX2_AMT2,0)+IFNULL(DTX3_AMT2,0)+IFNULL(DTX4_AMT2,0)"}))
+            tax[r[0].toLongLong()] = money::paise(r[1].toDouble());
+        return tax;
+    }
+    YearEnv env;
+};
+
+// The tax a register's TOTAL row carries, in paise: the item wise register's tax
+// columns, the bill wise one's four.
+qint64 itemWiseTax(const GstRegister& r)
+{
+    const QStringList total = r.rowTexts(r.rowCount() - 2);
+    EXPECT_EQ(total.value(0), "TOTAL");
+    qint64 tax = 0;
+    for (int c = 0; c < r.headings.size(); ++c)
+        if (r.headings[c].contains(QLatin1String("Tax Amt")))
+            tax += money::paise(total.value(c).toDouble());
+    return tax;
+}
+
+qint64 billWiseTax(const BillTaxRegister& r)
+{
+    qint64 tax = 0;
+    for (const reporttable::Row& row : r.table.rows)
+        if (row.cells.value(0) == QLatin1String("TOTAL"))
+            for (int c = 0; c < r.table.headings.size(); ++c)
+                if (r.table.headings[c].endsWith(QLatin1String(" AMT")))
+                    tax += money::paise(row.cells.value(c).toDouble());
+    return tax;
+}
+
+// Every GST register of a period tells the tax the bills hold: over the bills' days
+// what they held then, over the day of the change the difference of the taxes stored
+// before and after it, over the whole period what they hold now.
+TEST_F(RegisterOfChangedBills, EveryRegisterOfAPeriodTellsTheTaxTheBillsHold)
+{
+    saveVat("12", "2,548.20", 0);
+    saveGst("10.30", 0);
+    const QMap<qint64, qint64> before = storedTax();
+    ASSERT_EQ(before, (QMap<qint64, qint64>{{1, 12741}, {2, 154}}));
+    saveVat("10", "2,123.50", 1);
+    saveGst("12.70", 2);
+    const QMap<qint64, qint64> after = storedTax();
+    ASSERT_EQ(after, (QMap<qint64, qint64>{{1, 10618}, {2, 166}}));
+
+    const QDate today = QDate::currentDate();
+    const struct
+    {
+        const char* period;
+        QDate from, to;
+        qint64 tax;
+    } periods[] = {
+        {"the bills' days", QDate(2025, 5, 1), QDate(2025, 5, 31), before[1] + before[2]},
+        {"the day of the change", today, today, (after[1] - before[1]) + (after[2] - before[2])},
+        {"the whole period", QDate(2025, 5, 1), today, after[1] + after[2]},
+    };
+    const struct
+    {
+        const char* name;
+        std::function<qint64(const RegisterFilter&)> tax;
+    } registers[] = {
+        {"item wise",
+         [this](const RegisterFilter& f) {
+             const auto r = gstRegister(env.db(), Year, f);
+             EXPECT_TRUE(r.ok()) << r.error().toStdString();
+             return r.ok() ? itemWiseTax(*r) : -1;
+         }},
+        {"bill wise",
+         [this](const RegisterFilter& f) {
+             const auto r = billTaxRegister(env.db(), Year, f, {5, 12, 18, 28});
+             EXPECT_TRUE(r.ok()) << r.error().toStdString();
+             return r.ok() ? billWiseTax(*r) : -1;
+         }},
+    };
+    for (const auto& reg : registers)
+        for (const auto& p : periods) {
+            SCOPED_TRACE(std::string(reg.name) + ", " + p.period);
+            RegisterFilter f;
+            f.kind = RegisterKind::Purchase;
+            f.from = p.from;
+            f.to = p.to;
+            EXPECT_EQ(reg.tax(f), p.tax);
+        }
+    // The VAT bill's change on its own, as the clerk reads it: 5 % down by 21.23.
+    RegisterFilter onlyVat;
+    onlyVat.kind = RegisterKind::Purchase;
+    onlyVat.from = onlyVat.to = today;
+    const auto r = gstRegister(env.db(), Year, onlyVat);
+    ASSERT_TRUE(r.ok());
+    const int vatTax = int(r->headings.indexOf("VAT Tax Amt @ 5%"));
+    ASSERT_GE(vatTax, 0) << r->headings.join('|').toStdString();
+    EXPECT_EQ(r->rowTexts(r->rowCount() - 2).value(vatTax), "-21.23");
 }
 
 } // namespace gst_register_test

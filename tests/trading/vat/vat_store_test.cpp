@@ -304,6 +304,11 @@ TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
     BillDocument noDate = twoItems();
     noDate.date = QDate();
     EXPECT_EQ(save(vatPurchase(), noDate, billnumber::LoadedFrom(1)).error(), DateNotCorrect);
+    // A discount above the whole total, handed in by no screen, in the words of the box.
+    BillDocument tooMuch = twoItems();
+    testbills::setEntry(tooMuch, testbills::VatTexts{"150", "2", "+", "50", 1000, 0});
+    EXPECT_EQ(save(vatPurchase(), tooMuch, billnumber::LoadedFrom(1)).error(),
+              "DISC % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL");
 
     env.exec(QStringLiteral("CREATE TRIGGER nototals BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                  .arg(YearEnv::yt("DPUR")));

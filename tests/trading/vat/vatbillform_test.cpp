@@ -149,9 +149,9 @@ TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
     for (const auto& [box, typed, message] :
-         {std::tuple{vat(f)->TXTDISP, "-5", "DISC % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
-          std::tuple{vat(f)->TXTTXP, "2x", "VAT % \"2x\" IS NOT A PERCENT THIS PROGRAM CAN HOLD"},
-          std::tuple{vat(f)->TXTFREIGHT, "0.125", "FREIGHT \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}}) {
+         {std::tuple{vat(f)->TXTTXP, "2x", "VAT % \"2x\" IS NOT A PERCENT THIS PROGRAM CAN HOLD"},
+          std::tuple{vat(f)->TXTFREIGHT, "0.125", "FREIGHT \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"},
+          std::tuple{vat(f)->TXTDISP, "-5", "DISC % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"}}) {
         SCOPED_TRACE(typed);
         env.msgs.clear();
         retype(box, QString::fromLatin1(typed) + "\n");
@@ -894,6 +894,113 @@ TEST_F(VatBillScreen, ARowWithNoLineLeavesAGapOnThePurchaseAndTheReturnsCountFro
         EXPECT_EQ(f->MF2->text(c.shownOn, VQty), "1");
         f->Unload();
     }
+}
+
+// A discount takes at most the whole total. On every VAT screen Disc % above 100 is
+// refused by the discount reader at Enter, at Tab and at a click elsewhere, the keyboard
+// kept in it and no discount worked out from it; 100 is taken.
+TEST_F(VatBillScreen, ADiscountAboveTheWholeTotalIsRefusedHoweverItsBoxIsLeft)
+{
+    const QString above = "DISC % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL";
+    const std::function<BillScreen*()> screens[] = {[this] { return open<FRMPURN>(); },
+                                                     [this] { return open<FRMSRRN>(); },
+                                                     [this] { return open<FRMPRRN>(); }};
+    for (const auto& openScreen : screens) {
+        BillScreen* f = openScreen();
+        SCOPED_TRACE(vat(f)->kind().form.toStdString());
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\np1\n"));
+        if (vat(f)->kind().codeQuantity == 0) {
+            ASSERT_TRUE(typeIntoFocus("2\n"));
+        }
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        QLineEdit* disc = vat(f)->TXTDISP;
+        ASSERT_TRUE(disc->hasFocus());
+        const QString none = vat(f)->LBLDISAMT->text();
+        const QString net = f->LBLNETAMT->text();
+        const std::function<void()> ways[] = {[] { ASSERT_TRUE(typeIntoFocus("150\n")); },
+                                              [disc] { QTest::keyClick(disc, Qt::Key_Tab); },
+                                              [f] { QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton); }};
+        for (const auto& leave : ways) {
+            env.msgs.clear();
+            leave();
+            EXPECT_EQ(env.msgs.texts(), QStringList{above});
+            EXPECT_TRUE(disc->hasFocus());
+            EXPECT_EQ(disc->text(), "150");
+            EXPECT_EQ(vat(f)->LBLDISAMT->text(), none);
+            EXPECT_EQ(f->LBLNETAMT->text(), net);
+        }
+        env.msgs.clear();
+        retype(disc, "100\n");
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+        EXPECT_TRUE(vat(f)->TXTTXP->hasFocus());
+        forms().unload(vat(f)->kind().form);
+    }
+}
+
+// SAVE refuses what the boxes refuse and puts the keyboard on the box that made the
+// refusal: a freight that takes the net below 0 proposes no payment and is refused in
+// FREIGHT; a bill stored with a discount above 100 is refused in Disc %, in the words
+// its Enter uses.
+TEST_F(VatBillScreen, ARefusedDiscountOrNetPutsTheKeyboardOnTheBoxThatMadeIt)
+{
+    setWorkingYear();
+    auto* f = open<FRMPURN>();
+    retype(f->txtdt, "02052025");
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n2,000\n\n\nca\n"));
+    // The net below 0 proposes no payment: the box keeps the 0 it showed.
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    EXPECT_EQ(f->TXTPAYMENT->text(), "0");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", NetBelowZero}));
+    EXPECT_TRUE(vat(f)->TXTFREIGHT->hasFocus());
+    EXPECT_EQ(env.count("4PUR"), 0);
+
+    retype(vat(f)->TXTFREIGHT, "\n");
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    saveByEnterInPayment(f);
+    ASSERT_EQ(env.count("4DPUR"), 1);
+    env.exec("UPDATE \"4DPUR\" SET discp = 150");
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1\n");
+    ASSERT_EQ(vat(f)->TXTDISP->text(), "150");
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE",
+                                             "DISC % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL"}));
+    EXPECT_TRUE(vat(f)->TXTDISP->hasFocus());
+    EXPECT_EQ(env.scalar("SELECT discp FROM \"4DPUR\"").toDouble(), 150);
+}
+
+// An item picked by its name proposes quantity 0, which Enter refuses as a typed 0 is
+// refused, and as SAVE would: the cursor stays on the quantity until one is typed.
+TEST_F(VatBillScreen, TheProposedQuantityOfAPickIsReadAtEnterAsATypedOne)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n"));
+    ASSERT_EQ(row(f, 0), (QStringList{"PAINT", "0", "500.00", "0.00", "5", ""}));
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. CANNOT BE 0: \"0\" WAS NOT TAKEN"});
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VQty)));
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+    EXPECT_EQ(f->MF2->currentColumn(), VRate);
+    // Every VAT screen's payment box is captioned beside it.
+    const QLabel* caption = f->findChild<QLabel*>("LabelPayment");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "PAYMENT");
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_LT(caption->geometry().right(), f->TXTPAYMENT->geometry().left());
+    EXPECT_TRUE(caption->geometry().top() < f->TXTPAYMENT->geometry().bottom()
+                && caption->geometry().bottom() > f->TXTPAYMENT->geometry().top());
 }
 
 } // namespace vatbillform_test

@@ -7,11 +7,17 @@
 
 namespace datecheck {
 
+namespace {
+
+const QString NotADate = QStringLiteral("DATE IS NOT VALIED");
+
+} // namespace
+
 QString problem(const YearState& year, const QString& boxText, bool yearCheck)
 {
     const QDate d = numtext::fromBoxText(boxText);
     if (!d.isValid())
-        return QStringLiteral("DATE IS NOT VALIED");
+        return NotADate;
     if (yearCheck && (d < year.YearStart || d > year.YearEnd))
         return yearMessage(year.YearStart, year.YearEnd);
     return {};
@@ -26,6 +32,16 @@ bool impossibleRefused(DateBox* box)
         return true;
     MessageBox::show(message);
     box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool impossibleRefused(QLineEdit* box, const QDate& date)
+{
+    if (box->text().trimmed().isEmpty() || box->isReadOnly() || date.isValid())
+        return true;
+    MessageBox::show(NotADate);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
     return false;
 }
 

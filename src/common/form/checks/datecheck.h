@@ -7,6 +7,7 @@
 #include <QString>
 
 class DateBox;
+class QLineEdit;
 
 // The date-box Enter rule shared by the period dialogs and the entry forms: the text
 // must be a real date ("DATE IS NOT VALIED"), and, where asked, inside the working
@@ -27,5 +28,8 @@ QString problem(const YearState& year, const QString& boxText, bool yearCheck);
 // holds an impossible date (31/02, a half-typed date) is refused with the message and
 // keeps the keyboard; true when the box may be left. An empty box is left to its form.
 bool impossibleRefused(DateBox* box);
+// The same rule for a plain box that holds a date in its screen's own form: `date` is
+// the box's text as that screen reads it (the reading its save takes).
+bool impossibleRefused(QLineEdit* box, const QDate& date);
 
 } // namespace datecheck
