@@ -160,7 +160,8 @@ void FRMNKOTE::buildFooter()
                              .TXTFREIGHT = {0, 0, 0, 0},
                              .LBLDISAMT = {8800, 7600, 1600, 372},
                              .LBLSVAMT = {8800, 8050, 1600, 372},
-                             .LBLNETAMT = {8800, 8500, 1600, 372}},
+                             // The net of a thousand crore whole in its own font.
+                             .LBLNETAMT = {8800, 8500, 1950, 372}},
                             footerHooks());
     // Enter in the bank and in its date goes on, as in the cheque number, towards the
     // payment account.
@@ -338,7 +339,7 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     MF2->setRows(v.grid);
     m_kept = v.kept;
     m_total = v.total;
-    wholefigure::show(footer->lbltot, numtext::moneyText(TOT()));
+    wholefigure::money(footer->lbltot, TOT());
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
     footer->TXTTXP->setText(numtext::moneyText(b.fine));
     footer->showAccount(b.payMode);

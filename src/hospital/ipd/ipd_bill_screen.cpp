@@ -110,7 +110,7 @@ void IpdBillForm::TOTCAL()
 {
     m_total = linesTotal();
     totalChanged();
-    wholefigure::show(totalLabel(), numtext::moneyText(m_total));
+    wholefigure::money(totalLabel(), m_total);
 }
 
 void IpdBillForm::ROWDEL()

@@ -702,7 +702,7 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
     ASSERT_EQ(f->TXT_DR->text(), "DR SEN");
     pressEnter(f->TXT_DR);
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500.00");
     EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
     pressEnter(f->TXT_DR_AMT);
     EXPECT_EQ(focusNow(), f->DR_ADD);
@@ -730,7 +730,7 @@ TEST_F(IpdBillScreen, TheAdmissionsDoctorIsTheSameDoctorAsThePickedOne)
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
     EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "400") << "the visit's fee is proposed as for a picked doctor";
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "400.00") << "the visit's fee is proposed as for a picked doctor";
     addCharge(f, "02/04/2025", "arg", "5");
     // By Enter from the entry row: the empty charge box passes on to the visit, whose
     // doctor and fee stand ready.
@@ -740,7 +740,7 @@ TEST_F(IpdBillScreen, TheAdmissionsDoctorIsTheSameDoctorAsThePickedOne)
     pressEnter(f->TXT_PRODUCT);
     pressEnter(f->TXT_PRODUCT);
     ASSERT_EQ(focusNow(), f->TXT_DR);
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "400");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "400.00");
     pressEnter(f->TXT_DR);
     EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
     EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
@@ -758,7 +758,7 @@ TEST_F(IpdBillScreen, TheNextAdmissionKeepsNothingOfTheLastDoctorsVisit)
     env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'DR VISITING' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
     FRMNKOT* f = open();
     pickFromSearch(f, "7");
-    ASSERT_EQ(f->TXT_DR_AMT->text(), "500");
+    ASSERT_EQ(f->TXT_DR_AMT->text(), "500.00");
     QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
     pickFromSearch(f, "9");
     EXPECT_EQ(f->TXT_DR->text(), "DR VISITING");
@@ -1110,11 +1110,14 @@ TEST_F(IpdBillScreen, EveryFigureShowsWholeInTheOneMoneyForm)
     pickFromSearch(f, "7");
     addCharge(f, "02/04/2025", "oxy", "1", "99,99,99,999.99");
     addCharge(f, "02/04/2025", "diet", "1", "850.5");
+    // Every figure the bill marks as money, and the grid's rates and amounts.
     const auto faults = [f] {
-        return moneyshown::faults({f->lbltot, f->LBLNETAMT, f->TXTDUES},
-                                  {{f->MF2, 0, FRMNKOT::RATE}, {f->MF2, 0, FRMNKOT::AMOUNT},
-                                   {f->MF2, 1, FRMNKOT::RATE}, {f->MF2, 1, FRMNKOT::AMOUNT}});
+        return moneyshown::faults(f)
+               + moneyshown::faults({}, {{f->MF2, 0, FRMNKOT::RATE}, {f->MF2, 0, FRMNKOT::AMOUNT},
+                                         {f->MF2, 1, FRMNKOT::RATE}, {f->MF2, 1, FRMNKOT::AMOUNT}});
     };
+    for (const char* figure : {"lbltot", "LBLDISAMT", "LBLNETAMT", "TXTPAYMENT", "TXTDUES"})
+        EXPECT_TRUE(moneyshown::marked(f).contains(QLatin1String(figure))) << figure;
     EXPECT_EQ(f->MF2->rows().value(1).mid(4, 2), (QStringList{"850.50", "850.50"}));
     EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()}),
               (QStringList{"1,00,00,00,850.49", "1,00,00,00,850.00", "1,00,00,00,850.00"}));
@@ -1300,7 +1303,7 @@ TEST_F(IpdBillScreen, EveryBoxOfTheBillIsReachedByKeys)
     ASSERT_EQ(focusNow(), f->TXT_DR);
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_EQ(focusNow(), f->TXT_DR_AMT);
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500.00");
     QTest::keyClick(focusNow(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("450\n\n"));
     EXPECT_EQ(f->MF2->rows().value(0).mid(2, 4), QStringList({"DR SEN", "1", "450.00", "450.00"}));
@@ -1360,7 +1363,7 @@ TEST_F(IpdBillScreen, AReloadedBillWalkedByEnterAfterAnotherBillKeepsItsOwnDocto
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
     pressEnter(f->TXT_DR);
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500.00");
     QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
     QTest::keyClick(focusNow(), Qt::Key_F2);
     ASSERT_EQ(focusNow(), f->TXTDISP);
