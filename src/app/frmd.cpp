@@ -104,6 +104,8 @@ QPixmap designLogo()
 
 FRMD::FRMD() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
+    // The desktop is the main window's ground, no window to close.
+    keysGoToMainWindow();
     setBackColor(QColor(192, 192, 255));
     // The desktop itself can hold the keyboard (see Form_Activate); Tab leads on to
     // the buttons.

@@ -27,6 +27,8 @@ const char* const MakerName = "HospitalDesk developers";
 
 frmlogin::frmlogin() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
+    // Esc does not end the program from the sign-in.
+    escapeDoesNothing();
     setWindowTitle(QStringLiteral("Login"));
     setBackColor(QColor(192, 255, 255));
     buildControls();

@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -21,6 +23,8 @@
 
 FRMMM::FRMMM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
+    // Esc leaves no form here: the main window ends the program only by its Exit.
+    escapeDoesNothing();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -153,8 +157,19 @@ void FRMMM::closeEvent(QCloseEvent* e)
     // Not closed here: Exit's end unloads every form and ends the program, windows of
     // their own included. Nothing is asked while a question waits for its answer.
     e->ignore();
-    if (!questions::openOver(this))
-        exitItem();
+    if (questions::openOver(this))
+        return;
+    // Alt+F4 closes the window in front: the window manager takes the keys and asks the
+    // main window to close, the Alt key still held; a child of the main window in front
+    // (not the desktop) closes then by its QUIT, and the program goes on.
+    if (e->spontaneous() && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier))
+        if (QMdiArea* area = forms().mdiArea(); area && area->activeSubWindow())
+            if (auto* front = qobject_cast<Form*>(area->activeSubWindow()->widget());
+                front && front->formName() != QLatin1String(FRMD::Name)) {
+                front->tryQuit();
+                return;
+            }
+    exitItem();
 }
 
 void FRMMM::Form_Unload()

@@ -20,6 +20,7 @@
 
 MSC::MSC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
+    escapeDoesNothing();
     setWindowTitle(QStringLiteral("Login"));
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

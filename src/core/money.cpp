@@ -22,6 +22,17 @@ bool groupedRightly(const QString& text)
     return grouped.match(text).hasMatch();
 }
 
+// A typed figure is written in digits, grouping commas, one point and a sign only: an
+// exponent ("1e3", "2d2"), which the stored texts' reader takes, is no figure a clerk types.
+bool writtenPlain(const QString& text)
+{
+    for (const QChar c : text)
+        if (!(c.isDigit() && c.unicode() < 128) && !c.isSpace() && c != QLatin1Char(',') && c != QLatin1Char('.')
+            && c != QLatin1Char('+') && c != QLatin1Char('-'))
+            return false;
+    return true;
+}
+
 } // namespace
 
 qint64 paise(double rupees)
@@ -69,6 +80,8 @@ bool fits(double rupees) { return std::isfinite(rupees) && std::fabs(rupees) <= 
 
 std::optional<double> typed(const QString& text)
 {
+    if (!writtenPlain(text))
+        return std::nullopt;
     const std::optional<double> v = numtext::number(text);
     if (!v || !fits(*v) || !groupedRightly(text))
         return std::nullopt;
@@ -77,7 +90,7 @@ std::optional<double> typed(const QString& text)
 
 bool tooLarge(const QString& text)
 {
-    const std::optional<double> v = numtext::number(text);
+    const std::optional<double> v = writtenPlain(text) ? numtext::number(text) : std::nullopt;
     return v && !fits(*v) && groupedRightly(text);
 }
 

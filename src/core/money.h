@@ -27,8 +27,8 @@ QString plainText(qint64 paise);
 constexpr double MaxAmount = 1e12;
 bool fits(double rupees);
 // A typed amount read whole: blanks around it, Indian or western digit grouping
-// ("1,50,000" is 150000), a sign. Nothing for any other text, and nothing for an amount
-// that does not fit; the caller refuses it with a message naming the text.
+// ("1,50,000" is 150000), a sign, one point. Nothing for any other text (an exponent:
+// "1e3" is no amount), and nothing for an amount that does not fit; the caller refuses it with a message naming the text.
 std::optional<double> typed(const QString& text);
 // True for a text `typed` refuses only because its number does not fit: written as a
 // number, but beyond MaxAmount.

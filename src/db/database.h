@@ -24,10 +24,12 @@ namespace db {
 QString inWords(const QSqlError& e);
 
 // How long a statement waits for another workstation's lock before it is told so
-// (db::AnotherDeskSaving). A save may wait twice (a read before its unit of work, while
-// a desk holds the file whole, then the unit of work), and the clerk hears of it within
-// two seconds; another desk's own save holds the lock for milliseconds.
+// (db::AnotherDeskSaving); another desk's own save holds the lock for milliseconds.
 constexpr int BusyTimeoutMs = 900;
+// How long a unit of work waits for the write lock in all before it is refused: the
+// saves of several desks at one moment wait their turn, each in a few milliseconds, and
+// a desk that holds the file longer is said after some five seconds.
+constexpr int DeskWaitMs = 5000;
 
 // EMPLOYEE.db of the program folder, opened on first use (WAL, synchronous NORMAL,
 // busy timeout; on a network file system see journalFor). The returned handle is

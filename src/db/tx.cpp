@@ -2,13 +2,17 @@
 
 #include "db/database.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <QRandomGenerator>
 #include <QString>
+#include <QThread>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -133,6 +137,23 @@ Status runPlain(QSqlDatabase& db, const QString& sql)
     return Status::success();
 }
 
+// The outermost level's start: BEGIN IMMEDIATE takes the write lock, waiting for
+// another desk's save (each try waits the busy timeout; SQLite may also refuse at once,
+// as when a desk is recovering the log), again and again until DeskWaitMs have passed.
+Status beginWaiting(QSqlDatabase& db)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (int attempt = 0;; ++attempt) {
+        const Status begun = runPlain(db, QStringLiteral("BEGIN IMMEDIATE"));
+        if (begun.ok() || begun.reason() != RefusedBusy || waited.elapsed() >= DeskWaitMs)
+            return begun;
+        // A short pause of its own at each desk, so that the waiting desks do not all
+        // try again at one moment.
+        QThread::msleep(static_cast<unsigned long>(5 + QRandomGenerator::global()->bounded(20) + std::min(attempt, 10)));
+    }
+}
+
 QString savepoint(int depth) { return QStringLiteral("hd_level_%1").arg(depth); }
 
 } // namespace
@@ -146,7 +167,7 @@ Tx::Tx(QSqlDatabase db) : m_db(db)
     }
     Levels& l = levels()[m_db.connectionName()];
     const int depth = static_cast<int>(l.steps.size()) + 1;
-    m_status = depth == 1 ? runPlain(m_db, QStringLiteral("BEGIN IMMEDIATE"))
+    m_status = depth == 1 ? beginWaiting(m_db)
                           : runPlain(m_db, QStringLiteral("SAVEPOINT ") + savepoint(depth));
     if (!m_status.ok())
         return;

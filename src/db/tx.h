@@ -23,7 +23,7 @@ class QSqlQuery;
 namespace db {
 
 // What a save meets while another workstation holds the write lock longer than the
-// busy timeout (BusyTimeoutMs, database.h): a refusal in these words, with this reason,
+// unit of work waits for it (DeskWaitMs, database.h): a refusal in these words, with this reason,
 // never the database's own text. The screen keeps what was typed.
 inline const QString AnotherDeskSaving = QStringLiteral("ANOTHER DESK IS SAVING: TRY AGAIN");
 enum TxRefusal { RefusedBusy = 9001 };

@@ -1,7 +1,9 @@
 #include "db/upgrade.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
+#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -457,6 +459,23 @@ Status billMoneyWithPaise(db::Tx& tx)
     });
 }
 
+QString unquoted(const QString& name)
+{
+    QString n = name;
+    return n.remove(QLatin1Char('"'));
+}
+
+// One act of DOC_STORY as a refusal names it: its kind, the document's number, the act
+// and its date, and its row (the columns rowid, KIND, DOC_NO, ACT, ACT_DT, in this order).
+QString actInWords(const QString& story, const QSqlRecord& act)
+{
+    const QDate day = QDate::fromString(act.value(4).toString().left(10), Qt::ISODate);
+    return QStringLiteral("KIND \"%1\", DOCUMENT NO. %2, ACT \"%3\" OF %4 (ROW %5 OF %6)")
+        .arg(act.value(1).toString(), act.value(2).toString(), act.value(3).toString().trimmed(),
+             day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : act.value(4).toString(),
+             act.value(0).toString(), unquoted(story));
+}
+
 // Version 18 keeps a document's story in tables of real columns: what each act of
 // DOC_STORY held as JSON text (its lines as an array, its totals row as an object) goes,
 // row for row and in its order, into the story tables of its kind under the act's rowid,
@@ -476,13 +495,19 @@ Status storiesInTables(db::Tx& tx)
         QStringList known;
         for (const schema::StoryKind& k : kinds)
             known << QLatin1Char('\'') + k.name() + QLatin1Char('\'');
-        const auto strays = db::scalar(tx.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KIND NOT IN (%2)")
-                                                    .arg(story, known.join(QStringLiteral(", "))));
+        const auto strays = db::query(tx.db(), QStringLiteral("SELECT rowid, KIND, DOC_NO, ACT, ACT_DT, COUNT(*) OVER () "
+                                                              "FROM %1 WHERE KIND NOT IN (%2) ORDER BY rowid LIMIT 1")
+                                                   .arg(story, known.join(QStringLiteral(", "))));
         if (!strays.ok())
             return strays.status();
-        if (strays->toLongLong() > 0)
-            return Status::failure(QStringLiteral("%1 holds the story of a document kind this build does not know")
-                                       .arg(story));
+        if (!strays->isEmpty()) {
+            const QSqlRecord& act = strays->first();
+            const qint64 more = act.value(5).toLongLong() - 1;
+            return Status::failure(QStringLiteral("%1 HOLDS THE STORY OF A DOCUMENT KIND THIS BUILD DOES NOT KNOW: %2%3")
+                                       .arg(unquoted(story), actInWords(story, act),
+                                            more > 0 ? QStringLiteral(" (AND %1 MORE ACTS OF SUCH KINDS)").arg(more)
+                                                     : QString()));
+        }
         QSqlDatabase db = tx.db();
         for (const schema::StoryKind& k : kinds) {
             for (const bool head : {false, true}) {
@@ -502,8 +527,19 @@ Status storiesInTables(db::Tx& tx)
                                                    head ? storyjson::single(QStringLiteral("s.J")) : QStringLiteral("s.J"),
                                                    acts)),
                     {k.name()});
-                if (!carried.ok())
+                if (!carried.ok()) {
+                    // The act whose snapshot does not read is named, not only the table.
+                    const auto bad = db::query(
+                        db, QStringLiteral("SELECT rowid, KIND, DOC_NO, ACT, ACT_DT FROM %1 WHERE KIND = ? AND %2 IS NOT "
+                                           "NULL AND NOT json_valid(%2) ORDER BY rowid LIMIT 1")
+                                .arg(story, head ? QStringLiteral("HEAD") : QStringLiteral("LINES")),
+                        {k.name()});
+                    if (bad.ok() && !bad->isEmpty())
+                        return Status::failure(QStringLiteral("THE SNAPSHOT OF %1 IS NO JSON: %2")
+                                                   .arg(head ? QStringLiteral("THE TOTALS (HEAD)") : QStringLiteral("THE LINES (LINES)"),
+                                                        actInWords(story, bad->first())));
                     return carried.status().prefixed(name + QStringLiteral(": "));
+                }
             }
         }
         // Each act names the one before it, as a store now writes it.
@@ -626,7 +662,7 @@ Status run(QSqlDatabase db, const Target& target)
             continue;
         const Status s = step.run(tx);
         if (!s.ok())
-            return s.prefixed(QStringLiteral("upgrade to version %1: ").arg(step.version));
+            return s.prefixed(QStringLiteral("THE UPGRADE TO VERSION %1 WAS NOT MADE, THE FILE IS KEPT AS IT WAS: ").arg(step.version));
     }
     Status s = sync(tx, target);
     if (s.ok())

@@ -95,9 +95,10 @@ void FRMFIND::drop()
 
 void FRMFIND::escape()
 {
+    // The search closes as every window does: the keyboard goes back to the window behind.
     CmbFind->clear();
     drop();
-    hide();
+    Unload();
 }
 
 void FRMFIND::Form_Unload()

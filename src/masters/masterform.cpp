@@ -199,8 +199,9 @@ void MasterForm::buttonKeys()
     quits.colours = false;
     quits.escape = escapeKey();
     FieldChain::Options stays = quits;
+    // Esc on DELETE does nothing there: taken, it never reaches the form's own close.
     if (m_config.escapeQuits && !m_config.escapeOnDelete)
-        stays.escape = nullptr;
+        stays.escape = [] {};
     // SAVE may stand in the chain of the boxes too; whichever is wired first acts.
     new FieldChain(this, {Command1, Command2, Command4, Command5}, quits);
     new FieldChain(this, {Command3}, stays);

@@ -84,10 +84,15 @@ bool isAbsent(const QString& text) { return text.trimmed().compare(Absent, Qt::C
 
 double cellNumber(const QString& text)
 {
-    // An absence is no marks: it counts 0 of its paper's maximum.
+    // An absence is no marks: it counts 0 of its paper's maximum. The grid takes any text
+    // into a marks cell (it says so when the text grades nothing), so a text that is no
+    // number is the clerk's, not the program's: it is no marks either, and counts 0.
     if (isAbsent(text))
         return 0;
-    return cellreader::heldFigure(text, QStringLiteral("MARKS"));
+    const cellreader::Reading marks = cellreader::read(text, QStringLiteral("MARKS"), cellreader::Typed::Figure);
+    if (!marks.ok())
+        return 0;
+    return marks.value;
 }
 
 namespace {

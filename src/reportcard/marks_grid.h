@@ -62,8 +62,8 @@ inline const QString Absent = QStringLiteral("AB");
 bool isAbsent(const QString& text);
 
 // The marks a cell holds, its text read whole (blanks around it): Absent is 0 by rule;
-// any other text that is no number ("12ab", never 12) is noted as the program's fault
-// and counts 0.
+// any other text that is no number ("12ab", never 12), which the grid takes as typed,
+// is no marks either and counts 0.
 double cellNumber(const QString& text);
 // The marks value a column's grading reads from a cell: cellNumber's, rounded to
 // the whole number with a half going to the even neighbour (44.5 is 44, 45.5 is 46),

@@ -174,7 +174,7 @@ valuekind::Taken ownReading(const Setting& s, const QString& typed)
         return {{}, QStringLiteral(" REPORT NO MUST BE > ZERO")};
     // An emptied figure box is no figure: it keeps the value in use.
     if (s.kind != Kind::Text && typed.trimmed().isEmpty())
-        return {{}, QStringLiteral("%1 IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)").arg(what)};
+        return {{}, valuekind::emptyRefusal(what)};
     // A line count keeps within what a page's body can hold.
     if (valuekind::rangeOf(QLatin1String(s.column)))
         return valuekind::ranged(QLatin1String(s.column), typed, what);
@@ -188,6 +188,8 @@ valuekind::Taken ownReading(const Setting& s, const QString& typed)
 
 FRM_CONFO::FRM_CONFO() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
+    // Esc does nothing on the settings: their close box and Ctrl+F4 leave.
+    escapeDoesNothing();
     setWindowTitle(QStringLiteral("CONFIGURATION"));
     setBackColor(sw::FormBlue);
 

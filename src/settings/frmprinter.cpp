@@ -45,6 +45,8 @@ void captionStyle(QWidget* w)
 
 FRMPRINTER::FRMPRINTER() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
+    // Esc does nothing on the printer settings: their close box and Ctrl+F4 leave.
+    escapeDoesNothing();
     setWindowTitle(QStringLiteral("PRINTER "));
     setBackColor(sw::FormBlue);
     buildControls();

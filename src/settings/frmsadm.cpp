@@ -88,6 +88,8 @@ void declareFigure(QLineEdit* e, const ServiceBox& b)
 
 FRMSADM::FRMSADM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
+    // Esc does nothing on the panel: its close box and Ctrl+F4 leave.
+    escapeDoesNothing();
     setWindowTitle(QStringLiteral("SERVICE PANEL"));
     setBackColor(sw::FormBlue);
 
@@ -273,7 +275,9 @@ void FRMSADM::UPDATE()
     QList<servicestore::Entry> entries;
     for (const ServiceBox& b : kBoxes) {
         QLineEdit* e = box(QLatin1String(b.box));
-        if (e->text().isEmpty())
+        // A blank box is stored as 0 (a text as a space), but for a setting another
+        // screen holds too, whose emptied box is refused on both.
+        if (e->text().isEmpty() && !valuekind::emptyRefused(QLatin1String(b.column)))
             e->setText(servicestore::blankText(b.kind));
         if (b.save == Save::Yes)
             entries.append({QLatin1String(b.column), b.kind, e->text(), captionOf(b)});

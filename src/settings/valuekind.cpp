@@ -55,8 +55,16 @@ std::optional<Range> rangeOf(const QString& column)
     return std::nullopt;
 }
 
+QString emptyRefusal(const QString& what) { return QStringLiteral("%1 IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)").arg(what); }
+
+// A page's line count is one setting on two screens: an emptied box is no count on
+// either (0 is typed as 0), whatever the screen's other blank boxes read.
+bool emptyRefused(const QString& column) { return column.compare(QLatin1String("DTCU"), Qt::CaseInsensitive) == 0; }
+
 Taken ranged(const QString& column, const QString& typed, const QString& what)
 {
+    if (emptyRefused(column) && typed.trimmed().isEmpty())
+        return {{}, emptyRefusal(what)};
     const Range range = rangeOf(column).value_or(Range{-32768, 32767});
     const cellreader::Reading r = cellreader::read(typed, what, cellreader::Typed::Figure);
     if (r.ok() && r.value == std::trunc(r.value) && r.value >= range.low && r.value <= range.high)

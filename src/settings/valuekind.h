@@ -50,8 +50,13 @@ struct Range
 // (DTCU, no more lines than a body holds), the service panel's reminders and switches
 // (0 or more); none for any other column.
 std::optional<Range> rangeOf(const QString& column);
+// The refusal of an emptied figure box that reads no value, naming the box `what`.
+QString emptyRefusal(const QString& what);
+// True for a column whose emptied box is refused on every screen that holds it, never
+// read as 0: a page's line count (DTCU).
+bool emptyRefused(const QString& column);
 // `typed` read as the figure of `column`, which has a range: a whole number within it
-// (a blank text reads 0), or the refusal naming the box `what` and the text. The one
+// (a blank text reads 0, but emptyRefused's columns refuse it with emptyRefusal), or the refusal naming the box `what` and the text. The one
 // check of such a figure: its box at Enter, its screen's UPDATE and the store read it
 // so.
 Taken ranged(const QString& column, const QString& typed, const QString& what);

@@ -142,16 +142,20 @@ Result<std::optional<ItemMaster>> findItem(QSqlDatabase db, int yearCode, const 
     return std::optional<ItemMaster>();
 }
 
-void fillItem(ItemRow& target, int row, const ItemMaster& item)
+Status fillItem(ItemRow& target, int row, const ItemMaster& item)
 {
+    // The master's price and discount as stored, read by the rule the master took them by.
+    const Result<double> price = cellreader::writtenFigure(item.PRICE, QStringLiteral("PRICE"));
+    if (!price)
+        return price.status();
+    const Result<double> discount = cellreader::writtenFigure(item.SDISP, QStringLiteral("DISCOUNT"));
+    if (!discount)
+        return discount.status();
     ItemRow r;
     r.cell[Serial] = target.cell[Serial];
     r.cell[Description] = item.SG_NAME;
     r.cell[Unit] = item.DUN;
-    // The master's price and discount as stored, read by the rule the master took them by.
-    const double price = cellreader::heldFigure(item.PRICE, QStringLiteral("PRICE"));
-    r.cell[Rate] = numtext::RT1C(
-        money::round(price - price * cellreader::heldFigure(item.SDISP, QStringLiteral("DISCOUNT")) / 100.0));
+    r.cell[Rate] = numtext::RT1C(money::round(*price - *price * *discount / 100.0));
     r.cell[Amount] = QStringLiteral("0");
     r.cell[Igst] = item.TAX;
     r.cell[Cgst] = item.DCGSTP;
@@ -174,6 +178,7 @@ void fillItem(ItemRow& target, int row, const ItemMaster& item)
     l.IGST_RATE = item.TAX;
     l.HSN_CODE = item.DHSN;
     target = r;
+    return Status::success();
 }
 
 Result<std::optional<SundryMaster>> findSundry(QSqlDatabase db, int yearCode, const QString& name)

@@ -63,7 +63,8 @@ Result<std::optional<ItemMaster>> findItem(QSqlDatabase db, int yearCode, const 
 // rate after the item's discount, the amount at quantity 0, the three tax rates) and a
 // working line made afresh from the item alone (datasv), so nothing of an earlier item
 // stays.
-void fillItem(ItemRow& target, int row, const ItemMaster& item);
+// A price or discount stored that reads no figure fills nothing and is refused in words.
+[[nodiscard]] Status fillItem(ItemRow& target, int row, const ItemMaster& item);
 
 // A bill-sundry master row.
 struct SundryMaster

@@ -123,12 +123,19 @@ void FRMCPDT::wireEntry()
                                            }});
     setQuitQuestion([this] { return mayQuit(); });
     m_chain->setEnterCheck(TXT_COMP, [this] { return blankOnEnter(TXT_COMP, kNoName); });
+    // The year's label is no line of the address: Enter from the name goes on to the
+    // address, so what the clerk types next never renames the year. The label is reached
+    // by Up from the address, by Tab or by a click.
+    m_chain->setEnterAction(TXT_COMP, [this] { TXTAD2->setFocus(Qt::TabFocusReason); });
     m_chain->setEnterCheck(TXTAD1, [this] { return blankOnEnter(TXTAD1, kNoYear); });
     // The address has three lines: a fourth typed on would land in the mobile number and
     // push every detail below one box down (the PAN printed as the GSTIN). Enter in the
     // mobile box takes a phone number only, and says where the address ends.
     m_chain->setEnterCheck(TXTMOBILE, [this] { return mobileIsAPhone(); });
-    events::onLostFocusCheck(TXT_COMP, [this] { return blankOnLeave(TXT_COMP, TXTAD1, kNoName); });
+    events::onLostFocusCheck(TXT_COMP, [this] {
+        return QApplication::focusWidget() == TXTAD2 ? blankOnLeave(TXT_COMP, TXTAD2, kNoName)
+                                                     : blankOnLeave(TXT_COMP, TXTAD1, kNoName);
+    });
     events::onLostFocusCheck(TXTAD1, [this] { return blankOnLeave(TXTAD1, TXTAD2, kNoYear); });
 
     const QList<QLineEdit*> all = boxes();

@@ -102,6 +102,10 @@ void FRMFYSL::FLISTEnter()
     FLIST->hide();
     // The desktop shows the year now in force at once.
     years::showOnDesktop(a.CompName, a.CompAdd2, a.YearLabel);
+    // In front again after the other screens closed, the keyboard in the year box: Enter
+    // or Esc there leaves.
+    raise();
+    activateWindow();
     txtfr->setFocus(Qt::OtherFocusReason);
     txtfr->setText(fr);
 }

@@ -242,11 +242,6 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkHandsItToTheDayBook)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATE MUST BE01/04/2025 AND 31/03/2026"});
     EXPECT_TRUE(f->txtdt1->hasFocus());
 
-    // No Esc: the dialog stays (OK's Esc is tried once the focus may go there).
-    pressEsc(f->txtdt1);
-    settle();
-    EXPECT_TRUE(forms().isLoaded("FRMDTS"));
-
     // OK refuses it as Enter does.
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATE MUST BE01/04/2025 AND 31/03/2026", "DATE MUST BE01/04/2025 AND 31/03/2026"}));
@@ -257,9 +252,6 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkHandsItToTheDayBook)
     pressEnter(f->txtdt1);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_EQ(env.msgs.texts().size(), 2);
-    pressEsc(f->Command1);
-    settle();
-    EXPECT_TRUE(forms().isLoaded("FRMDTS"));
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMDB"});
     EXPECT_EQ(forms().loaded("FRMDB")->handOver(), HandOver{.to = QDate(2026, 3, 31)});

@@ -265,7 +265,7 @@ TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
     EXPECT_TRUE(stubs.shown().isEmpty());
 }
 
-TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)
+TEST_F(RplFixture, DateBoxesCheckTheYearAndEscClosesTheDialog)
 {
     auto* f = showActive<FRMRPL>();
     typeDate(f->txtdt1, "31/03/2025");
@@ -275,12 +275,15 @@ TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)
     typeDate(f->txtdt1, "01/04/2025");
     pressEnter(f->txtdt1);
     EXPECT_TRUE(f->TXTDT2->hasFocus());
-    pressEsc(f->TXTDT2);
-    settle();
-    EXPECT_TRUE(forms().isLoaded("FRMRPL"));
     typeDate(f->TXTDT2, "31/03/2026");
     pressEnter(f->TXTDT2);
     EXPECT_TRUE(f->Command1->hasFocus());
+    // A period is no work: Esc closes the dialog without a question.
+    env.msgs.clear();
+    pressEsc(f->Command1);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMRPL"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)

@@ -55,30 +55,51 @@ TEST(SmsSend, TheGatewayGetsExactlyTheFiveFieldsInOrderAsAFormPost)
 
 TEST(SmsSend, OnlyATwoHundredAnswerWithTextIsSuccessAndNoFailureShowsTheKey)
 {
-    const QString key = QStringLiteral("K3y0fTheGatewayAccount0001");
+    const QString plain = QStringLiteral("K3y0fTheGatewayAccount0001");
+    // A key with the body's own characters goes out encoded; an echo of the request
+    // shows it so, its escapes in either case.
+    const QString marked = QStringLiteral("Ab+/=&%z9");
     struct Case
     {
         const char* name;
+        QString key;
         int status;
         QByteArray answer;
         sms::Outcome::Kind kind;
         const char* shows; // start of the message
+        const char* hidden; // a form of the key the message must not hold
     };
     const Case cases[] = {
-        {"accepted", 200, "msg-id 17", sms::Outcome::Sent, " MESSAGE SEND SUCCESSFULLY"},
-        {"empty answer", 200, "", sms::Outcome::Silent, ""},
-        {"refused", 403, "bad authkey K3y0fTheGatewayAccount0001", sms::Outcome::Failed,
-         "ERROR the gateway refused the message (HTTP 403): bad authkey ****"},
-        {"server error", 500, "", sms::Outcome::Failed, "ERROR the gateway refused the message (HTTP 500)"},
+        {"accepted", plain, 200, "msg-id 17", sms::Outcome::Sent, " MESSAGE SEND SUCCESSFULLY", ""},
+        {"empty answer", plain, 200, "", sms::Outcome::Silent, "", ""},
+        {"refused", plain, 403, "bad authkey K3y0fTheGatewayAccount0001", sms::Outcome::Failed,
+         "ERROR the gateway refused the message (HTTP 403): bad authkey ****", ""},
+        {"server error", plain, 500, "", sms::Outcome::Failed, "ERROR the gateway refused the message (HTTP 500)", ""},
+        {"echo encoded", marked, 401, "bad request authkey=Ab%2B%2F%3D%26%25z9&route=4", sms::Outcome::Failed,
+         "ERROR the gateway refused the message (HTTP 401): bad request authkey=****&route=4", "%2B%2F%3D"},
+        {"echo lower-case escapes", marked, 401, "authkey=Ab%2b%2f%3d%26%25z9", sms::Outcome::Failed,
+         "ERROR the gateway refused the message (HTTP 401): authkey=****", "%2b%2f%3d"},
+        {"echo as typed", marked, 401, "key Ab+/=&%z9 unknown", sms::Outcome::Failed,
+         "ERROR the gateway refused the message (HTTP 401): key **** unknown", ""},
+        {"key at the cut", plain, 400, QByteArray(190, 'x') + "K3y0fTheGatewayAccount0001", sms::Outcome::Failed,
+         "ERROR the gateway refused the message (HTTP 400): ", "K3y0f"},
     };
     for (const Case& c : cases) {
         TestEnv env;
         LocalGateway gateway(c.status, c.answer);
-        setGateway(gateway.address(), key);
+        setGateway(gateway.address(), c.key);
         const sms::Outcome out = sms::send(QStringLiteral("91"), QStringLiteral("x"));
         EXPECT_EQ(out.kind, c.kind) << c.name;
-        EXPECT_EQ(out.message(), QLatin1String(c.shows)) << c.name;
-        EXPECT_FALSE(out.message().contains(key)) << c.name;
+        // A long answer is shown cut short: its start is what the clerk reads.
+        if (c.answer.size() < 100) {
+            EXPECT_EQ(out.message(), QLatin1String(c.shows)) << c.name;
+        } else {
+            EXPECT_TRUE(out.message().startsWith(QLatin1String(c.shows))) << c.name << ": " << out.message().toStdString();
+        }
+        EXPECT_FALSE(out.message().contains(c.key)) << c.name;
+        if (*c.hidden) {
+            EXPECT_FALSE(out.message().contains(QLatin1String(c.hidden))) << c.name;
+        }
     }
 }
 

@@ -103,9 +103,15 @@ TEST(MoneyTyped, ReadsGroupedAmountsWholeAndRefusesWhatDoesNotFit)
         {"12,345,678", 12345678}, {"1,23,45,678.50", 12345678.5}, {"-1,250", -1250},
         {"1,2,,00", std::nullopt}, {"12,00", std::nullopt},       {"1,2000", std::nullopt},
         {",500", std::nullopt},   {"1,500,", std::nullopt},
+        // Digits, grouping, one point and a sign only: no exponent, however written.
+        {"1e3", std::nullopt},    {"1E3", std::nullopt},      {"2d2", std::nullopt},
+        {"1.5e+2", std::nullopt}, {"1,000e0", std::nullopt},  {"1.2.3", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(money::typed(QString::fromLatin1(c.text)), c.amount) << c.text;
+    // An exponent is no number at all, however large the figure it would write.
+    EXPECT_FALSE(money::tooLarge(QStringLiteral("1e20")));
+    EXPECT_TRUE(money::tooLarge(QStringLiteral("100000000000000000000")));
     EXPECT_FALSE(money::fits(2e12));
     EXPECT_TRUE(money::fits(-1e12));
     EXPECT_EQ(money::refusal("PAYMENT", " 1e40 "), QStringLiteral("PAYMENT \"1e40\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"));

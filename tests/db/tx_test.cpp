@@ -8,7 +8,9 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -181,10 +183,11 @@ TEST(OneStep, RefusalsAndOwnWordsAreLedOnlyWhereTheCallerSays)
     EXPECT_TRUE(notOpen.error().startsWith(QStringLiteral("could not be opened: "))) << notOpen.error().toStdString();
 }
 
-// While another workstation holds the write lock, a save is told so in words within two
-// seconds, as a refusal (the screen keeps what was typed), never the database's text;
-// once the lock is gone the same save goes through.
-TEST(UnitOfWork, AnotherDeskHoldingTheLockIsSaidInWordsWithinTwoSeconds)
+// While another workstation holds the write lock, a save waits its turn for the time a
+// unit of work waits, and only then is told so in words, as a refusal (the screen keeps
+// what was typed), never the database's text; once the lock is gone the same save goes
+// through.
+TEST(UnitOfWork, AnotherDeskHoldingTheLockPastTheWaitIsSaidInWords)
 {
     TestEnv env;
     QSqlDatabase other = db::openConnection(QStringLiteral("otherdesk"), paths::employeeDb());
@@ -194,7 +197,7 @@ TEST(UnitOfWork, AnotherDeskHoldingTheLockIsSaidInWordsWithinTwoSeconds)
         QElapsedTimer waited;
         waited.start();
         db::Tx tx(db::data());
-        EXPECT_LT(waited.elapsed(), 2000);
+        EXPECT_GE(waited.elapsed(), db::DeskWaitMs) << "refused before waiting for the other desk";
         EXPECT_FALSE(tx.ok());
         EXPECT_TRUE(tx.status().isRefusal());
         EXPECT_EQ(tx.status().reason(), db::RefusedBusy);
@@ -206,6 +209,38 @@ TEST(UnitOfWork, AnotherDeskHoldingTheLockIsSaidInWordsWithinTwoSeconds)
     EXPECT_TRUE(tx.commit().ok());
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
+}
+
+// Another desk's save that ends while this one waits (held here for some busy timeouts,
+// longer than one statement waits) lets this save through: both are stored, none is
+// refused.
+TEST(UnitOfWork, ASaveWaitsForAnotherDesksSaveAndThenGoesThrough)
+{
+    TestEnv env;
+    const QString path = paths::employeeDb();
+    std::atomic<bool> holding = false;
+    Status theirs = Status::failure(QStringLiteral("not run"));
+    std::thread desk([&] {
+        {
+            QSqlDatabase conn = db::openConnection(QStringLiteral("deskb"), path);
+            db::Tx tx(conn);
+            if (tx.ok() && db::insert(tx, Months, {{"month", QStringLiteral("DESK B")}}).ok()) {
+                holding = true;
+                QThread::msleep(3 * db::BusyTimeoutMs);
+                theirs = tx.commit();
+            }
+            holding = true;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("deskb"));
+    });
+    while (!holding)
+        QThread::msleep(5);
+    db::Tx tx(db::data());
+    const bool mine = tx.ok() && db::insert(tx, Months, {{"month", QStringLiteral("DESK A")}}).ok() && tx.commit().ok();
+    desk.join();
+    EXPECT_TRUE(theirs.ok()) << theirs.error().toStdString();
+    EXPECT_TRUE(mine) << tx.status().error().toStdString();
+    EXPECT_EQ(months(env), 14);
 }
 
 namespace {

@@ -1094,4 +1094,41 @@ TEST_F(StoriesOfVersion17, EveryRegisterReadsTheSameRowsAfterTheUpgrade)
     EXPECT_EQ(registersRead(), before);
 }
 
+// An act version 17 kept that the upgrade cannot carry (of a kind this build keeps no
+// story of, or a snapshot that is no JSON) refuses the upgrade naming the act in words:
+// its kind, the document, the act and its day, its row; the file stays at 17 as it was.
+TEST_F(StoriesOfVersion17, AnActTheUpgradeCannotCarryIsNamedAndTheFileIsKept)
+{
+    const Status saved = inOneUnit([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(false, 1), {})); });
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    keepStoriesAsVersion17();
+    const QString story = YearEnv::yt("DOC_STORY");
+    const QString table = schema::yearName(Year, "DOC_STORY");
+    const QString kind = env.scalar("SELECT KIND FROM " + story + " WHERE rowid = 1").toString();
+    const QString act = env.scalar("SELECT ACT FROM " + story + " WHERE rowid = 1").toString().trimmed();
+    const QString day = numtext::boxText(BillDay);
+    const QString lead = QStringLiteral("THE UPGRADE TO VERSION 18 WAS NOT MADE, THE FILE IS KEPT AS IT WAS: ");
+    const struct
+    {
+        QString change;
+        QString refusal;
+    } cases[] = {
+        {"KIND = 'XRAY'", lead + table + " HOLDS THE STORY OF A DOCUMENT KIND THIS BUILD DOES NOT KNOW: KIND \"XRAY\", "
+                              "DOCUMENT NO. 1, ACT \"" + act + "\" OF " + day + " (ROW 1 OF " + table + ")"},
+        {"LINES = '[{\"ITEM\":'", lead + "THE SNAPSHOT OF THE LINES (LINES) IS NO JSON: KIND \"" + kind +
+                                      "\", DOCUMENT NO. 1, ACT \"" + act + "\" OF " + day + " (ROW 1 OF " + table + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change.toStdString());
+        env.exec("UPDATE " + story + " SET " + c.change + " WHERE rowid = 1");
+        const QList<QStringList> kept = env.rows(story);
+        const Status upgraded = upgrade::run(db::data());
+        EXPECT_EQ(upgraded.error(), c.refusal);
+        EXPECT_EQ(upgrade::versionOf(db::data()).valueOr(0), 17);
+        EXPECT_EQ(env.rows(story), kept);
+        // The kind put back for the next case.
+        env.exec("UPDATE " + story + " SET KIND = '" + kind + "' WHERE rowid = 1");
+    }
+}
+
 } // namespace everydate_test

@@ -1,15 +1,20 @@
 // A figure is read only through a reader that refuses what it cannot read. A rule that
 // turns an unreadable text into 0 (an optional figure's `value_or(0)`, the leading-digits
 // reader `numtext::val`, a cell's `numtext::cellValue`, a QString's `toDouble()` with no
-// check or with a check whose failure gives 0) stores or shows 0 for "12x" without a
-// word, so none of them may stand in the sources of any library: the screens', and the
-// value and store libraries the screens hand their texts to. The libraries are read from
-// the build's own lists, so a new file is covered when it is added.
+// check) stores or shows 0 for "12x" without a word, and so does any fallback after a
+// conversion that failed, whatever its flag is called: a ternary (`good ? v : 0`), a value
+// assigned or returned when the flag says no (`if (!parsed) v = 0;`), an optional
+// reading's `value_or`. None of them may stand in the sources of any library: the
+// screens', and the value and store libraries the screens hand their texts to. The
+// libraries are read from the build's own lists, so a new file is covered when it is
+// added. A read that takes no clerk's text is excused by its own line, with its reason.
 #include "screensources.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -21,105 +26,176 @@ struct Rule
     QRegularExpression pattern;
 };
 
-const QList<Rule>& zeroRules()
+// Rules a single line shows.
+const QList<Rule>& lineRules()
 {
     static const QList<Rule> rules{
         {"an optional figure taken as 0", QRegularExpression(QStringLiteral(R"(value_or\(\s*0(\.0*)?\s*\))"))},
         {"the leading-digits reader", QRegularExpression(QStringLiteral(R"(numtext::val\s*\()"))},
         {"a cell's cut-down value", QRegularExpression(QStringLiteral(R"(numtext::cellValue\s*\()"))},
-        {"a failed conversion taken as 0",
-         QRegularExpression(QStringLiteral(R"(\b\w*[oO]k\w*\s*\?\s*[^?:;]+:\s*0(\.0*)?\s*[;,)}]|)"
-                                           R"(if\s*\(\s*!\s*\w*[oO]k\w*\s*\)\s*return\s+0(\.0*)?\s*;)"))},
         {"a text converted unchecked",
          QRegularExpression(
              QStringLiteral(R"((->|\.)text\([^()]*\)(\.trimmed\(\))?\.to(Double|Float|Int|UInt|LongLong|ULongLong)\(\s*\))"))},
+        {"a fallback for a number reader that read none",
+         QRegularExpression(QStringLiteral(
+             R"((numtext::number|money::typed\w*|numtext::to\w+|(?<![\w:.>])number)\s*\([^;]*?\)\s*\.\s*value_or\s*\()"))},
     };
     return rules;
 }
 
-// Sources below the screens whose reads a rule finds, each with the reason the read
-// takes no screen's text as a figure. A row whose file no longer has such a read fails.
-const QHash<QString, QString>& storedReads()
+// The names a source gives a conversion's outcome: a flag handed to a QString or QVariant
+// conversion by its address (`toDouble(&good)`), or an optional reading a number reader
+// returned (`const auto n = numtext::number(t)`), whatever they are called.
+QSet<QString> conversionFlags(const QString& code)
 {
-    static const QHash<QString, QString> rows{
-        {QStringLiteral("hospital/admission/admission_search.cpp"),
-         QStringLiteral("orders the stored admissions by their stored numbers and finds a bill by a number its list gave")},
-        {QStringLiteral("hospital/opd/other_charges.cpp"), QStringLiteral("the payment a stored bill row holds")},
-        {QStringLiteral("hospital/registers/bill_register.cpp"),
-         QStringLiteral("sums a register column whose cells have no amount until a bill adds one; no text is read")},
-        {QStringLiteral("hospital/registers/bill_register_export.cpp"),
-         QStringLiteral("a register column without an amount is left out of the sheet; no text is read")},
-        {QStringLiteral("payroll/months.cpp"),
-         QStringLiteral("a payroll year's text that is no whole number names no year (0): yearAccepted refuses it at the box")},
-        {QStringLiteral("payroll/salary/salary_month.cpp"),
-         QStringLiteral("the code and year of a stored salary month, written by the program")},
-        {QStringLiteral("payroll/salary/salary_row.cpp"),
-         QStringLiteral("a salary row's optional stored figure; no text is read")},
-        {QStringLiteral("payroll/returns/esi_return.cpp"),
-         QStringLiteral("orders the stored employees by their stored insurance numbers")},
-        {QStringLiteral("common/document/billload.cpp"),
-         QStringLiteral("a stored document's number as the table keeps it; a text that names none is no document")},
-        {QStringLiteral("common/document/billnumber.cpp"),
-         QStringLiteral("the highest number among the stored documents' numbers")},
-        {QStringLiteral("years/year_record.cpp"), QStringLiteral("a year record's optional stored years; no text is read")},
-        {QStringLiteral("trading/bill/bill_store.cpp"),
-         QStringLiteral("a stored bill's own payment, in whole rupees the store wrote")},
-        {QStringLiteral("trading/registers/register_department.cpp"),
-         QStringLiteral("the register's stored report percent; the register's settings refuse a typed one that is none")},
-        {QStringLiteral("trading/registers/register_reports.cpp"),
-         QStringLiteral("the register's stored report percent; the register's settings refuse a typed one that is none")},
-        {QStringLiteral("trading/registers/sale_register.cpp"), QStringLiteral("the stored VAT switch of the register's settings")},
-        {QStringLiteral("trading/registers/sales_chart.cpp"),
-         QStringLiteral("a month without sales on the chart; no text is read")},
-        {QStringLiteral("db/rows.cpp"),
-         QStringLiteral("a stored column's number for the report engine; the database library is below the cell reader")},
-        {QStringLiteral("accounts/vouchers/voucher_entry.cpp"),
-         QStringLiteral("a voucher line's amount the grid's reader took, tested above 0 to move it to its side")},
+    static const QRegularExpression flag(QStringLiteral(
+        R"(\bto(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)\s*\(\s*&\s*(\w+)\s*[,)])"));
+    static const QRegularExpression optional(QStringLiteral(
+        R"(\b(?:auto|std::optional\s*<\s*[\w:]+\s*>)\s+(\w+)\s*=\s*(?:numtext::number|money::typed\w*|(?<![\w:])number)\s*\()"));
+    QSet<QString> out;
+    for (const QRegularExpression* r : {&flag, &optional})
+        for (const auto& m : r->globalMatch(code))
+            out.insert(m.captured(1));
+    return out;
+}
+
+// The shapes of a fallback after the conversion `flag` names failed, over code that may
+// run across lines: a ternary that gives a figure or a name when it failed, an
+// assignment or a return of one in the branch that it failed, its `value_or`.
+QList<Rule> fallbackRules(const QString& flag)
+{
+    const QString f = QRegularExpression::escape(flag);
+    const QString fallback = QStringLiteral(R"((?:-?\d[\w.]*|[A-Za-z_]\w*))");
+    const QString failed = QStringLiteral(R"(if\s*\(\s*!\s*%1(?:\.has_value\(\))?\s*\)\s*\{?\s*)").arg(f);
+    return {
+        {"a fallback after a failed conversion",
+         QRegularExpression(QStringLiteral(R"((?<![\w.>])%1(?:\.has_value\(\))?\s*\?\s*[^?:;]+?:\s*%2\s*[;,)}])")
+                                .arg(f, fallback))},
+        {"a fallback after a failed conversion",
+         QRegularExpression(QStringLiteral(R"(!\s*%1(?:\.has_value\(\))?\s*\?\s*%2\s*:(?!:))").arg(f, fallback))},
+        {"a fallback assigned after a failed conversion",
+         QRegularExpression(QStringLiteral(R"(%1[\w.\->\[\]*]+\s*=\s*%2\s*;)").arg(failed, fallback))},
+        {"a fallback returned after a failed conversion",
+         QRegularExpression(
+             QStringLiteral(R"(%1return\s+(?!(?:false|true|nullptr)\b)%2\s*;)").arg(failed, fallback))},
+        {"a fallback after a failed conversion",
+         QRegularExpression(QStringLiteral(R"((?<![\w.>])%1\s*\.\s*value_or\s*\()").arg(f))},
+    };
+}
+
+// Reads below the screens that a rule finds but that take no clerk's text as a figure.
+const QList<screensources::ExcusedRead>& storedReads()
+{
+    static const QList<screensources::ExcusedRead> rows{
+        {"hospital/admission/admission_search.cpp", "numtext::val(x.value(QStringLiteral(\"ADNO\"))",
+         "orders the stored admissions by their stored numbers"},
+        {"hospital/admission/admission_search.cpp", "> numtext::val(y.value(QStringLiteral(\"ADNO\"))",
+         "orders the stored admissions by their stored numbers"},
+        {"hospital/admission/admission_search.cpp", "numtext::val(opdNo)", "finds a bill by a number its list gave"},
+        {"hospital/registers/bill_register.cpp", "cell.value_or(0)",
+         "sums a register column whose cells have no amount until a bill adds one; no text is read"},
+        {"hospital/registers/bill_register_export.cpp", "b.amounts.value(h).value_or(0)",
+         "a register column without an amount is left out of the sheet; no text is read"},
+        {"payroll/months.cpp", "const double v = numtext::number(yearText).value_or(0);",
+         "a payroll year's text that is no whole number names no year (0): yearAccepted refuses it at the box"},
+        {"payroll/months.cpp", "if (!(numtext::number(yearText).value_or(0) > LargestYear))",
+         "a payroll year's text that is no whole number names no year (0): yearAccepted refuses it at the box"},
+        {"payroll/salary/salary_month.cpp", "numtext::val(codeText)", "the code of a stored salary month, written by the program"},
+        {"payroll/salary/salary_month.cpp", "numtext::val(yearText)", "the year of a stored salary month, written by the program"},
+        {"payroll/salary/salary_row.cpp", "return c.value_or(0);", "a salary row's optional stored figure; no text is read"},
+        {"payroll/returns/esi_return.cpp", "numtext::val(a.insurance) < numtext::val(b.insurance)",
+         "orders the stored employees by their stored insurance numbers"},
+        {"common/document/billload.cpp", "numtext::val(text)",
+         "a stored document's number as the table keeps it; a text that names none is no document"},
+        {"common/document/billnumber.cpp", "numtext::val(text)", "the highest number among the stored documents' numbers"},
+        {"years/year_record.cpp", "y.YEAR1.value_or(0)", "a year record's optional stored first year; no text is read"},
+        {"years/year_record.cpp", "y.YEAR2.value_or(0)", "a year record's optional stored second year; no text is read"},
+        {"trading/bill/bill_store.cpp", "numtext::toInt32(own.rupees()).value_or(0)",
+         "a stored bill's own payment, in whole rupees the store wrote"},
+        {"trading/registers/register_department.cpp", "reportPercent(run.percentText).value_or(0)",
+         "the register's stored report percent; the register's settings refuse a typed one that is none"},
+        {"trading/registers/register_reports.cpp", "reportPercent(run.percentText).value_or(0)",
+         "the register's stored report percent; the register's settings refuse a typed one that is none"},
+        {"trading/registers/sale_register.cpp", "numtext::toInt16(vat).value_or(0)",
+         "the stored VAT switch of the register's settings"},
+        {"trading/registers/sales_chart.cpp", "m.amount.value_or(0)", "a month without sales on the chart; no text is read"},
+        {"db/rows.cpp", "numtext::number(text).value_or(0.0)",
+         "a stored column's number for the report engine; the database library is below the cell reader"},
+        {"accounts/vouchers/voucher_entry.cpp", "money::typed(moved).value_or(0)",
+         "a voucher line's amount the grid's reader took, tested above 0 to move it to its side"},
     };
     return rows;
 }
 
-// Every line of `text` that a rule finds, as "file:line: rule: the line".
+// Every read of `text` that a rule finds, as "file:line: rule: the line".
 QStringList zeroReads(const QString& file, const QString& text)
 {
-    QStringList found;
+    const QString code = screensources::codeOnly(text);
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
-        for (const Rule& r : zeroRules())
-            if (r.pattern.match(code).hasMatch())
-                found << QStringLiteral("%1:%2: %3: %4").arg(file).arg(i + 1).arg(QLatin1String(r.name),
-                                                                                 lines[i].trimmed());
+    const QStringList codeLines = code.split(QLatin1Char('\n'));
+    QMap<int, QStringList> found;
+    for (int i = 0; i < codeLines.size(); ++i)
+        for (const Rule& r : lineRules())
+            if (r.pattern.match(codeLines[i]).hasMatch())
+                found[i + 1] << QLatin1String(r.name);
+    for (const QString& flag : conversionFlags(code))
+        for (const Rule& r : fallbackRules(flag))
+            for (const auto& m : r.pattern.globalMatch(code))
+                found[int(code.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1] << QLatin1String(r.name);
+    QStringList out;
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        it.value().removeDuplicates();
+        out << QStringLiteral("%1:%2: %3: %4").arg(file).arg(it.key()).arg(it.value().join(QStringLiteral(", ")),
+                                                                          lines.value(it.key() - 1).trimmed());
     }
-    return found;
+    return out;
 }
 
 TEST(ScreenSources, TheRulesFindEveryZeroingReadAndPassTheStrictOnes)
 {
     const struct
     {
-        const char* line;
+        const char* code;
         bool found;
     } cases[] = {
         {"b.extra = money::typedUnsigned(box->text()).value_or(0);", true},
         {"const double q = number(t).value_or( 0.0 );", true},
+        {"const double q = numtext::number(t).value_or(qty);", true},
         {"if (numtext::val(text) > 0)", true},
         {"texts << numtext::cellValue(box->text());", true},
         {"const double d = TXTQTY->text().toDouble();", true},
         {"const qint64 n = MF2->text(row, 1).trimmed().toLongLong();", true},
         {"const qint64 n = MF2->text(row, 1).trimmed().toLongLong(&whole);", false},
-        {"return ok ? v : 0.0;", true},
+        // A fallback after a conversion that failed, whatever the flag is called and
+        // however many lines it takes.
+        {"bool ok = false; const double v = t.toDouble(&ok);\nreturn ok ? v : 0.0;", true},
+        {"auto num = [](const QString& t) { bool parsed; double v = t.toDouble(&parsed); return parsed ? v : 0.0; };", true},
+        {"double priceOf(const QString& t)\n{\n    bool good = false;\n    double v = t.toDouble(&good);\n"
+         "    if (!good)\n        v = 0;\n    return v;\n}\n",
+         true},
+        {"const int n = t.toInt(&whole);\nif (!whole) {\n    return -1;\n}", true},
+        {"const int n = t.toInt(&whole);\nif (!whole)\n    n = fallback;", true},
+        {"const auto n = numtext::number(t);\nconst double v = n ? *n : 1;", true},
+        {"const auto n = numtext::number(t);\nif (!n.has_value())\n    return 0;", true},
+        {"const auto n = numtext::number(t);\nreturn n.value_or(previous);", true},
+        {"const double v = t.toDouble(&isOk);\nconst double w = !isOk ? 0 : v;", true},
+        // A refusal in words, or a flag that no conversion set, is no fallback.
         {"const double price = parsed ? n : 0;", false},
-        {"const double v = isOk ? *n : 0, w = 1;", true},
-        {"if (!ok) return 0;", true},
-        {"return ok ? v : std::nullopt;", false},
+        {"const double v = t.toDouble(&ok);\nreturn ok ? v : std::nullopt;", false},
+        {"const double v = t.toDouble(&ok);\nif (!ok)\n    return Result<double>::refusal(why);", false},
+        {"const double v = t.toDouble(&ok);\nif (!ok)\n    return false;", false},
+        {"const auto n = money::typed(t);\np.refusal = !n ? money::refusal(what, t) : QString();", false},
         {"const auto q = cellreader::readBox(TXTQTY);", false},
         {"return billCellNumber(text).value_or(-1);", false},
         {"CHKESI->setChecked(text(\"esr\").toDouble() > 0); // a stored field, no box", false},
         {"// a text that is no figure would be value_or(0) here", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(!zeroReads(QStringLiteral("f.cpp"), QLatin1String(c.line)).isEmpty(), c.found) << c.line;
+        EXPECT_EQ(!zeroReads(QStringLiteral("f.cpp"), QLatin1String(c.code)).isEmpty(), c.found) << c.code;
+    // The read is named by its file and its line.
+    EXPECT_EQ(zeroReads(QStringLiteral("f.cpp"), QStringLiteral("int a;\nbool good;\nconst double v = t.toDouble(&good);\n"
+                                                                "if (!good)\n    v = 0;\n")),
+              QStringList{"f.cpp:4: a fallback assigned after a failed conversion: if (!good)"});
 }
 
 TEST(ScreenSources, NoLibraryReadsAFigureByARuleThatMakesAnUnreadableTextZero)
@@ -131,17 +207,18 @@ TEST(ScreenSources, NoLibraryReadsAFigureByARuleThatMakesAnUnreadableTextZero)
     ASSERT_TRUE(files.contains(QStringLiteral("hospital/opd/frmnkoto.cpp")));
     ASSERT_TRUE(files.contains(QStringLiteral("hospital/lab/lab_bill.cpp")));
     QStringList found;
-    for (const QString& file : files) {
-        const QStringList reads = zeroReads(file, screensources::readAll(screensources::root().filePath(file)));
-        if (storedReads().contains(file))
-            EXPECT_FALSE(reads.isEmpty()) << file.toStdString()
-                                          << " reads no figure as 0 any more: take its row out of storedReads";
-        else
-            found << reads;
-    }
-    for (auto it = storedReads().begin(); it != storedReads().end(); ++it)
-        EXPECT_TRUE(files.contains(it.key())) << it.key().toStdString() << " is no source of a library";
-    EXPECT_TRUE(found.isEmpty()) << "a figure is read as 0 where it cannot be read:\n"
+    QSet<const screensources::ExcusedRead*> seen;
+    for (const QString& file : files)
+        for (const QString& read : zeroReads(file, screensources::readAll(screensources::root().filePath(file)))) {
+            if (const auto* row = screensources::excusedBy(storedReads(), file, read.section(QStringLiteral(": "), 2)))
+                seen.insert(row);
+            else
+                found << read;
+        }
+    for (const screensources::ExcusedRead& r : storedReads())
+        EXPECT_TRUE(seen.contains(&r)) << r.file << " holds no such read as \"" << r.read
+                                       << "\" any more: take its row out of storedReads";
+    EXPECT_TRUE(found.isEmpty()) << "a figure is read as 0, or as a fallback, where it cannot be read:\n"
                                  << found.join(QLatin1Char('\n')).toStdString();
 }
 

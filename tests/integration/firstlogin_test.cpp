@@ -155,9 +155,8 @@ TEST(FirstStart, CompanyDetailsTypedInHeadTheDesktopNowAndAtTheNextStart)
     // The first key typed where the keyboard arrives replaces what the box held.
     QTest::keyClicks(f->TXT_COMP, "CITY CARE HOSPITAL");
     EXPECT_EQ(f->TXT_COMP->text(), "CITY CARE HOSPITAL");
+    // Enter from the name goes on to the address, past the year's label.
     Program::enter(f->TXT_COMP);
-    ASSERT_TRUE(f->TXTAD1->hasFocus());
-    Program::enter(f->TXTAD1);
     ASSERT_TRUE(f->TXTAD2->hasFocus());
     QTest::keyClicks(f->TXTAD2, "12 Station Road");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -185,7 +184,7 @@ TEST(FirstStart, AnAddressLineLeftInTheMobileBoxByTabIsRefusedAtSave)
     ASSERT_NE(f, nullptr);
     Program::activate(f);
     ASSERT_TRUE(f->TXT_COMP->hasFocus());
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         Program::enter(QApplication::focusWidget());
     ASSERT_TRUE(f->TXTMOBILE->hasFocus());
     QTest::keyClicks(f->TXTMOBILE, "NEAR BUS STAND");

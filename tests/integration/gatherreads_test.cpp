@@ -56,6 +56,45 @@ const QHash<QString, QString>& ownFigures()
     return rows;
 }
 
+// Reads in a helper a gathering calls in another source, each named by its file and a
+// text on its own line, with the reason it takes no clerk's text. A row that matches no
+// read found fails.
+const QList<screensources::ExcusedRead>& helperReads()
+{
+    static const QList<screensources::ExcusedRead> rows{
+        {"db/rows.cpp", "numtext::number(text).value_or(0.0)",
+         "a stored column's number for the report engine; the database library is below the cell reader"},
+        {"db/rows.cpp", "!numtext::number(text)", "tells a stored column's text that is a number from one that is none"},
+        {"common/form/keys/controls.cpp", "if (box->text().isEmpty())",
+         "writes a blank into an empty box before its form saves; nothing is read into the value"},
+        {"payroll/months.cpp", "numtext::number(yearText).value_or(0)",
+         "a payroll year's text that is no whole number names no year (0): yearAccepted refuses it at the box"},
+        {"common/document/billload.cpp", "numtext::val(text)",
+         "a stored document's number as the table keeps it; a text that names none is no document"},
+        {"masters/trading/item_store.cpp", "numtext::number(text)", "a text that is no number is refused in words"},
+        {"hospital/ipd/ipd_lines.cpp", "numtext::number(code.trimmed())",
+         "a department code counts when it is a number above 0; it is a code, no figure"},
+        {"payroll/salary/frmmsl.cpp", "texts << b->text();",
+         "the row's boxes as they stand, compared with what was loaded to tell a change; nothing is stored from them"},
+        {"trading/counter/counter_screen.cpp", "grid->text(row, ITEM), cellFigure(grid, row, QTY)",
+         "the counter's grid lines: the item as its pick wrote it, each figure as its column's reader took it"},
+        {"trading/counter/counter_screen.cpp", "positiveReading(grid->text(row, column), typedOf(column))",
+         "a counter cell as its column's reader took it at Enter"},
+        {"trading/counter/counter_screen.cpp", "positiveReading(disc->text(), cellreader::Typed::Percent)",
+         "the counter's discount percent, which its box's own reader refuses past its bound at Enter and SAVE"},
+        {"trading/counter/counter_screen.cpp", "positiveReading(vat->text(), cellreader::Typed::Percent)",
+         "the counter's VAT percent, which its box's own reader refuses at Enter and SAVE"},
+        {"masters/codes/master_store.cpp", "text.trimmed().toLongLong(&ok)", "a code read whole, or refused in words"},
+        {"payroll/salary/salary_month.cpp", "numtext::val(codeText)", "the code of a stored salary month, written by the program"},
+        {"payroll/salary/salary_month.cpp", "numtext::val(yearText)", "the year of a stored salary month, written by the program"},
+        {"trading/bill/bill_lines.cpp", "numtext::number(text); !r.ok() && n && !money::fits(*n)",
+         "a figure the cell reader refused only for its size is handed on as it stands, for the limit checks' words"},
+        {"trading/counter/counter_sale.cpp", "numtext::number(typed.trimmed())",
+         "a table number read whole or none, which its caller refuses in words"},
+    };
+    return rows;
+}
+
 // Forms whose value is read from no box, each with its reason. A row whose form's value
 // is gathered after all, or whose form has no row, fails.
 const QHash<QString, QString>& noGathering()
@@ -103,47 +142,6 @@ QList<FormRow> formRows()
         rows << row;
     }
     return rows;
-}
-
-// The code of a source with comments, strings, characters and preprocessor lines
-// blanked, every offset and line kept.
-QString codeOnly(const QString& text)
-{
-    QString out = text;
-    const qsizetype n = text.size();
-    auto blank = [&](qsizetype from, qsizetype to) {
-        for (qsizetype k = from; k < to && k < n; ++k)
-            if (out[k] != QLatin1Char('\n'))
-                out[k] = QLatin1Char(' ');
-    };
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = text[i];
-        const bool lineStart = i == 0 || text[i - 1] == QLatin1Char('\n');
-        if (text.mid(i, 2) == QLatin1String("//") || (c == QLatin1Char('#') && lineStart)) {
-            const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
-            blank(i, end < 0 ? n : end);
-            i = end < 0 ? n : end;
-        } else if (text.mid(i, 2) == QLatin1String("/*")) {
-            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
-            blank(i, end < 0 ? n : end + 2);
-            i = end < 0 ? n : end + 2;
-        } else if (c == QLatin1Char('"') && i > 0 && text[i - 1] == QLatin1Char('R')) {
-            const qsizetype open = text.indexOf(QLatin1Char('('), i);
-            const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
-            const qsizetype end = text.indexOf(close, open);
-            blank(i + 1, end < 0 ? n : end + close.size() - 1);
-            i = end < 0 ? n : end + close.size();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            qsizetype j = i + 1;
-            while (j < n && text[j] != c)
-                j += text[j] == QLatin1Char('\\') ? 2 : 1;
-            blank(i + 1, j);
-            i = j + 1;
-        } else {
-            ++i;
-        }
-    }
-    return out;
 }
 
 struct Body
@@ -255,12 +253,95 @@ QString valueOf(const QRegularExpressionMatch& m)
 
 int lineAt(const QString& text, qsizetype at) { return int(text.left(at).count(QLatin1Char('\n'))) + 1; }
 
-// The gatherings of one source, and the values it gathers into `gathered`.
-QList<Gathering> gatheringsOf(const QString& file, const QString& text, const GatherRules& rules,
+// A source read once: its text, its code and the bodies of its functions.
+struct Source
+{
+    QString file, text, code;
+    QStringList lines;
+    QList<Body> bodies;
+    QSet<QString> includes; // the sources its own includes name: a header and its .cpp
+};
+
+Source sourceOf(const QString& file, const QString& text)
+{
+    Source s{file, text, screensources::codeOnly(text), text.split(QLatin1Char('\n')), {}, {}};
+    s.bodies = bodies(s.code);
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([\w/.]+)\.h")"),
+                                            QRegularExpression::MultilineOption);
+    for (const auto& m : include.globalMatch(text))
+        s.includes << m.captured(1) + QStringLiteral(".h") << m.captured(1) + QStringLiteral(".cpp");
+    // A source's own header and its .cpp are one.
+    const QString stem = file.section(QLatin1Char('.'), 0, -2);
+    s.includes << stem + QStringLiteral(".h") << stem + QStringLiteral(".cpp");
+    return s;
+}
+
+// A function a gathering's call may land in, wherever it is defined.
+struct Callee
+{
+    const Source* source;
+    const Body* body;
+};
+using Callees = QMultiHash<QString, Callee>;
+
+// Each source's includes followed through the headers they name, in place: a helper
+// declared in a header another header brings in is reached too.
+void includeThrough(QList<Source>& sources)
+{
+    QHash<QString, QSet<QString>> direct;
+    for (const Source& s : sources)
+        direct.insert(s.file, s.includes);
+    for (Source& s : sources) {
+        QSet<QString> all = s.includes;
+        QList<QString> todo(all.begin(), all.end());
+        while (!todo.isEmpty()) {
+            const QString next = todo.takeLast();
+            if (!next.endsWith(QLatin1String(".h")))
+                continue;
+            for (const QString& more : direct.value(next))
+                if (!all.contains(more)) {
+                    all.insert(more);
+                    todo << more;
+                }
+        }
+        s.includes = all;
+    }
+}
+
+// Where the program's own readers stand, which read a box's text and turn a text into a
+// figure themselves, as they should: the number and text readers, and the cell reader
+// with the grid whose cells it reads.
+const QStringList& readerFolders()
+{
+    static const QStringList folders{QStringLiteral("core/"), QStringLiteral("common/grid/")};
+    return folders;
+}
+
+// The functions of every source by name, for the calls a gathering makes into other
+// files; the readers' own are left out.
+Callees calleesOf(const QList<Source>& sources)
+{
+    Callees out;
+    for (const Source& s : sources) {
+        if (std::any_of(readerFolders().begin(), readerFolders().end(),
+                        [&](const QString& f) { return s.file.startsWith(f); }))
+            continue;
+        for (const Body& b : s.bodies)
+            if (!b.name.isEmpty())
+                out.insert(b.name, {&s, &b});
+    }
+    return out;
+}
+
+// The gatherings of one source, and the values it gathers into `gathered`. A call is
+// followed into the function of that name in the source itself, else, for a call that
+// is no member's (`helper(...)`, `ns::helper(...)`), into that function in any source
+// of `elsewhere` whose header the calling source includes, of whichever library.
+QList<Gathering> gatheringsOf(const Source& src, const Callees& elsewhere, const GatherRules& rules,
                               QSet<QString>* gathered)
 {
-    const QString code = codeOnly(text);
-    const QList<Body> all = bodies(code);
+    const QString& code = src.code;
+    const QList<Body>& all = src.bodies;
     QSet<qsizetype> found;
     for (const Body& b : all)
         for (const QRegularExpression* rule : {&rules.returns, &rules.fills})
@@ -280,49 +361,73 @@ QList<Gathering> gatheringsOf(const QString& file, const QString& text, const Ga
     }
     // A box's text, or a cell's (`->text(row, column)`), taken as it stands.
     static const QRegularExpression plainRead(QStringLiteral(R"(->\s*text\s*\()"));
-    static const QRegularExpression call(QStringLiteral(R"(\b([A-Za-z_]\w*)\s*\()"));
+    static const QRegularExpression call(QStringLiteral(R"((\.|->)?\s*\b([A-Za-z_]\w*)\s*\()"));
     // A text turned into a figure by a rule of its own, past the strict reader.
     static const QRegularExpression looseFigure(QStringLiteral(
         R"(numtext::(number|val|cellValue)\s*\(|(toString|text|trimmed)\s*\([^()]*\)\s*\.\s*to(Double|Float|Int|UInt|LongLong|ULongLong)\s*\()"));
-    QMultiHash<QString, const Body*> byName;
+    QMultiHash<QString, Callee> byName;
     for (const Body& b : all)
         if (!b.name.isEmpty())
-            byName.insert(b.name, &b);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+            byName.insert(b.name, {&src, &b});
     QList<Gathering> out;
     for (const Body& b : all) {
         if (!found.contains(b.open))
             continue;
-        Gathering g{file, lineAt(text, b.open), {}, {}};
-        // The gathering's own code and the code of every function of the file it calls,
-        // and they call in turn: a read moved into a helper is still the gathering's.
-        QList<const Body*> todo{&b};
-        QSet<qsizetype> seen{b.open};
-        QSet<int> readLines;
+        Gathering g{src.file, lineAt(src.text, b.open), {}, {}};
+        // The gathering's own code and the code of every function it calls, and they call
+        // in turn: a read moved into a helper, of this file or another, is still the
+        // gathering's.
+        QList<Callee> todo{{&src, &b}};
+        QSet<std::pair<const Source*, qsizetype>> seen{{&src, b.open}};
+        QSet<QString> readLines;
         while (!todo.isEmpty()) {
-            const Body* at = todo.takeFirst();
-            const QString inner = code.mid(at->open, at->close - at->open);
-            for (const auto& m : plainRead.globalMatch(inner)) {
-                const int line = lineAt(text, at->open + m.capturedStart());
-                if (!readLines.contains(line)) {
-                    readLines.insert(line);
-                    g.textReads << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(lines[line - 1].trimmed());
+            const Callee at = todo.takeFirst();
+            const Source& in = *at.source;
+            const QString inner = in.code.mid(at.body->open, at.body->close - at.body->open);
+            // A read in a helper of another source names the gathering too.
+            const QString by = &in == &src ? QString() : QStringLiteral(" (gathered at %1:%2)").arg(src.file).arg(g.line);
+            const auto where = [&](qsizetype offset) {
+                const int line = lineAt(in.text, at.body->open + offset);
+                return QStringLiteral("%1:%2: %3%4").arg(in.file).arg(line).arg(in.lines[line - 1].trimmed(), by);
+            };
+            for (const auto& m : plainRead.globalMatch(inner))
+                if (const QString read = where(m.capturedStart()); !readLines.contains(read)) {
+                    readLines.insert(read);
+                    g.textReads << read;
                 }
-            }
-            for (const auto& m : looseFigure.globalMatch(inner)) {
-                const int line = lineAt(text, at->open + m.capturedStart());
-                g.figureReads << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(lines[line - 1].trimmed());
-            }
-            for (const auto& m : call.globalMatch(inner))
-                for (const Body* callee : byName.values(m.captured(1)))
-                    if (!seen.contains(callee->open) && !(callee->open > at->open && callee->close < at->close)) {
-                        seen.insert(callee->open);
+            for (const auto& m : looseFigure.globalMatch(inner))
+                g.figureReads << where(m.capturedStart());
+            for (const auto& m : call.globalMatch(inner)) {
+                const QString name = m.captured(2);
+                QList<Callee> callees = in.file == src.file ? byName.values(name) : QList<Callee>();
+                if (in.file != src.file)
+                    for (const Callee& c : elsewhere.values(name))
+                        if (c.source == &in)
+                            callees << c;
+                if (callees.isEmpty() && m.captured(1).isEmpty())
+                    for (const Callee& c : elsewhere.values(name))
+                        if (c.source != &in && in.includes.contains(c.source->file))
+                            callees << c;
+                for (const Callee& callee : callees) {
+                    const bool nested = callee.source == &in && callee.body->open > at.body->open
+                                        && callee.body->close < at.body->close;
+                    if (!seen.contains({callee.source, callee.body->open}) && !nested) {
+                        seen.insert({callee.source, callee.body->open});
                         todo << callee;
                     }
+                }
+            }
         }
         out << g;
     }
     return out;
+}
+
+// The gatherings of a source standing alone.
+QList<Gathering> gatheringsOf(const QString& file, const QString& text, const GatherRules& rules, QSet<QString>* gathered)
+{
+    const QList<Source> one{sourceOf(file, text)};
+    return gatheringsOf(one.first(), calleesOf(one), rules, gathered);
 }
 
 TEST(GatherReads, TheFinderTakesEveryShapeOfGatheringAndOnlyThose)
@@ -366,6 +471,42 @@ TEST(GatherReads, TheFinderTakesEveryShapeOfGatheringAndOnlyThose)
     }
 }
 
+// A read moved into a helper of another file, of any library, is still the gathering's:
+// a free or a namespace's function is followed into every source whose header the
+// gathering's includes; a member's call of another object, and the strict readers
+// themselves, are not.
+TEST(GatherReads, TheFinderFollowsAGatheringsCallsIntoEveryFile)
+{
+    const GatherRules rules = gatherRules({QStringLiteral("Ward")});
+    QList<Source> sources{
+        sourceOf(QStringLiteral("masters/frmward.cpp"),
+                 QStringLiteral("#include \"masters/frmward.h\"\n#include \"common/grid/cellreader.h\"\n"
+                                "masters::Ward F::ward() const { return {1, masters::plainOfBox(TXTNAME)}; }\n"
+                                "masters::Ward F::wardByList() const { return {1, list.plainOfBox(TXTNAME)}; }\n"
+                                "masters::Ward F::wardRead() const { return {1, cellreader::readText(TXTNAME)}; }\n")),
+        sourceOf(QStringLiteral("masters/masterform.cpp"),
+                 QStringLiteral("namespace masters {\nQString plainOfBox(const QLineEdit* b)\n{\n    return b->text();\n}\n}\n")),
+        sourceOf(QStringLiteral("masters/frmward.h"), QStringLiteral("#include \"masters/masterform.h\"\n")),
+        sourceOf(QStringLiteral("common/grid/cellreader.cpp"),
+                 QStringLiteral("namespace cellreader {\nQString readText(const QLineEdit* b) { return b->text(); }\n}\n")),
+    };
+    includeThrough(sources);
+    const Callees callees = calleesOf(sources);
+    QSet<QString> gathered;
+    const QList<Gathering> found = gatheringsOf(sources.first(), callees, rules, &gathered);
+    ASSERT_EQ(found.size(), 3);
+    EXPECT_EQ(found[0].textReads,
+              QStringList{"masters/masterform.cpp:4: return b->text(); (gathered at masters/frmward.cpp:3)"});
+    EXPECT_TRUE(found[1].textReads.isEmpty());
+    EXPECT_TRUE(found[2].textReads.isEmpty());
+    // A helper of that name in a source the gathering does not include is another's.
+    QList<Source> apart = sources;
+    apart[0] = sourceOf(QStringLiteral("masters/frmother.cpp"), apart[0].text.section(QLatin1Char('\n'), 2));
+    includeThrough(apart);
+    QSet<QString> unused;
+    EXPECT_TRUE(gatheringsOf(apart.first(), calleesOf(apart), rules, &unused).first().textReads.isEmpty());
+}
+
 TEST(GatherReads, TheFinderSeesATextTurnedIntoAFigureByARuleOfItsOwn)
 {
     const GatherRules rules = gatherRules({QStringLiteral("Ward")});
@@ -381,7 +522,7 @@ TEST(GatherReads, TheFinderSeesATextTurnedIntoAFigureByARuleOfItsOwn)
         {"masters::Ward wardOf(const db::Row& r) { return {1, r.value(\"B\").toString().trimmed().toInt()}; }\n", 1},
         // A stored column's number, and the strict reader, are no such rule.
         {"masters::Ward wardOf(const db::Row& r) { return {1, r.value(\"B\").toDouble()}; }\n", 0},
-        {"masters::Ward wardOf(const QString& t) { return {1, cellreader::heldFigure(t, \"RATE\")}; }\n", 0},
+        {"masters::Ward wardOf(const QString& t) { return {1, *cellreader::writtenFigure(t, \"RATE\")}; }\n", 0},
     };
     for (const auto& c : cases) {
         QSet<QString> gathered;
@@ -408,28 +549,54 @@ TEST(GatherReads, NoFormGathersABoxByItsPlainText)
     QSet<QString> gathered, gatheredBelow;
     QStringList plain, loose;
     QSet<QString> stillPlainSeen, ownFiguresSeen;
+    QSet<const screensources::ExcusedRead*> helpersSeen;
+    // A read in a helper of another source that a row excuses is taken out.
+    const auto unexcused = [&](const Gathering& g, const QStringList& reads) {
+        QStringList out;
+        for (const QString& read : reads) {
+            const auto* row = read.startsWith(g.file + QLatin1Char(':'))
+                                  ? nullptr
+                                  : screensources::excusedBy(helperReads(), read.section(QLatin1Char(':'), 0, 0),
+                                                             read.section(QStringLiteral(": "), 1));
+            if (row)
+                helpersSeen.insert(row);
+            else
+                out << read;
+        }
+        return out;
+    };
     int gatherings = 0;
-    for (const QString& file : screensources::files(screensources::Libraries::All)) {
+    QList<Source> sources;
+    for (const QString& file : screensources::files(screensources::Libraries::All))
+        sources << sourceOf(file, screensources::readAll(screensources::root().filePath(file)));
+    includeThrough(sources);
+    const Callees callees = calleesOf(sources);
+    for (const Source& source : sources) {
+        const QString& file = source.file;
         const bool screen = screens.contains(file);
-        for (const Gathering& g : gatheringsOf(file, screensources::readAll(screensources::root().filePath(file)),
-                                               rules, screen ? &gathered : &gatheredBelow)) {
+        for (const Gathering& g : gatheringsOf(source, callees, rules, screen ? &gathered : &gatheredBelow)) {
             ++gatherings;
-            if (!g.figureReads.isEmpty()) {
+            const QStringList figureReads = unexcused(g, g.figureReads);
+            const QStringList textReads = unexcused(g, g.textReads);
+            if (!figureReads.isEmpty()) {
                 if (ownFigures().contains(file))
                     ownFiguresSeen.insert(file);
                 else
-                    loose << g.figureReads;
+                    loose << figureReads;
             }
-            if (g.textReads.isEmpty())
+            if (textReads.isEmpty())
                 continue;
             if (stillPlain().contains(file))
                 stillPlainSeen.insert(file);
             else
-                plain << g.textReads;
+                plain << textReads;
         }
     }
     EXPECT_TRUE(loose.isEmpty()) << "a gathering turns a text into a figure past the strict reader:\n"
                                  << loose.join(QLatin1Char('\n')).toStdString();
+    for (const screensources::ExcusedRead& r : helperReads())
+        EXPECT_TRUE(helpersSeen.contains(&r)) << r.file << " holds no such read as \"" << r.read
+                                              << "\" in a gathering's helper any more: take its row out of helperReads";
     for (auto it = ownFigures().begin(); it != ownFigures().end(); ++it)
         EXPECT_TRUE(ownFiguresSeen.contains(it.key()))
             << it.key().toStdString() << " reads no figure by a rule of its own any more: take its row out of ownFigures";

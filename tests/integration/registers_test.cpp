@@ -148,11 +148,11 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(headings(g), (QStringList{"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
                                         "NURSING", "ROOM RENT", "TOTAL", "DISCOUNT", "NET AMOUNT"}));
-    const QString day = today.toString("dd-MM-yyyy");
+    // Both patients are still in the ward: no discharge date, whatever the bill's date.
     const QString start = from.toString("dd-MM-yyyy");
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", day, start, "7", "RAM", "5", "50", "", "50", "", ""}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", "", start, "7", "RAM", "5", "50", "", "50", "", ""}));
     EXPECT_EQ(gridRow(g, 1),
-              (QStringList{"2", day, start, "7", "O'BRIEN", "40012", "100", "1250", "1350", "135", "1215"}));
+              (QStringList{"2", "", start, "7", "O'BRIEN", "40012", "100", "1250", "1350", "135", "1215"}));
     EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "", "", "150", "1250", "1400", "135", "1215"}));
     EXPECT_EQ(gridRow(g, 4), (QStringList{"5", "END", "", "", "", "", "", "", "", "", ""}));
@@ -571,6 +571,9 @@ TEST(Registers, AnIpdBillsChangeShowsTheBillsDischargeNotTheChangesDay)
     ASSERT_NO_FATAL_FAILURE(storeIpdBill("2", "MOHAN", made, {}, {rent}, false));
     ASSERT_NO_FATAL_FAILURE(storeIpdBill("1", "SUNITA", made, made, {rent, ecg}, true));
     ASSERT_NO_FATAL_FAILURE(storeIpdBill("2", "MOHAN", made, {}, {rent, ecg}, true));
+    // RAVI's bill "so far", changed today when he left.
+    ASSERT_NO_FATAL_FAILURE(storeIpdBill("3", "RAVI", made, {}, {rent}, false));
+    ASSERT_NO_FATAL_FAILURE(storeIpdBill("3", "RAVI", made, today, {rent, ecg}, true));
 
     const QString madeText = made.toString("dd-MM-yyyy");
     const QString admitted = made.addDays(-2).toString("dd-MM-yyyy");
@@ -579,12 +582,17 @@ TEST(Registers, AnIpdBillsChangeShowsTheBillsDischargeNotTheChangesDay)
     auto* reg = static_cast<FRMSLR*>(forms().loaded("FRMSLR"));
     ASSERT_NE(reg, nullptr);
     QStringList rows;
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < 6; ++r)
         rows << gridRow(reg->MF2, r).mid(1, 7).join('|');
-    // A bill's own row shows its bill date, as the register always has.
+    // A bill's own row shows its discharge as it stood that day, as its changes' rows do:
+    // SUNITA's, none for MOHAN, still in the ward, and none for RAVI on the day he was
+    // still there, his discharge on today's change.
+    const QString todayText = today.toString("dd-MM-yyyy");
     EXPECT_EQ(rows, (QStringList{madeText + "|" + admitted + "|1|SUNITA|1||1000",
-                                 madeText + "|" + admitted + "|2|MOHAN|2||1000",
+                                 "|" + admitted + "|2|MOHAN|2||1000",
+                                 "|" + admitted + "|3|RAVI|3||1000",
                                  madeText + "|" + admitted + "|1|CHANGED SUNITA|1|250|",
-                                 "|" + admitted + "|2|CHANGED MOHAN|2|250|"}))
+                                 "|" + admitted + "|2|CHANGED MOHAN|2|250|",
+                                 todayText + "|" + admitted + "|3|CHANGED RAVI|3|250|"}))
         << "heads: " << headings(reg->MF2).join('|').toStdString();
 }

@@ -437,7 +437,7 @@ const Case Cases[] = {
          r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = "2.5";
          r.cell[Igst] = r.line.TAXP = "5";
          r.line.BFD_RATE = "12.345";
-         const PricedCells cells = priceDiscount(r.line, "12.345", "7.5", b.bill.taxClass, "0.00");
+         const PricedCells cells = priceDiscount(r.line, "12.345", "7.5", b.bill.taxClass, "0.00").value();
          r.cell[Rate] = cells.rate;
          r.cell[Amount] = cells.amount;
          b.payAccount = "CASH";
@@ -471,7 +471,7 @@ const Case Cases[] = {
          r.line.SDISP = r.line.DIS_AMT = "0";
          r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = "9";
          r.cell[Igst] = "18";
-         amountFollows(r);
+         EXPECT_TRUE(amountFollows(r).ok());
          b.payAccount = "CASH";
          b.payment = 1000000;
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::read(b, GstPurchase), {}).status(); });

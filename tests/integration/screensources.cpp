@@ -46,4 +46,53 @@ QStringList files(Libraries which)
     return out;
 }
 
+// The code of a source with comments, strings, characters and preprocessor lines
+// blanked, every offset and line kept.
+QString codeOnly(const QString& text)
+{
+    QString out = text;
+    const qsizetype n = text.size();
+    auto blank = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to && k < n; ++k)
+            if (out[k] != QLatin1Char('\n'))
+                out[k] = QLatin1Char(' ');
+    };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        const bool lineStart = i == 0 || text[i - 1] == QLatin1Char('\n');
+        if (text.mid(i, 2) == QLatin1String("//") || (c == QLatin1Char('#') && lineStart)) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+            blank(i, end < 0 ? n : end);
+            i = end < 0 ? n : end;
+        } else if (text.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            blank(i, end < 0 ? n : end + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == QLatin1Char('"') && i > 0 && text[i - 1] == QLatin1Char('R')) {
+            const qsizetype open = text.indexOf(QLatin1Char('('), i);
+            const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
+            const qsizetype end = text.indexOf(close, open);
+            blank(i + 1, end < 0 ? n : end + close.size() - 1);
+            i = end < 0 ? n : end + close.size();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < n && text[j] != c)
+                j += text[j] == QLatin1Char('\\') ? 2 : 1;
+            blank(i + 1, j);
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+const ExcusedRead* excusedBy(const QList<ExcusedRead>& rows, const QString& file, const QString& line)
+{
+    for (const ExcusedRead& r : rows)
+        if (file == QLatin1String(r.file) && line.contains(QString::fromUtf8(r.read)))
+            return &r;
+    return nullptr;
+}
+
 } // namespace screensources

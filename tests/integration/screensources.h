@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,5 +18,19 @@ QString readAll(const QString& path);
 // the screens' only.
 enum class Libraries { All, Screens };
 QStringList files(Libraries which = Libraries::All);
+// The code of a source with comments, strings, characters and preprocessor lines
+// blanked, every offset and line kept.
+QString codeOnly(const QString& text);
+
+// A read a source rule finds that takes no clerk's text: its source, a text that stands
+// on the read's own line, and the reason.
+struct ExcusedRead
+{
+    const char* file;
+    const char* read;
+    const char* reason;
+};
+// The row of `rows` that excuses the read found on `line` of `file`, or none.
+const ExcusedRead* excusedBy(const QList<ExcusedRead>& rows, const QString& file, const QString& line);
 
 } // namespace screensources

@@ -42,6 +42,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -115,7 +116,12 @@ const Reason quietCloses[] = {
     {"FRMBONUS", "the text is the year of the payroll month to open, a period: it is no work"},
     {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},
     {"FRMCNADD", "the text is the number of a contra to open; No puts the shown number back, the flow asks when lines are unsaved"},
+    {"FRMACLIST", "a list of admissions: the text filters the list, it is no work"},
+    {"FRMCLEAR", "the year's clearing: the groups ticked and the word typed act only at its button, they are no work"},
+    {"FRMDBT_LIST", "a list of debtors: the message and its font are for a send now, stored nowhere"},
     {"FRMDT", "a period dialog: its dates are no work, Esc is its cancel"},
+    {"FRMDTS", "a one-date dialog: its date is no work, Esc is its cancel"},
+    {"FRMFIND", "a master search: the text is a search text"},
     {"FRMEM", "the text is the code of an employee to open; the master asks once a name or a figure is typed"},
     {"FRMFNCDT", "a period dialog: the new year's dates are no work until OK creates the year"},
     {"FRMHIST", "it opens on the admission search panel: the text is a search text"},
@@ -129,6 +135,7 @@ const Reason quietCloses[] = {
     {"FRMPAY", "the text is the number of a payment to open; the flow asks when lines are unsaved"},
     {"FRMPRRAD", "the text is the number of a return to open; the flow asks when lines are unsaved"},
     {"FRMREC", "the text is the number of a receipt to open; the flow asks when lines are unsaved"},
+    {"FRMRPL", "a ledger's period and account: they pick what the report shows, they are no work"},
     {"FRMREMINL", "a list of reminders: the mobile number typed is where one message goes now, stored nowhere"},
     {"FRMSEARCH", "a search of the stored bills: the text is a search text"},
     {"FRMSLR4", "a register's doctor filter: the text picks a doctor, it is no work"},
@@ -243,21 +250,18 @@ const Reason nothingTyped[] = {
     {"FRMLIST", "a period dialog: its only boxes are date boxes, which take a date through their mask"},
 };
 
-const char* nothingTypedReason(const QString& form)
+// The reason a table gives the form, or none when it has no row for it.
+template <size_t N> const char* reasonIn(const Reason (&table)[N], const QString& form)
 {
-    for (const Reason& r : nothingTyped)
+    for (const Reason& r : table)
         if (r.form && form == QLatin1String(r.form))
             return r.reason;
     return nullptr;
 }
 
-const char* unwalkedReason(const QString& form)
-{
-    for (const Reason& r : unwalked)
-        if (form == QLatin1String(r.form))
-            return r.reason;
-    return nullptr;
-}
+const char* nothingTypedReason(const QString& form) { return reasonIn(nothingTyped, form); }
+
+const char* unwalkedReason(const QString& form) { return reasonIn(unwalked, form); }
 
 // Forms whose grid lines, typed over, are no work and may close without a question (an
 // entry without a form stands for none). Any other form that drops a typed cell without
@@ -533,6 +537,9 @@ const Known enterOpen[] = {
     {"FRMCLEAR",
      "TEXTB",
      "Enter on the check box does nothing, the clerk ticks it with Space and goes on by Tab"},
+    {"FRMCPDT",
+     "TXTAD1",
+     "the year's label: Enter from the name goes on to the address, so the keys typed next never rename the year; Up from the address and Tab reach it"},
     {"FRMDBT_LIST",
      "TXT_MSG, TXT_FNT",
      "it opens on SELECT ALL, a button: the message and its font are reached by Tab"},
@@ -696,6 +703,101 @@ TEST_P(Sweep, EveryWayOutAsksOverATypedGridCell)
         if (!isKnown(form(), fnd))
             left << fnd;
     EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
+}
+
+// Forms whose Esc does nothing by their screens, or that are no window to close by keys,
+// each with the reason; every other form closes by Esc and by Alt+F4.
+const Reason escapeKept[] = {
+    {"FRMD", "the desktop: the main window's ground, no window of its own; its keys go on to the main window"},
+    {"FRM_CONFO", "CONFIGURATION: Esc does nothing there; its close box, Ctrl+F4 and Alt+F4 leave"},
+    {"FRMSADM", "the service panel: Esc does nothing there; its close box, Ctrl+F4 and Alt+F4 leave"},
+    {"MSC", "a sign-in panel: Esc does not end the program from it; Alt+F4 closes it"},
+    {"FRMREC", "the receipt voucher: Esc means nothing there, as its Part gives it; QUIT, its close box and Alt+F4 leave"},
+    {"FRMPRINTER", "the printer settings: typed settings are work it keeps, and Esc does nothing there; its close box, Ctrl+F4 and Alt+F4 leave"},
+};
+
+// Forms that ask their quit question at every leaving, typed work or none, as their
+// Parts give it, each with the reason: Esc and Alt+F4 ask it, and Yes closes the form.
+const Reason asksOverNothing[] = {
+    {"FRMBILL", "the lab bill asks DO WANT TO QUIT at every leaving, as its Part gives it"},
+    {"FRMPRR2", "a GST bill asks DO WANT TO QUIT at Esc even with nothing typed, as its Part gives it"},
+    {"FRMPUR2", "a GST bill asks DO WANT TO QUIT at Esc even with nothing typed, as its Part gives it"},
+    {"FRMSRR2", "a GST bill asks DO WANT TO QUIT at Esc even with nothing typed, as its Part gives it"},
+    {"FRMST_RP", "the stock report's options ask DO WANT TO QUIT at Esc, as their Part gives it"},
+};
+
+
+// The form opened as the sweep opens it, in front with nothing typed, then Esc from the
+// focus it gives (a second Esc where the first closed a list of its own), and again
+// opened, Alt+F4: each closes the form without a question, and the keyboard goes back to
+// a box of the window behind (the form that opened it, where one did), never nowhere.
+TEST_P(Sweep, EscAndAltF4CloseTheFormInFrontAndTheKeysGoBehind)
+{
+    if (const char* reason = unwalkedReason(form())) {
+        GTEST_SKIP() << reason;
+    }
+    const char* kept = reasonIn(escapeKept, form());
+    if (form() == QLatin1String("FRMD")) {
+        GTEST_SKIP() << kept;
+    }
+    const FollowedOpener* by = followedOpener(form());
+    for (const bool altF4 : {false, true}) {
+        SCOPED_TRACE(altF4 ? "Alt+F4" : "Esc");
+        const std::unique_ptr<Stocked> s = stockedSignIn();
+        Program& p = s->p;
+        ASSERT_NE(s->mm, nullptr);
+        p.env.msgs.clear();
+        p.env.msgs.questionsAnswerNo = true;
+        open(p);
+        settle();
+        QPointer<Form> f = forms().loaded(form());
+        ASSERT_TRUE(f && f->isVisible()) << "not opened: " << p.env.msgs.texts().join(QStringLiteral(" | ")).toStdString();
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s->mm) : f.data());
+        settle();
+        const size_t asked = p.env.msgs.shown.size();
+        const bool asks = reasonIn(asksOverNothing, form()) != nullptr;
+        if (asks)
+            p.env.msgs.answers.push_back(MessageBox::Yes);
+        QStringList pressedIn;
+        for (int press = 0; press < (altF4 ? 1 : 2) && f && forms().isLoaded(form()); ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << "the keyboard is nowhere on the form";
+            pressedIn << focus->objectName() + QLatin1Char(' ') + QLatin1String(focus->metaObject()->className());
+            if (altF4)
+                QTest::keyClick(focus, Qt::Key_F4, Qt::AltModifier);
+            else
+                QTest::keyClick(focus, Qt::Key_Escape);
+            settle();
+        }
+        QStringList said;
+        for (size_t i = asked; i < p.env.msgs.shown.size(); ++i)
+            said << p.env.msgs.shown[i].text;
+        if (kept && !altF4) {
+            EXPECT_TRUE(forms().isLoaded(form())) << "Esc closed it";
+            continue;
+        }
+        EXPECT_FALSE(forms().isLoaded(form())) << "still open after the key in " << pressedIn.join(", ").toStdString()
+                                               << "; said: " << said.join(QStringLiteral(" | ")).toStdString();
+        if (asks) {
+            EXPECT_TRUE(said.isEmpty() || said == QStringList{"DO WANT TO QUIT "}) << said.join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(said, QStringList()) << "asked over nothing typed";
+        }
+        ASSERT_NE(p.main(), nullptr) << "the program ended";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        QWidget* behind = QApplication::focusWidget();
+        ASSERT_NE(behind, nullptr) << "the keyboard is nowhere after the close";
+        const Form* at = Form::of(behind);
+        ASSERT_NE(at, nullptr) << behind->objectName().toStdString();
+        EXPECT_NE(at->formName(), form());
+        EXPECT_TRUE(behind->isVisible() && behind->isEnabled()) << behind->objectName().toStdString();
+        // Behind a form the main window opened is the main window's desktop.
+        const bool byMain = by && by->opener && QLatin1String(by->opener) == QLatin1String("FRMMM");
+        if (by && by->opener && !byMain && forms().isLoaded(QLatin1String(by->opener))) {
+            EXPECT_EQ(at->formName(), QLatin1String(by->opener)) << "the keys go to " << behind->objectName().toStdString();
+        }
+    }
 }
 
 std::vector<std::string> registeredForms()

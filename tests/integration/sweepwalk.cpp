@@ -468,9 +468,10 @@ const GridStep* gridStepOf(const QString& form)
     static const GridStep table[] = {
         // The order's date, its table and its waiter: the keyboard is in the first line.
         {"FRMKOT", nullptr, "\n\nGARDEN\nRAJU\n", nullptr},
-        // A charge picked by a part of its name, its proposed rate, one unit, the amount,
-        // then Enter on Add.
-        {"FRMNKOT", "TXT_PRODUCT", "DRESS\n\n1\n\n\n", "MF2"},
+        // The line dated on the bill's day, within the stay of a bill loaded or new (a
+        // day past the discharge is asked about); a charge picked by a part of its name,
+        // its proposed rate, one unit, the amount, then Enter on Add.
+        {"FRMNKOT", "TXT_EN_DT", "\n\nDRESS\n\n1\n\n\n", "MF2", "txtdt"},
     };
     for (const GridStep& r : table)
         if (form == QLatin1String(r.form))
@@ -1254,6 +1255,13 @@ std::function<QString()> SweepWalk::takeGridStep(Program& p, Form* f, const Grid
     if (!forms().isLoaded(form()) || (box && (!box->isVisible() || !clickInto(box))))
         return {};
     const size_t asked = p.env.msgs.shown.size();
+    if (step.datedBy) {
+        auto* dated = f->findChild<DateBox*>(QLatin1String(step.datedBy));
+        auto* into = qobject_cast<DateBox*>(box);
+        if (!dated || !into)
+            return {};
+        typeDate(into, dated->Text());
+    }
     typeIntoFocus(QLatin1String(step.keys));
     settle();
     if (!grid || !forms().isLoaded(form()) || p.env.msgs.shown.size() != asked)

@@ -160,13 +160,16 @@ const FollowedOpener* followedOpener(const QString& form);
 // the waiter open the order's first line; on the IPD bill, whose grid takes no typing of
 // its own, a charge picked on the entry row beside it and added is the line. The form, the
 // box clicked first (none: the keys go where the form puts the keyboard), the keys, and
-// the grid the step adds a line to (none: the step opens the grid's lines for typing).
+// the grid the step adds a line to (none: the step opens the grid's lines for typing),
+// and the date box whose date the clicked box takes first (none: the box keeps its own),
+// so that the line falls within the stay of the document on the screen.
 struct GridStep
 {
     const char* form;
     const char* box;
     const char* keys;
     const char* addsTo;
+    const char* datedBy = nullptr;
 };
 // The form's step; none for a form whose grids take a line as they open.
 const GridStep* gridStepOf(const QString& form);

@@ -38,14 +38,16 @@ protected:
     YearEnv env;
 };
 
-TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
+TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscClosesBackToTheMaster)
 {
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     EXPECT_TRUE(listed(find).isEmpty());
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Escape);
     EXPECT_FALSE(find->isVisible());
+    EXPECT_FALSE(forms().isLoaded("FRMFIND"));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(forms().isLoaded("FRMCLA"));
 }
 
 TEST_F(MasterSearch, TypingSelectsTheMatchTheArrowsMoveAndOnlyEnterOrAClickPicks)
@@ -152,7 +154,7 @@ TEST_F(MasterSearch, APickForAMasterClosedMeanwhileIsIgnored)
     EXPECT_FALSE(find->isVisible());
 }
 
-TEST_F(MasterSearch, TheCloseBoxUnloadsTheDialogAsEscHidesIt)
+TEST_F(MasterSearch, TheCloseBoxUnloadsTheDialogAsEscDoes)
 {
     env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
     auto* ward = showActive<FRMCLA>();

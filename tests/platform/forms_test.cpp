@@ -357,15 +357,21 @@ TEST(FormKeys, EnterAndEscStepsRunInOrderAndADecliningStepHandsTheKeyOn)
     QTest::keyClick(box, Qt::Key_Enter);
     EXPECT_EQ(steps, QStringList({"declined enter", "enter", "declined enter", "enter"}));
     steps.clear();
-    QTest::keyClick(box, Qt::Key_Escape);
-    escapeTaken = true;
-    QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_EQ(steps, QStringList({"escape", "later 1000000", "escape"}));
-    steps.clear();
     f->box->clear();
     QTest::keyClick(box, Qt::Key_A);
     EXPECT_EQ(steps, QStringList({"later 41"}));
     EXPECT_EQ(f->box->text(), "a");
+    steps.clear();
+    escapeTaken = true;
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(steps, QStringList({"escape"}));
+    EXPECT_TRUE(forms().isLoaded(f->formName()));
+    // A declined Esc goes on to the box's later steps, then to the form, which closes.
+    escapeTaken = false;
+    steps.clear();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(steps, QStringList({"escape", "later 1000000"}));
+    EXPECT_FALSE(forms().isLoaded(QLatin1String(CountingForm::Name)));
 }
 
 // What a typing step counts as typed: a key that carries text, Enter's and Esc's

@@ -101,7 +101,7 @@ TEST(FRMSADM, BlankBoxesAreStoredAsSpaceOrZeroAndPathsExactly)
     EXPECT_EQ(f->box("TXT_REMI")->text(), "3");
     EXPECT_EQ(f->box("TXT_BL")->text(), "B1");
     const QString path = QStringLiteral("/srv/O'Neil data/EMPLOYEE.db");
-    for (const char* name : {"TXT_DMSDR", "TXT_REMI", "TXT_QR_FL", "TXT_LINE"})
+    for (const char* name : {"TXT_DMSDR", "TXT_REMI", "TXT_QR_FL"})
         retype(f->box(name), "");
     retype(f->box("TXT_D_FL"), path);
     retype(f->box("TXT_BL"), "7");
@@ -112,7 +112,7 @@ TEST(FRMSADM, BlankBoxesAreStoredAsSpaceOrZeroAndPathsExactly)
     EXPECT_EQ(env.scalar("SELECT DMSDR FROM RPTSS").toString(), " ");
     EXPECT_EQ(env.scalar("SELECT D_REMI FROM RPTSS").toInt(), 0);
     EXPECT_EQ(env.scalar("SELECT D_QR_FL FROM RPTSS").toString(), " ");
-    EXPECT_EQ(env.scalar("SELECT DTCU FROM RPTSS").toInt(), 0);
+    EXPECT_EQ(env.scalar("SELECT DTCU FROM RPTSS").toInt(), 60);
     EXPECT_EQ(env.scalar("SELECT D_DATA_FL FROM RPTSS").toString(), path);
     // BILL FORMAT is shown only.
     EXPECT_EQ(env.scalar("SELECT D_lbl_prt_bl FROM RPTSS").toString(), "B1");
@@ -160,6 +160,10 @@ TEST(FRMSADM, AFigureBoxRefusesAtEnterAndAtUpdateWhatItsSettingCannotHold)
         {"TXT_LINE", "12x", "DTCU", "NO OF LINES MUST BE A WHOLE NUMBER FROM 0 TO 500: \"12x\" WAS NOT TAKEN"},
         {"TXT_LINE", "501", "DTCU", "NO OF LINES MUST BE A WHOLE NUMBER FROM 0 TO 500: \"501\" WAS NOT TAKEN"},
         {"TXT_LINE", "2.5", "DTCU", "NO OF LINES MUST BE A WHOLE NUMBER FROM 0 TO 500: \"2.5\" WAS NOT TAKEN"},
+        // The page's line count is CONFIGURATION's PAGE LENGTH too: emptied, it is
+        // refused on both screens alike, never stored as 0.
+        {"TXT_LINE", "", "DTCU", "NO OF LINES IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)"},
+        {"TXT_REMI", "1e3", "D_REMI", "REMINDER MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"1e3\" WAS NOT TAKEN"},
         {"TXT_REMI", "-1", "D_REMI", "REMINDER MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"-1\" WAS NOT TAKEN"},
         {"TXT_REMI_A", "40000", "D_REMI_AUTO",
          "REMINDER AUTO MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"40000\" WAS NOT TAKEN"},
@@ -229,6 +233,7 @@ TEST(FRMSADM, NoSettingsRowSaysNothingWasSaved)
     EXPECT_EQ(f->box("TXT_REMI")->text(), "C");
     retype(f->box("TXT_REMI"), "1");
     retype(f->box("TXT_REMI_A"), "1");
+    retype(f->box("TXT_LINE"), "60");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     ASSERT_EQ(env.msgs.texts().size(), 1);
     EXPECT_EQ(env.msgs.last(), "ERRORthe settings table has no row to update");

@@ -9,6 +9,7 @@
 #include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
+#include "db/filemodes.h"
 #include "db/paths.h"
 #include "db/schema.h"
 #include "db/seed.h"
@@ -95,7 +96,22 @@ void checkLedgers()
                           << fault.toStdString();
 }
 
+// After the test: a fault the program noted in its log of this test's folder fails the
+// test, as a fault shown does; a reader below the screens notes what it could not read.
+void checkLog()
+{
+    QFile log(filemodes::logFile());
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QString fault = QString::fromLatin1(cellreader::ProgramFault).trimmed();
+    for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+        if (line.contains(fault))
+            ADD_FAILURE() << "the log holds: " << line.toStdString();
+}
+
 } // namespace
+
+void TestEnv::allowProgramFaults() { m_checkLog = false; }
 
 TestEnv::~TestEnv()
 {
@@ -104,6 +120,8 @@ TestEnv::~TestEnv()
     settle();
     if (m_checkLedger)
         checkLedgers();
+    if (m_checkLog)
+        checkLog();
     // The forms this test registered go with it, as they would with its own program.
     forms().setFactories(m_oldForms);
     db::closeAll();

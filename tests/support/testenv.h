@@ -58,6 +58,9 @@ public:
     // refusal over a broken ledger): its teardown does not check that every document's
     // rows balance. Say why where it is called.
     void allowUnbalancedLedger() { m_checkLedger = false; }
+    // The test provokes the program's own faults on purpose (they are its subject): its
+    // teardown does not fail it for the "PROGRAM FAULT" lines they leave in the log.
+    void allowProgramFaults();
 
     // Answers for the next message boxes, in order.
     void answer(MessageBox::Answer a) { msgs.answers.push_back(a); }
@@ -76,6 +79,7 @@ private:
     PrinterList* m_oldPrinters;
     QHash<QString, FormRegistry::Factory> m_oldForms;
     bool m_checkLedger = true;
+    bool m_checkLog = true;
 };
 
 // Writes a fixture row as a stored file holds it: the values fill the layout's leading

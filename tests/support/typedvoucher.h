@@ -52,5 +52,5 @@ inline QList<accounts::VoucherLine> printLines(const QList<QStringList>& rows)
     QList<accounts::VoucherCells> cells;
     for (const QStringList& r : rows)
         cells.append({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5), QString()});
-    return accounts::linesShown(cells);
+    return accounts::linesShown(cells).value();
 }

@@ -329,14 +329,14 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     EXPECT_EQ(f.netRupees(), 950 + 50 + 20); // the VAT on the gross, the CST on the gross
 }
 
-// The GST store writes each line as its cells read: "0.005" to the paisa, a negative
-// amount negative in AMOUNT and in its taxable value alike, "1,250" whole, a rate
-// typed "5%" as 5 in its slot and its line.
+// The GST store writes each line as its cells read: paise kept, an amount in AMOUNT and
+// in its taxable value alike, "1,250" whole, a rate typed "5%" as 5 in its slot and its
+// line.
 TEST_F(BillEdges, AStoredGstLineIsWhatItsCellsRead)
 {
     const TradingKind* kinds[] = {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn};
     for (const TradingKind* kind : kinds) {
-        testbills::TypedGstBill b = gstBill({{"0.005", "0", "0", "0"}, {"-250.00", "18", "9", "9"}, {"1,250", "5%", "2.5", "2.5%"}},
+        testbills::TypedGstBill b = gstBill({{"0.01", "0", "0", "0"}, {"250.00", "18", "9", "9"}, {"1,250", "5%", "2.5", "2.5%"}},
                                  "CGST SALE");
         b.payAccount = QStringLiteral("CASH");
         const auto saved = saveGst(env.db(), *kind, b);
@@ -345,12 +345,12 @@ TEST_F(BillEdges, AStoredGstLineIsWhatItsCellsRead)
         EXPECT_EQ(tableRows(env.db(), QStringLiteral("\"4%1\"").arg(lines),
                             {"AMOUNT", "DPR_EX_TX_AMT", "D_CGST_P", "D_SGST_P", "D_CGST_AMT", "D_SGST_AMT"}),
                   (QList<QStringList>{{"0.01", "0.01", "0", "0", "0", "0"},
-                                      {"-250", "-250", "9", "9", "-22.5", "-22.5"},
+                                      {"250", "250", "9", "9", "22.5", "22.5"},
                                       {"1250", "1250", "2.5", "2.5", "31.25", "31.25"}}))
             << kind->linesTable.toStdString();
-        // 1,000.01 of items, 9 % of -250 and 2.5 % of 1,250 twice: 1,000.01 - 45 + 62.50.
+        // 1,500.01 of items, 9 % of 250 and 2.5 % of 1,250 twice: 1,500.01 + 45 + 62.50.
         EXPECT_EQ(env.scalar(QStringLiteral("SELECT NET_AMOUNT FROM \"4%1\"").arg(kind->totalsTable)).toDouble(),
-                  1017.51);
+                  1607.51);
     }
 }
 
@@ -368,14 +368,14 @@ TEST(QuantityTimesRate, TheAmountIsTheShownQuantityTimesTheShownRate)
                           {"3", "1,234.56", "3", "1,234.56", "3,703.68"}};
     for (const Case& c : cases) {
         ItemRow row = vatItemRow({"PAINT", c.qty, c.rate, "", "5", ""});
-        vatPriceRow(row);
+        ASSERT_TRUE(vatPriceRow(row).ok());
         EXPECT_EQ(vatGridRow(row).mid(VQty, 3), (QStringList{c.shownQty, c.shownRate, c.amount}))
             << c.qty << " x " << c.rate;
         const ItemRow once = row;
-        vatPriceRow(row);
+        ASSERT_TRUE(vatPriceRow(row).ok());
         EXPECT_EQ(row, once) << c.qty << " x " << c.rate;
         ItemRow filled;
-        vatFillItem(filled, "PAINT", numtext::number(c.qty).value(), numtext::number(c.rate).value(), 5);
+        ASSERT_TRUE(vatFillItem(filled, "PAINT", numtext::number(c.qty).value(), numtext::number(c.rate).value(), 5).ok());
         EXPECT_EQ(vatGridRow(filled).mid(VQty, 3), vatGridRow(once).mid(VQty, 3)) << c.qty << " x " << c.rate;
     }
 }
@@ -480,6 +480,51 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
 
 // Every GST kind stores a bill past the 32-bit range and below the largest amount
 // whole: its net, payment and dues, and its ledger rows.
+// Every GST store judges a line's figures by the readers of the cells they stand in,
+// whoever hands the line in: a rate below 0 or past the paisa, an amount below 0 and a
+// line with no quantity are refused in words naming the line, never stored as 0 or kept
+// with their sign, and nothing is written; the same line with sound figures is stored.
+TEST_F(BillEdges, EveryGstStoreRefusesALineFigureItsCellWouldRefuse)
+{
+    const struct
+    {
+        const char* qty;
+        const char* rate;
+        const char* amount;
+        QString refusal;
+    } cases[] = {
+        {"2", "-50.25", "-100.50", QStringLiteral("LINE 1: ") + money::belowZeroRefusal("RATE", "-50.25")},
+        {"2", "0.001", "0", QStringLiteral("LINE 1: ") + money::beyondThePaisaRefusal("RATE", "0.001")},
+        {"2", "", "-100.50", QStringLiteral("LINE 1: ") + money::belowZeroRefusal("AMOUNT", "-100.50")},
+        {"1", "", "0.005", QStringLiteral("LINE 1: ") + money::beyondThePaisaRefusal("AMOUNT", "0.005")},
+        // A described line of no figures is a line where the description makes one.
+        {"", "", "", QStringLiteral("LINE 1 HAS NO QUANTITY")},
+        {"2", "50.25", "100.50", QString()},
+    };
+    for (const TradingKind* kind : {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(kind->linesTable.toStdString() + " " + c.rate + " " + c.amount);
+            testbills::TypedGstBill b = gstBill({{"100.00", "0", "0", "0"}});
+            ItemRow& line = b.bill.items[0];
+            line.cell[Qty] = QLatin1String(c.qty);
+            line.cell[Rate] = QLatin1String(c.rate);
+            line.cell[Amount] = QLatin1String(c.amount);
+            const int before = written();
+            const auto saved = saveGst(env.db(), *kind, b);
+            // Where the priced rows are the lines, a row of no amount is none.
+            const QString amount = QLatin1String(c.amount);
+            const bool noLine = kind->lineRule != LineRule::Described && (amount.isEmpty() || amount == "0");
+            EXPECT_EQ(saved.ok() ? QString() : saved.error(), noLine ? QString(NoBillLine) : c.refusal);
+            if (!c.refusal.isEmpty()) {
+                EXPECT_EQ(written(), before);
+                continue;
+            }
+            EXPECT_EQ(tableRows(env.db(), QStringLiteral("\"4%1\"").arg(kind->linesTable), {"QTY", "RATE", "AMOUNT"}),
+                      (QList<QStringList>{{"2", "50.25", "100.5"}}));
+        }
+    }
+}
+
 TEST_F(BillEdges, ABillPastTwoCroreOfCroresIsStoredWholeByEveryKind)
 {
     for (const TradingKind* kind : {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn}) {

@@ -37,7 +37,7 @@ TEST_F(TradingLookup, AnEmptyMasterColumnBringsNothingOfTheItemBefore)
     item({"P2", "PAD", 40, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "Y"});
     ItemRow row;
     row.cell[Serial] = QStringLiteral("S1");
-    fillItem(row, 3, *findItem(env.db(), Year, "P1").valueOr({}));
+    ASSERT_TRUE(fillItem(row, 3, *findItem(env.db(), Year, "P1").valueOr({})).ok());
     EXPECT_EQ(row.cell[Description], QStringLiteral("PEN"));
     EXPECT_EQ(row.cell[Rate], QStringLiteral("90.00"));
     EXPECT_EQ(row.cell[Amount], QStringLiteral("0"));
@@ -47,7 +47,7 @@ TEST_F(TradingLookup, AnEmptyMasterColumnBringsNothingOfTheItemBefore)
     EXPECT_EQ(row.line.CGST_RATE, QStringLiteral("9"));
 
     // Found by name as well as by code.
-    fillItem(row, 3, *findItem(env.db(), Year, "PAD").valueOr({}));
+    ASSERT_TRUE(fillItem(row, 3, *findItem(env.db(), Year, "PAD").valueOr({})).ok());
     EXPECT_EQ(row.cell[Unit], QString());
     EXPECT_EQ(row.cell[Rate], QStringLiteral("40.00"));
     EXPECT_EQ(row.cell[Igst], QString());

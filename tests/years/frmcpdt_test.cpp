@@ -11,6 +11,7 @@
 #include "years/year_store.h"
 #include "looks.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,7 +74,15 @@ TEST(FRMCPDT, TheEnterChainEndsOnSaveAndSaveStoresAndShows)
     FRMCPDT* f = x.form;
     const QString title = x.desk->LABEL3->text();
     typeOver(f->TXT_COMP, "D'SOUZA CLINIC");
-    pressEnter(f->TXT_COMP);
+    // Enter from the name goes on to the address: the keys typed next are no year label.
+    ASSERT_TRUE(typeIntoFocus("\n7"));
+    EXPECT_TRUE(f->TXTAD2->hasFocus());
+    EXPECT_TRUE(f->TXTAD2->text().endsWith("7")) << f->TXTAD2->text().toStdString();
+    EXPECT_EQ(f->TXTAD1->text(), labelOf(2024));
+    typeOver(f->TXTAD2, "Road 4");
+    // The label is renamed from the address by Up.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_TRUE(f->TXTAD1->hasFocus());
     typeOver(f->TXTAD1, "FY 2024-25");
     QLineEdit* chain[] = {f->TXTAD1, f->TXTAD2, f->TXTAD3, f->TXTAD4, f->TXTMOBILE, f->TXTEMAIL,
                           f->TXTIT,  f->TXTLST, f->TXTCST, f->TXTTIN, f->TXT_LOGO, f->TXT_INV_SER};
@@ -212,7 +221,6 @@ TEST(FRMCPDT, UpOnReleaseAndTheColoursOfEachBox)
     Fixture x(env);
     FRMCPDT* f = x.form;
     pressEnter(f->TXT_COMP);
-    pressEnter(f->TXTAD1);
     ASSERT_TRUE(f->TXTAD2->hasFocus());
     QTest::keyPress(f->TXTAD2, Qt::Key_Up);
     EXPECT_TRUE(f->TXTAD2->hasFocus()) << "the press alone does nothing";

@@ -61,7 +61,7 @@ TEST(FRMFNCDT, EnterChecksEachDateAndEndsOnOk)
     }
 }
 
-TEST(FRMFNCDT, OnlyEnterChecksAndOtherKeysDoNothing)
+TEST(FRMFNCDT, EnterChecksOtherKeysDoNothingAndEscLeaves)
 {
     TestEnv env;
     env.signIn(Supervisor);
@@ -70,7 +70,7 @@ TEST(FRMFNCDT, OnlyEnterChecksAndOtherKeysDoNothing)
     pressEnter(f->txtdt1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
     EXPECT_TRUE(f->txtdt1->hasFocus());
-    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_F2, Qt::Key_F11, Qt::Key_Up})
+    for (Qt::Key k : {Qt::Key_F2, Qt::Key_F11, Qt::Key_Up})
         QTest::keyClick(f->txtdt1, k);
     EXPECT_TRUE(f->txtdt1->hasFocus());
     EXPECT_NE(forms().loaded("FRMFNCDT"), nullptr);
@@ -78,6 +78,10 @@ TEST(FRMFNCDT, OnlyEnterChecksAndOtherKeysDoNothing)
     env.msgs.clear();
     typeDate(f->txtdt1, "45");
     QTest::keyClick(f->txtdt1, Qt::Key_Tab);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    // Esc closes the dialog, its dates being no work, without a word.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(forms().loaded("FRMFNCDT"), nullptr);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "common/form/dialogs/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "platform/forms/messagebox.h"
 
 namespace {
 
@@ -60,9 +61,13 @@ Result<reporttable::Report> FRMPAYLIST::fill()
 
 void FRMPAYLIST::rowEnter(int row)
 {
-    const qint64 number = voucherlist::rowVoucherNumber(MF2->table(), row);
-    if (number <= 0 || !m_kind)
+    const Result<qint64> number = voucherlist::rowVoucherNumber(MF2->table(), row);
+    if (!number) {
+        MessageBox::show(number.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    if (*number <= 0 || !m_kind)
         return;
     // The receipt voucher takes the number from its box alone.
-    accounts::openLedgerDocument(m_kind->target, number, m_kind->kind != voucherlist::Kind::Receive);
+    accounts::openLedgerDocument(m_kind->target, *number, m_kind->kind != voucherlist::Kind::Receive);
 }

@@ -107,12 +107,16 @@ reporttable::Report report(const KindInfo& kind, const QList<Line>& lines, const
     return r;
 }
 
-qint64 rowVoucherNumber(const reporttable::Table& table, int row)
+Result<qint64> rowVoucherNumber(const reporttable::Table& table, int row)
 {
     if (row < 0 || row >= table.rows.size() || table.rows[row].kind == reporttable::RowKind::Separator)
         return 0;
-    const double n = cellreader::heldFigure(table.text(row, NumberColumn), QStringLiteral("VOUCHER NO."));
-    return n > 0 ? qint64(n) : 0;
+    // The list writes the number itself: a text that reads none is the program's own
+    // fault, refused in words.
+    const Result<double> n = cellreader::writtenFigure(table.text(row, NumberColumn), QStringLiteral("VOUCHER NO."));
+    if (!n)
+        return n.status();
+    return *n > 0 ? qint64(*n) : 0;
 }
 
 } // namespace voucherlist

@@ -59,7 +59,8 @@ reporttable::Report report(const KindInfo& kind, const QList<Line>& lines, const
                            const QString& toText, double* debitTotal = nullptr, double* creditTotal = nullptr);
 
 // The voucher number a row hands over: the number in its number column when above 0
-// (a voucher's first line), else 0 (a later line, a separator row, no row).
-qint64 rowVoucherNumber(const reporttable::Table& table, int row);
+// (a voucher's first line), else 0 (a later line, a separator row, no row); a number
+// cell that reads no figure is refused.
+Result<qint64> rowVoucherNumber(const reporttable::Table& table, int row);
 
 } // namespace voucherlist

@@ -163,7 +163,8 @@ bool FRMAC_SEARC::ES_CALL2()
         wlist->hide();
         txtname->setFocus(Qt::OtherFocusReason);
     }
-    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
+    // A search with nothing typed closes at once; the question is asked over a typed text.
+    if (!txtname->text().trimmed().isEmpty() && !MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
         return false;
     Unload();
     return true;

@@ -418,7 +418,8 @@ bool FRMACN::ES_CALL2()
         List1->hide();
         focus(TXTGROUP);
     }
-    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
+    // Asked only over typed work: a screen with nothing typed closes at once.
+    if (unsaved() && !MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
         return false;
     m_leaving = true;
     Unload();

@@ -33,9 +33,16 @@ PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* gr
         take(false);
     };
     o.take = [this] { take(true); };
-    // Esc is typed like any other character: no account holds it.
-    o.escape = [] { return true; };
+    o.escape = nullptr;
     m_pick = new PickList(box, list, o);
+    // Esc closes the open list, the keyboard staying in the box; with no list open it is
+    // the report window's, which closes.
+    events::onEscapeIf(box, [this] {
+        if (!m_list->isVisible())
+            return false;
+        m_list->hide();
+        return true;
+    });
 
     events::onGotFocus(box, [this] {
         m_pick->setText(m_pick->typed());

@@ -413,7 +413,13 @@ void VoucherForm::setLines(const QList<accounts::VoucherCells>& lines)
 // narration of the run before.
 void VoucherForm::TOTCAL()
 {
-    QList<accounts::VoucherLine> lines = accounts::linesShown(sheet().lines);
+    // A cell that reads no amount (the older grid takes any text as typed) leaves the
+    // totals as they stood: no total is worked out over it, and the save refuses it in
+    // words (amountRefusal).
+    const Result<QList<accounts::VoucherLine>> shown = accounts::linesShown(sheet().lines);
+    if (!shown)
+        return;
+    QList<accounts::VoucherLine> lines = *shown;
     if (m_policy.oneDebitAccount) {
         // Every line that names an account counts; each debit line of another account than
         // the first one's is named once per run, and the save refuses the voucher.
@@ -492,10 +498,14 @@ void VoucherForm::ES_CALL2()
         askQuit();
         return;
     case Escape::ClosesList:
+        // An open list closes first; with none open, Esc leaves the voucher as its QUIT
+        // does, asking only over typed work.
         if (List1->isVisible()) {
             List1->hide();
             MF2->setFocus(Qt::OtherFocusReason);
+            return;
         }
+        askQuit();
         return;
     case Escape::Nothing:
         return;
@@ -508,7 +518,8 @@ void VoucherForm::askQuit()
         List1->hide();
         MF2->setFocus(Qt::OtherFocusReason);
     }
-    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
+    // Asked only over typed work: a screen with nothing typed closes at once.
+    if (!m_doc->mayQuit(QStringLiteral("DO WANT TO QUIT ")))
         return;
     Unload();
 }
@@ -517,7 +528,12 @@ void VoucherForm::askQuit()
 void VoucherForm::PRT()
 {
     // The print writes its totals as the saved voucher's print does, not as the labels show them.
-    printText(TXTKOT->text(), accounts::linesShown(sheet().lines), txtdt->Text(),
+    const Result<QList<accounts::VoucherLine>> shown = accounts::linesShown(sheet().lines);
+    if (!shown) {
+        MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    printText(TXTKOT->text(), *shown, txtdt->Text(),
               numtext::plainNumber(m_totals.debit.rupees()), numtext::plainNumber(m_totals.credit.rupees()));
 }
 

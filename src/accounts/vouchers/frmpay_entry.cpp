@@ -162,8 +162,14 @@ bool VoucherForm::amountEntered(int row, int column)
                  typed.trimmed().isEmpty() ? QString() : numtext::moneyText(money::Paise::fromRupees(amount.value)));
     TOTCAL();
     int to = NARRATION;
-    if (m_policy.proposes)
-        to = (accounts::isLaterCreditLine(accounts::linesShown(sheet().lines), row) ? ACCOUNT : CREDIT) + 1;
+    if (m_policy.proposes) {
+        const Result<QList<accounts::VoucherLine>> shown = accounts::linesShown(sheet().lines);
+        if (!shown) {
+            MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            return false;
+        }
+        to = (accounts::isLaterCreditLine(*shown, row) ? ACCOUNT : CREDIT) + 1;
+    }
     MF2->moveTo(row, to);
     MF2->setFocus(Qt::OtherFocusReason);
     return true;

@@ -19,7 +19,10 @@ QString olderAmountRefusal(const QList<VoucherCells>& storedLines)
 {
     if (const QString why = amountRefusal(storedLines); !why.isEmpty())
         return why;
-    const QList<VoucherLine> read = linesShown(storedLines);
+    const Result<QList<VoucherLine>> shown = linesShown(storedLines);
+    if (!shown)
+        return shown.error();
+    const QList<VoucherLine>& read = *shown;
     money::Paise debit, credit;
     for (qsizetype i = 0; i < storedLines.size(); ++i) {
         const VoucherCells& l = storedLines.at(i);

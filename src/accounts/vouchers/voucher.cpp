@@ -151,23 +151,30 @@ QList<Line> upToFirstUnnamed(const QList<Line>& all)
     return lines;
 }
 
-// An amount cell: what its reader took (grouped money, as the cell shows it) read again
-// by the strict rule and rounded to the paisa, when that is above 0. A cell holds only
-// what its reader took, so a text that reads no figure is the program's own fault, seen
-// in the log; amountRefusal names it before anything is stored.
-money::Paise cellAmount(const QString& cellText)
+// An amount cell: what its reader took (grouped money, as the cell shows it; the older
+// grid takes any text) read again by the strict rule and rounded to the paisa, when that
+// is above 0. A text that reads no figure is refused in words.
+Result<money::Paise> cellAmount(const QString& cellText)
 {
-    const double n = cellreader::heldFigure(cellText, QStringLiteral("VOUCHER AMOUNT"));
-    return money::paise(n) > 0 ? money::Paise::fromRupees(n) : money::Paise();
+    const cellreader::Reading n = cellreader::read(cellText, QStringLiteral("VOUCHER AMOUNT"), cellreader::Typed::Figure);
+    if (!n.ok())
+        return Result<money::Paise>::refusal(n.refusal);
+    return money::paise(n.value) > 0 ? money::Paise::fromRupees(n.value) : money::Paise();
 }
 
-VoucherLine lineOf(const VoucherCells& c)
+Result<VoucherLine> lineOf(const VoucherCells& c)
 {
+    const Result<money::Paise> debit = cellAmount(c.debit);
+    if (!debit)
+        return debit.status();
+    const Result<money::Paise> credit = cellAmount(c.credit);
+    if (!credit)
+        return credit.status();
     VoucherLine l;
     l.side = c.side;
     l.account = c.account;
-    l.debit = cellAmount(c.debit);
-    l.credit = cellAmount(c.credit);
+    l.debit = *debit;
+    l.credit = *credit;
     l.reference = c.reference;
     l.narration = c.narration;
     return l;
@@ -178,11 +185,15 @@ VoucherLine lineOf(const VoucherCells& c)
 QList<VoucherCells> storedLines(const QList<VoucherCells>& lines) { return upToFirstUnnamed(lines); }
 QList<VoucherLine> storedLines(const QList<VoucherLine>& lines) { return upToFirstUnnamed(lines); }
 
-QList<VoucherLine> linesShown(const QList<VoucherCells>& cells)
+Result<QList<VoucherLine>> linesShown(const QList<VoucherCells>& cells)
 {
     QList<VoucherLine> lines;
-    for (const VoucherCells& c : cells)
-        lines.append(lineOf(c));
+    for (const VoucherCells& c : cells) {
+        Result<VoucherLine> l = lineOf(c);
+        if (!l)
+            return l.status();
+        lines.append(std::move(*l));
+    }
     return lines;
 }
 
@@ -220,7 +231,10 @@ Result<Voucher> readVoucher(const VoucherKind& kind, const VoucherSheet& sheet)
     v.date = sheet.date;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const VoucherCells& c = cells.at(i);
-        VoucherLine l = lineOf(c);
+        Result<VoucherLine> read = lineOf(c);
+        if (!read)
+            return read.status();
+        VoucherLine l = std::move(*read);
         if (!receipt && kind.lines == VoucherKind::Lines::Payment) {
             const auto bill = billReference(c.reference);
             if (!bill)

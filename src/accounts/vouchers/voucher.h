@@ -155,7 +155,8 @@ QList<VoucherLine> storedLines(const QList<VoucherLine>& lines);
 // anything else ("12a", "-5", ""). The running totals and the grid's rules work from
 // these; a voucher's totals, rows and postings are made of the same amounts, so its
 // LEDGER rows balance to the paisa exactly.
-QList<VoucherLine> linesShown(const QList<VoucherCells>& cells);
+// A cell that reads no amount is refused in words.
+Result<QList<VoucherLine>> linesShown(const QList<VoucherCells>& cells);
 
 // The lines as the grid shows them: an amount of 0 and a bill number of 0 as empty
 // cells, a clearing date as DD/MM/YYYY.

@@ -62,8 +62,9 @@ struct VoucherEntryPolicy
     int listBelowCellWhileTyping = 0;
 
     // Beyond the grid, what the screen does with its keys and its voucher.
-    // Esc, in the boxes, the grid and on the buttons: the quit question (always asked,
-    // the list closed first), the list closed and nothing more, or nothing at all.
+    // Esc, in the boxes, the grid and on the buttons: the quit question (the list closed
+    // first), or an open list closed and, with none open, the quit question (the
+    // question asked only over typed work), or nothing at all.
     enum class Escape { AsksQuit, ClosesList, Nothing };
     Escape escape = Escape::AsksQuit;
     // F3 opens the account master, handed the kind's caller word, or the patient

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <limits>
 #include <utility>
 
 DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
@@ -56,12 +57,14 @@ QString DocumentFlow::notFoundText() const
 
 bool DocumentFlow::withinLargest(qint64 number)
 {
-    if (m_hooks.largestNumber <= 0 || number <= m_hooks.largestNumber)
+    // No document number column is wider than 32 bits: a number past it reaches no store.
+    const qint64 largest = m_hooks.largestNumber > 0 ? m_hooks.largestNumber : std::numeric_limits<int32_t>::max();
+    if (number <= largest)
         return true;
     MessageBox::show(QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3")
                          .arg(m_hooks.what)
                          .arg(number)
-                         .arg(m_hooks.largestNumber),
+                         .arg(largest),
                      MessageBox::OkOnly, MessageBox::Exclamation);
     restoreBox();
     m_box->setFocus(Qt::OtherFocusReason);

@@ -86,9 +86,11 @@ public:
         // Enter in the number box and leaving it run numberEntered and numberLeft; a
         // screen whose box does more calls them from its own keys instead.
         bool wiresNumberBox = true;
-        // The largest number the document's number column holds; 0: no limit. A larger
-        // number typed into the box names no document and cannot be a new one's: it is
-        // refused there, the box shows the screen's number again and keeps the keyboard.
+        // The largest number the document's number column holds; 0: the largest any
+        // document number column holds (a 32-bit whole number). A larger number typed
+        // into the box names no document and cannot be a new one's: it is refused there
+        // in the clerk's words, the box shows the screen's number again and keeps the
+        // keyboard.
         qint64 largestNumber = 0;
         // Enter on the number of the document on the screen reads its stored document
         // again (asking first over unsaved lines); unset: Enter there only moves on.

@@ -50,11 +50,22 @@ QString Outcome::message() const
 
 namespace {
 
-// The gateway's answer text may echo the request; the key is taken out of anything shown.
+// The gateway's answer text may echo the request, the key as sent (URL-encoded, its
+// escapes in either case) or as typed; every form of it is taken out of anything shown.
 QString withoutKey(QString text, const QString& key)
 {
-    if (!key.isEmpty())
-        text.replace(key, QStringLiteral("****"));
+    if (key.isEmpty())
+        return text;
+    const QString encoded = URLEncode(key);
+    // The same escapes with lower-case hex digits; the key's own letters keep their case.
+    QString lower = encoded;
+    for (qsizetype i = lower.indexOf(QLatin1Char('%')); i >= 0 && i + 2 < lower.size();
+         i = lower.indexOf(QLatin1Char('%'), i + 1)) {
+        lower[i + 1] = lower[i + 1].toLower();
+        lower[i + 2] = lower[i + 2].toLower();
+    }
+    for (const QString& form : {encoded, lower, key})
+        text.replace(form, QStringLiteral("****"));
     return text;
 }
 
@@ -92,9 +103,10 @@ Outcome send(const QString& mobiles, const QString& text)
     const QString answer = QString::fromUtf8(reply.body).trimmed();
     if (reply.status < 200 || reply.status > 299) {
         QString why = QStringLiteral("the gateway refused the message (HTTP %1)").arg(reply.status);
+        // Masked before it is cut short: a key cut at the edge would show its start.
         if (!answer.isEmpty())
-            why += QStringLiteral(": ") + answer.left(200);
-        return failed(withoutKey(why, key));
+            why += QStringLiteral(": ") + withoutKey(answer, key).left(200);
+        return failed(why);
     }
     if (reply.body.isEmpty())
         return {Outcome::Silent, QString()};

@@ -1,7 +1,6 @@
 #include "common/grid/cellread.h"
 
 #include "core/money.h"
-#include "db/filemodes.h"
 
 #include <cmath>
 
@@ -84,13 +83,12 @@ Reading readFigure(const QString& text, const QString& what, bool percentSign)
     return r;
 }
 
-double heldFigure(const QString& text, const QString& what)
+Result<double> writtenFigure(const QString& text, const QString& what)
 {
     const Reading r = read(text, what, Typed::Figure);
     if (r.ok())
         return r.value;
-    filemodes::note(QStringLiteral("PROGRAM FAULT: A HELD FIGURE DOES NOT READ: ") + r.refusal);
-    return 0;
+    return Result<double>::refusal(QStringLiteral("PROGRAM FAULT: ") + r.refusal);
 }
 
 Taken<money::Paise> takenMoney(const Reading& r, const QString& what)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/paise.h"
+#include "core/result.h"
 
 #include <QString>
 #include <optional>
@@ -62,9 +63,9 @@ Reading readFigure(const QString& text, const QString& what, bool percentSign = 
 // A figure the program wrote itself (a cell a look-up or a pop-up filled, a line's held
 // text) read by the rule a typed one is read by: a Figure, its sign and every digit
 // kept, grouping passed over, an empty text 0. Such a text that reads no figure is the
-// program's own fault, not the clerk's: it is noted in the log, naming `what` and the
-// text, and counts 0.
-double heldFigure(const QString& text, const QString& what);
+// program's own fault, not the clerk's: the result is refused in words naming `what`
+// and the text, and its caller refuses what it was working out; nothing counts it 0.
+Result<double> writtenFigure(const QString& text, const QString& what);
 
 // A figure a screen hands down to the value its store takes, in the type the value
 // holds it (an amount in paise, a count or a year as a whole number), or the refusal its

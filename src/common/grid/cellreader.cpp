@@ -16,6 +16,7 @@ namespace cellreader {
 
 void readsTyped(EntryGrid::Column& c, Typed how)
 {
+    c.readAs = int(how);
     c.accepts = [how, title = c.title](int, const QString& text) {
         const Reading r = read(text, title, how);
         if (!r.ok())
@@ -172,6 +173,19 @@ Reading boxReading(const QLineEdit* box)
 }
 
 QString cellText(const EntryGrid* grid, int row, int column) { return grid->text(row, column); }
+
+Reading cellReading(const EntryGrid* grid, int row, int column)
+{
+    const EntryGrid::Column& c = grid->column(column);
+    if (c.readAs < 0) {
+        Reading r;
+        r.refusal = QStringLiteral("%1%2 READS %3 AS A FIGURE, BUT NO NUMBER READER READS IT")
+                        .arg(QLatin1String(ProgramFault), grid->objectName(), c.title);
+        r.typed = grid->text(row, column);
+        return r;
+    }
+    return read(grid->text(row, column), c.title, Typed(c.readAs));
+}
 
 std::optional<double> readBox(QLineEdit* box)
 {

@@ -79,6 +79,10 @@ std::optional<double> readBox(QLineEdit* box, const QString& what, Typed how = T
 // A grid cell's text as its column's reader took it at Enter, for the line's own strict
 // reader (a bill line's read): a gathering takes a cell only so, never by the grid's text.
 QString cellText(const EntryGrid* grid, int row, int column);
+// A grid cell's figure read by its column's own reader (readsTyped), its refusal naming
+// the column: what the cell would refuse at Enter is refused here. A column no number
+// reader reads is the program's own fault, and reads as refused.
+Reading cellReading(const EntryGrid* grid, int row, int column);
 
 // A figure the screen holds already read (a cell its reader took, a text the program
 // wrote), read again by the same rule: its value, or nothing after the refusal naming

@@ -424,6 +424,11 @@ void EntryGrid::keyPressEvent(QKeyEvent* e)
         m_options.upFromFirstRow();
         return;
     }
+    // An Esc the grid has no step for is no typing: it goes on to the form, which closes.
+    if (events::isEscape(e)) {
+        e->ignore();
+        return;
+    }
     // Delete empties a number cell.
     if (e->key() == Qt::Key_Delete) {
         clearFigure();

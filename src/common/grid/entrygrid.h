@@ -63,6 +63,9 @@ public:
         // (the hook shows its own message), the cell keeps what it held and the cursor
         // stays on it; `committed` does not run.
         std::function<bool(int row, const QString& text)> accepts = nullptr;
+        // The kind of figure the column's reader reads its cells as (a cellreader::Typed,
+        // set with the reader); -1 for a column no number reader reads.
+        int readAs = -1;
         // A free text (a narration) left by a key or a click is written as typed, as a
         // number is; other text cells are written by Enter alone.
         bool writtenWhenLeft = false;

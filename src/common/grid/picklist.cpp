@@ -182,6 +182,9 @@ bool PickList::boxKey(QKeyEvent* e)
     const bool character = !command && !text.isEmpty() && text.at(0).isPrint();
     switch (m_options.typing) {
     case Typing::OpensListWhenEmpty:
+        // Esc and Alt's keys (Alt+F4) are the window's, never a first key that opens the list.
+        if (events::isEscape(e) || (e->modifiers() & Qt::AltModifier))
+            return false;
         // An empty list leaves the focus in the box.
         if (m_box->text().isEmpty() && m_list->count() > 0)
             open();

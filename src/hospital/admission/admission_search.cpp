@@ -53,14 +53,17 @@ QStringList rowOf(const QSqlRecord& r, const AdmissionQuery& q)
     auto bill = [&](const char* column, QString (*format)(const QVariant&)) {
         return billed ? shown(QLatin1String(column), format) : QString();
     };
+    // A bill without a discharge date tells of no discharge time, whatever time an
+    // earlier build stored beside none.
+    const QString discharged = bill("B_D_DT", dashDate);
     return {text("ADNO"),
             date,
             text("NAME"),
             text("DR_NAME"),
             bill("B_BILL_NO", plainNumber),
             bill("B_BLDATE", dashDate),
-            bill("B_D_DT", dashDate),
-            bill("B_D_DTM", nullptr),
+            discharged,
+            discharged.trimmed().isEmpty() ? QString() : bill("B_D_DTM", nullptr),
             text("DMBN")};
 }
 

@@ -232,7 +232,8 @@ Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, 
     s.admitted = storedSummaryDate(textOf(r, "adate"));
     s.admitTime = textOf(r, "D_TM");
     s.discharged = storedSummaryDate(textOf(r, "D_DT"));
-    s.dischargeTime = textOf(r, "D_DTM");
+    // A bill without a discharge date holds no discharge time.
+    s.dischargeTime = s.discharged.isValid() ? textOf(r, "D_DTM") : QString();
     load.feeCategory = textOf(r, "CATEGR");
     // The address is the admission's, as on the other paths; the bill's own copy of it
     // (written from whatever address another screen loaded last) only stands in for an

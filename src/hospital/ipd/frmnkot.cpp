@@ -287,7 +287,6 @@ void FRMNKOT::nameEnter()
 void FRMNKOT::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txt_dt_tm->setText(timeText());
     m_total = {};
     m_figures = {};
     loadCharges();
@@ -335,6 +334,7 @@ void FRMNKOT::CLEAR_FIELDS()
         b->clear();
     m_name.clear();
     TXTNAME->clear();
+    txt_dt_tm->clear();
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
     TXTTXP->setText(QStringLiteral("0"));
@@ -369,10 +369,12 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     TXT_ADT->setDate(adm.admissionDate);
     TXT_TM->setText(adm.admissionTime);
     TXT_TM->setCursorPosition(0);
-    // A patient still in the ward has no discharge date: his bill is one so far.
+    // A patient still in the ward has no discharge date: his bill is one so far. The
+    // admission keeps no discharge time: the box holds none until one is typed.
     txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
     if (adm.dischargeDate.isValid())
         txt_d_dt->setDate(adm.dischargeDate);
+    txt_dt_tm->clear();
     txtadty->setText(adm.admissionType);
     TXTCLASS->setText(adm.ward);
     // The admission records no block (its SECTION is the marital status): the bill's

@@ -183,10 +183,11 @@ void FRMNKOT::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     // Every new bill is dated on the proposed day, never on a loaded bill's; its discharge
     // is the admission's, once it records one (showAdmission): a patient still in the
-    // ward has none.
+    // ward has none, and no discharge time.
     h.showDate = [this](const QDate& day) {
         txtdt->setDate(day);
         txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
+        txt_dt_tm->clear();
     };
     h.newDate = DocumentFlow::NewDate::Proposed;
     h.numberDone = [this] {

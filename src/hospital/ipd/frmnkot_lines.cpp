@@ -14,6 +14,8 @@
 #include "db/database.h"
 #include "hospital/bill_screen.h"
 #include "hospital/ipd/frmnkote.h"
+#include "hospital/ipd/ipd_bill_screen.h"
+#include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lines.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -406,9 +408,17 @@ void FRMNKOT::addCharge()
     const auto amount = qty ? cellreader::readBox(TXT_AMT) : std::nullopt;
     if (!amount || refusedAsNothing(TXT_AMT, money::Paise::fromRupees(*amount)))
         return;
-    const bool added = addLine({numtext::fromBoxText(TXT_EN_DT->Text()), TXT_EN_TM->text(), TXT_PRODUCT->text(), *qty,
-                                money::Paise::fromRupees(*rate), money::Paise::fromRupees(*amount), TXT_DP_CODE->text(),
-                                TXT_DP_NM->text(), QString()});
+    const hospital::IpdLine line{numtext::fromBoxText(TXT_EN_DT->Text()), TXT_EN_TM->text(), TXT_PRODUCT->text(), *qty,
+                                 money::Paise::fromRupees(*rate), money::Paise::fromRupees(*amount), TXT_DP_CODE->text(),
+                                 TXT_DP_NM->text(), QString()};
+    // The charge runs from its date for its quantity in days, as the edit reads it.
+    if (!hospital::takesChargeAhead(QStringLiteral("QTY/UNIT \"%1\"").arg(TXT_Q_UN->text().trimmed()),
+                                    hospital::editPeriodEnd(line.date, line.qty, line.feeMode), txt_d_dt->date(),
+                                    line.feeMode)) {
+        TXT_Q_UN->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool added = addLine(line);
     for (QLineEdit* b : {TXT_Q_UN, TXT_PR, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
         b->clear();
     m_charge->clear();
@@ -432,8 +442,14 @@ void FRMNKOT::addVisit()
     if (!fee || refusedAsNothing(TXT_DR_AMT, money::Paise::fromRupees(*fee)))
         return;
     const money::Paise paid = money::Paise::fromRupees(*fee);
-    const bool added = addLine({numtext::fromBoxText(TXT_EN_DT->Text()), TXT_EN_TM->text(), TXT_DR->text(), 1, paid,
-                                paid, TXT_DR_DP_CODE->text(), TXT_DR_DP_NM->text(), QString()});
+    const hospital::IpdLine visit{numtext::fromBoxText(TXT_EN_DT->Text()), TXT_EN_TM->text(), TXT_DR->text(), 1, paid,
+                                  paid, TXT_DR_DP_CODE->text(), TXT_DR_DP_NM->text(), QString()};
+    if (!hospital::takesChargeAhead(QStringLiteral("DATE \"%1\"").arg(TXT_EN_DT->Text()), visit.date,
+                                    txt_d_dt->date(), visit.feeMode)) {
+        TXT_EN_DT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool added = addLine(visit);
     if (!added && !hospital::DTCH(TXT_EN_DT->Text()).isEmpty()) {
         MessageBox::show(QStringLiteral("INVALID DATE "));
         TXT_EN_DT->setFocus(Qt::OtherFocusReason);

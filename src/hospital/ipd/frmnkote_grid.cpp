@@ -12,6 +12,7 @@
 #include "core/numtext.h"
 #include "core/runvalue.h"
 #include "db/database.h"
+#include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lines.h"
 #include "hospital/ipd/ipd_lookup.h"
@@ -127,15 +128,18 @@ void FRMNKOTE::wireGrid()
         // refused as such a TO is, as the save refuses it. The days of a line that keeps
         // the time the IPD bill stored, taken again, leave that time to be stored.
         const bool anew = text.trimmed() != MF2->text(row, NO_OF_DAYS).trimmed();
+        const QString what = QStringLiteral("NO OF DAYS \"%1\"").arg(text.trimmed());
+        const QDate end = editPeriodEnd(numtext::fromBoxText(MF2->text(row, FROM)), days, MF2->text(row, FM));
         if (anew || !keepsStoredTime(MF2->text(row, TO), m_kept.value(row)))
-            if (const QString late = hospital::endsAfterDischarge(
-                    QStringLiteral("NO OF DAYS \"%1\"").arg(text.trimmed()),
-                    editPeriodEnd(numtext::fromBoxText(MF2->text(row, FROM)), days, MF2->text(row, FM)),
-                    txt_d_dt->date(), MF2->text(row, FM));
+            if (const QString late = hospital::endsAfterDischarge(what, end, txt_d_dt->date(), MF2->text(row, FM));
                 !late.isEmpty()) {
                 refuse(late);
                 return false;
             }
+        // Days typed anew that run past today are asked about; the days shown taken
+        // again were taken before.
+        if (anew && !hospital::takesChargeAhead(what, end, txt_d_dt->date(), MF2->text(row, FM)))
+            return false;
         // A count typed anew moves the line's TO; the days shown taken again do not.
         m_countTypedRow = anew ? row : -1;
         return true;
@@ -196,13 +200,14 @@ void FRMNKOTE::wireGrid()
                        .arg(numtext::boxText(start)));
             return false;
         }
-        if (const QString late = hospital::endsAfterDischarge(QStringLiteral("TO \"%1\"").arg(text), end,
-                                                              txt_d_dt->date(), MF2->text(row, FM));
+        const QString what = QStringLiteral("TO \"%1\"").arg(text);
+        if (const QString late = hospital::endsAfterDischarge(what, end, txt_d_dt->date(), MF2->text(row, FM));
             !late.isEmpty()) {
             refuse(late);
             return false;
         }
-        return true;
+        return text.trimmed() == MF2->text(row, TO).trimmed()
+               || hospital::takesChargeAhead(what, end, txt_d_dt->date(), MF2->text(row, FM));
     });
     MF2 = new EntryGrid(this,
                         {{.title = QStringLiteral("PARTICULARS"),

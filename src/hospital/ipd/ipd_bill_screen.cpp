@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_bill.h"
+#include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lookup.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
@@ -71,6 +72,14 @@ void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
     b.discountPercent = percent.ok() && percent.value > 0 ? percent.value : 0;
     const cellreader::Reading fine = cellreader::boxReading(x.fine);
     b.fine = fine.ok() ? money::Paise::fromRupees(fine.value) : money::Paise();
+}
+
+bool takesChargeAhead(const QString& what, const QDate& end, const QDate& discharged, const QString& feeMode)
+{
+    const QString question = chargeAheadQuestion(what, end, discharged, QDate::currentDate(), feeMode);
+    return question.isEmpty()
+           || MessageBox::show(question, MessageBox::YesNo, MessageBox::Question, QString(), MessageBox::No)
+                  == MessageBox::Yes;
 }
 
 bool readsFooter(QLineEdit* discountPercent, QLineEdit* fine)

@@ -50,6 +50,11 @@ void readIpdBoxes(const IpdBillBoxes& boxes, IpdBill& bill);
 // shown, the keyboard in its box.
 bool readsFooter(QLineEdit* discountPercent, QLineEdit* fine);
 
+// A charge that ends on `end` is taken only when the clerk says so when it runs past
+// the discharge or past today (chargeAheadQuestion); No, the answer Enter gives, takes
+// nothing. True when the charge is taken.
+bool takesChargeAhead(const QString& what, const QDate& end, const QDate& discharged, const QString& feeMode);
+
 // The base of the IPD bill and its edit: the header boxes of the admission, the grid of
 // lines and its charge list, the bank boxes of the footer, and the steps both screens
 // take alike. Each screen builds the boxes in its own layout, sets its document flow

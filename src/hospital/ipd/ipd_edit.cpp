@@ -178,7 +178,8 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
             box = QStringLiteral(" ");
     };
     blankIfNull(rows.first(), "D_TM", v.bill.admissionTime);
-    blankIfNull(rows.first(), "D_DTM", v.bill.dischargeTime);
+    if (v.bill.dischargeDate.isValid())
+        blankIfNull(rows.first(), "D_DTM", v.bill.dischargeTime);
     if (loaded->rows.totals) {
         blankIfNull(*loaded->rows.totals, "DBANK", v.bill.bank);
         blankIfNull(*loaded->rows.totals, "DBKDT", v.bill.chequeDate);
@@ -262,6 +263,19 @@ QString endsAfterDischarge(const QString& what, const QDate& end, const QDate& d
         return QString();
     return QStringLiteral("%1 ENDS THE CHARGE ON %2, AFTER THE DISCHARGE ON %3: A CHARGE ENDS WITHIN THE STAY")
         .arg(what, numtext::boxText(end), numtext::boxText(discharged));
+}
+
+QString chargeAheadQuestion(const QString& what, const QDate& end, const QDate& discharged, const QDate& today,
+                            const QString& feeMode)
+{
+    const QString anyway = QStringLiteral(". TAKE IT ALL THE SAME ?");
+    if (const QString late = endsAfterDischarge(what, end, discharged, feeMode); !late.isEmpty())
+        return late + anyway;
+    if (!end.isValid() || !today.isValid() || end <= today || feeMode.trimmed() == FixedFeeMode)
+        return QString();
+    return QStringLiteral("%1 ENDS THE CHARGE ON %2, AFTER TODAY %3: ITS LAST DAYS HAVE NOT YET PASSED")
+               .arg(what, numtext::boxText(end), numtext::boxText(today))
+           + anyway;
 }
 
 QString lineEndsAfterDischarge(const IpdLine& line, int row, const QDate& discharged)

@@ -44,6 +44,13 @@ money::Paise editLineTotal(double count, money::Paise charge, const QString& fee
 // empty when it ends in time, or when the discharge or the end is not known. A fixed
 // charge runs a year whatever the stay and is no period of it.
 QString endsAfterDischarge(const QString& what, const QDate& end, const QDate& discharged, const QString& feeMode);
+// The question asked before a charge that ends on `end` is taken, `what` naming the cell
+// and its text: when it ends after the discharge (endsAfterDischarge's words: the IPD bill
+// asks, the edit refuses such a charge first) or after `today` (a bill "so far" charging
+// days not yet passed); empty when it ends within the stay and by today, when the end is
+// not known, and for a fixed charge. No is the answer that keeps the charge out.
+QString chargeAheadQuestion(const QString& what, const QDate& end, const QDate& discharged, const QDate& today,
+                            const QString& feeMode);
 // The same for a stored or gathered line, its TO a date (a time the IPD bill kept is no
 // period's end): the store's check, naming the line.
 QString lineEndsAfterDischarge(const IpdLine& line, int row, const QDate& discharged);

@@ -155,4 +155,9 @@ QDate dtcalto(const QDate& start, double days)
     return start.addDays(qint64(std::ceil(days)) - 1);
 }
 
+QString dischargeTimeOf(const IpdBill& bill)
+{
+    return bill.dischargeDate.isValid() ? bill.dischargeTime : QString();
+}
+
 } // namespace hospital

@@ -72,6 +72,11 @@ QString storedFigureText(double value);
 // to the paisa, else as stored, so that the box's reader judges what is stored.
 QString proposedRateText(const QString& stored);
 
+// The discharge time a bill holds: the time beside its discharge date; none for a
+// patient still in the ward (no discharge date), whatever the time box holds, so that no
+// store, screen or print tells of a discharge that did not happen.
+QString dischargeTimeOf(const IpdBill& bill);
+
 // The line-date check of the entry row on the box's "dd/mm/yyyy" text: "" when it is a
 // date after the year 2000, else the message to show.
 inline const QString DateHasBlank = QStringLiteral("INVALID DATE PLEASE ENTER DATE (DD/MM/YYYY)");

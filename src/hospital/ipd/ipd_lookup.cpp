@@ -3,6 +3,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "hospital/ipd/ipd_lines.h"
 
 #include <QSqlRecord>
 
@@ -207,7 +208,11 @@ Result<std::optional<IpdPick>> ipdDoctor(QSqlDatabase db, const QString& name)
 
 Result<LoadedBill<IpdBill>> loadIpdBill(QSqlDatabase db, int yearCode, qint64 number)
 {
-    return loadBill(db, yearCode, ipdLoad(), number);
+    auto loaded = loadBill(db, yearCode, ipdLoad(), number);
+    // A time stored without a discharge date (by an earlier build) is no discharge.
+    if (loaded)
+        loaded->bill.dischargeTime = dischargeTimeOf(loaded->bill);
+    return loaded;
 }
 
 bool ipdBillCancelled(const StoredBill& rows)

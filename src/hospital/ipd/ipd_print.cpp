@@ -59,6 +59,13 @@ struct StageLine
     QString deptCode, deptName;
 };
 
+// The discharge as the bill prints it: its own discharge date; one blank for a patient
+// still in the ward, whose bill is one so far.
+QString dischargeText(const IpdBill& bill)
+{
+    return bill.dischargeDate.isValid() ? numtext::dashText(bill.dischargeDate) : QStringLiteral(" ");
+}
+
 db::Values stageRow(const IpdBill& bill, const StageHead& head, const IpdFigures& figures,
                     const IpdStageTexts& texts, const StageLine& l, const QStringList& totals)
 {
@@ -101,8 +108,8 @@ db::Values stageRow(const IpdBill& bill, const StageHead& head, const IpdFigures
         {QStringLiteral("T_AGE_SEX"), boxOrBlank(bill.ageSex)},
         {QStringLiteral("T_DR"), boxOrBlank(bill.doctor)},
         {QStringLiteral("T_MOBILE"), boxOrBlank(bill.mobile)},
-        {QStringLiteral("T_DCH_DT"), head.billDate},
-        {QStringLiteral("T_DCH_TM"), boxOrBlank(bill.dischargeTime)},
+        {QStringLiteral("T_DCH_DT"), dischargeText(bill)},
+        {QStringLiteral("T_DCH_TM"), boxOrBlank(dischargeTimeOf(bill))},
         {QStringLiteral("T_DP_CODE"), l.deptCode},
         {QStringLiteral("T_DP_NAME"), l.deptName},
         {QStringLiteral("T_TOTAL"), totals.value(0)},
@@ -157,25 +164,26 @@ QString periodText(const QString& cell)
 namespace {
 
 // The receipt rows after the line rows: one per receipt of the stay that has a pay mode,
-// numbered among the receipts, dated by the receipt (else by the row before), carrying
-// the line rows' figures (none when no line was staged).
+// numbered on from the last line's number, dated by the receipt (else by the row
+// before), with no rate or quantity (a receipt is no charge), carrying the line rows'
+// figures (none when no line was staged).
 Status stageReceipts(db::Tx& tx, const db::TableRef& table, const IpdBill& bill, StageHead head,
                      const IpdFigures& figures, const IpdStageTexts& texts, const QStringList& totals,
-                     QString lastDate, int& rows)
+                     QString lastDate, int lastSerial, int& rows)
 {
     const QString blank = QStringLiteral(" ");
     if (totals.isEmpty())
         head.net.clear();
-    int serial = 0;
+    int serial = lastSerial;
     for (const IpdReceipt& r : bill.receipts) {
-        ++serial;
         if (r.payMode.isEmpty())
             continue;
+        ++serial;
         if (r.date.isValid())
             lastDate = numtext::dashText(r.date);
         const QString particulars =
             QStringLiteral("REC. NO. ") + QString::number(qMax<qint64>(r.number, 0)) + blank + r.payMode;
-        const StageLine line{particulars, lastDate, r.time, blank, QStringLiteral("1"), QStringLiteral("1"),
+        const StageLine line{particulars, lastDate, r.time, blank, blank, blank,
                              amountText(std::max(r.amount, money::Paise())), serial,
                              QString::number(texts.receiptDeptCode), QStringLiteral("Payment Received")};
         if (Status s = db::insert(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
@@ -210,7 +218,7 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
         if (Status s = db::insert(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
             return s;
     }
-    return stageReceipts(tx, table, bill, head, figures, texts, totals, lastDate, rows);
+    return stageReceipts(tx, table, bill, head, figures, texts, totals, lastDate, rows, rows);
 }
 
 Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& figures, const IpdStageTexts& texts,
@@ -229,6 +237,7 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
     head.payment = amountText(edit.payment);
     const QStringList totals = figureTotals(figures);
     int rows = 0;
+    int lastSerial = 0;
     QString lastDate;
     for (const CountedLine& l : chargeableLines(bill.lines)) {
         lastDate = l.date.isValid() ? numtext::dashText(l.date) : lastDate;
@@ -245,8 +254,9 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
         if (Status s = db::insert(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
             return s;
         ++rows;
+        lastSerial = l.row;
     }
-    return stageReceipts(tx, table, bill, head, figures, texts, totals, lastDate, rows);
+    return stageReceipts(tx, table, bill, head, figures, texts, totals, lastDate, lastSerial, rows);
 }
 
 Result<std::optional<IpdBill>> storedIpdBill(QSqlDatabase data, int yearCode, qint64 number)
@@ -283,7 +293,15 @@ StagedReport ipdReport(const QString& reportName, const RptSettings& settings)
 
 Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings)
 {
-    return stagedPages(ipdReport(reportName, settings), printDb, settings, {});
+    // A bill of a patient still in the ward says nothing of a discharge.
+    const auto staged = stagedRows(printDb, StageTable);
+    if (!staged)
+        return staged.status();
+    report::Captions captions;
+    if (staged->rowCount() > 0 && staged->value(0, QStringLiteral("T_DCH_DT")).toString().trimmed().isEmpty())
+        for (const char* label : {"DchDateLabel", "DchTimeLabel"})
+            captions.insert(QLatin1String(label), QString());
+    return stagedPages(ipdReport(reportName, settings), printDb, settings, captions);
 }
 
 Status printIpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings)

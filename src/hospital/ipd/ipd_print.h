@@ -36,8 +36,8 @@ Result<int> receiptDepartmentCode(QSqlDatabase data);
 
 // Empties temp_nfee and writes, inside tx (a unit of work on db::print()), one row per
 // counted line of the bill (the lines the save stores: ipd_lines.h), then one row per
-// receipt of the stay that has a pay mode, each with the header and the footer's
-// figures. Fails, staging nothing, when a statement is refused; the status counts the
+// receipt of the stay that has a pay mode, numbered on from the lines, with no rate or
+// quantity, each with the header and the footer's figures. Fails, staging nothing, when a statement is refused; the status counts the
 // rows.
 Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, const IpdStageTexts& texts);
 
@@ -70,7 +70,9 @@ QString ipdReportName(int reportType);
 RecordSet reprintRows(const IpdBill& bill);
 
 // The named report over the staged rows, with the settings' margins: top, the IPD
-// bottom margin, left, right (a fraction of a twip rounded half to even).
+// bottom margin, left, right (a fraction of a twip rounded half to even). The staged
+// rows carry the bill's own discharge date and time; a bill without one (a patient
+// still in the ward) prints no "Discharged on:" and no discharge time.
 Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings);
 
 // An IPD bill screen's print: `stage` fills temp_nfee in one unit of work on PRINT.db,

@@ -62,7 +62,7 @@ db::Values lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int sl
             // A bill made while the patient is still in the ward (a bill so far) stores no
             // discharge: the IPD edit then bounds no later charge by it.
             {QStringLiteral("D_DT"), dateOrNull(b.dischargeDate)},
-            {QStringLiteral("D_DTM"), boxOrBlank(b.dischargeTime)},
+            {QStringLiteral("D_DTM"), boxOrBlank(dischargeTimeOf(b))},
             {QStringLiteral("d_AGE_sex"), b.ageSex},
             {QStringLiteral("D_MOBILE"), boxOrBlank(b.mobile)},
             {QStringLiteral("D_DR"), boxOrBlank(b.doctor)},

@@ -291,15 +291,24 @@ QString FRMBILL::lineRefusal(int row, int column, const QString& typed) const
 {
     if (column != QTY && column != RATE && column != AMOUNT)
         return {};
-    const auto figure = [&](int c) {
-        const QString title = MF2->column(c).title;
-        return c == column ? cellreader::read(typed, title).value : cellreader::heldFigure(MF2->text(row, c), title);
+    // The typed text by its column's reader, every other cell as its reader took it.
+    QString refused;
+    const auto figure = [&](int r, int c) {
+        const EntryGrid::Column& col = MF2->column(c);
+        const cellreader::Reading read = r == row && c == column
+                                             ? cellreader::read(typed, col.title, cellreader::Typed(col.readAs))
+                                             : cellreader::cellReading(MF2, r, c);
+        if (!read.ok() && refused.isEmpty())
+            refused = read.refusal;
+        return read.value;
     };
-    const double line = column == AMOUNT ? figure(AMOUNT) : hospital::labLineAmount(figure(QTY), figure(RATE));
+    const double line = column == AMOUNT ? figure(row, AMOUNT) : hospital::labLineAmount(figure(row, QTY), figure(row, RATE));
     double total = line;
     for (int r = 0; r < MF2->rowCount(); ++r)
         if (r != row)
-            total += cellreader::heldFigure(MF2->text(r, AMOUNT), MF2->column(AMOUNT).title);
+            total += figure(r, AMOUNT);
+    if (!refused.isEmpty())
+        return refused;
     return docguard::totalRefusal(QStringLiteral("LINE %1").arg(row + 1), total);
 }
 

@@ -172,9 +172,20 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
     CLEAR_FIELDS();
     if (m_handingOver && !loaded->hasLines)
         MessageBox::show(hospital::OpdLinesNotFound);
-    showBill(loaded->bill);
-    m_doc->shownLoaded(n, hospital::isCancelMark(loaded->bill.remarks));
+    // A cancelled bill shows as it stood before its cancel, marked, and is not saved again.
+    const bool cancelled = hospital::isCancelMark(loaded->bill.remarks);
+    if (cancelled) {
+        const auto before = hospital::opdBillBeforeCancel(db::data(), a.YearCode, loaded->bill);
+        if (!before)
+            return before.status();
+        showBill(*before);
+    } else {
+        showBill(loaded->bill);
+    }
+    m_doc->shownLoaded(n, cancelled);
     markClean();
+    if (cancelled)
+        MessageBox::show(hospital::OpdShownCancelled);
     return true;
 }
 

@@ -177,7 +177,11 @@ void FRMNKOTOE::PRT()
     p.lines = *lines;
     p.total = TOT;
     p.netWords = words::NTOWORD(db::data(), footer->sums().figures.net.count() / 100);
-    namedreport::Request r = otherChargesRequest(p, working(*this));
-    r.pictures = labLogo(app(), paths::programFolder());
-    previewer(r);
+    Result<namedreport::Request> r = otherChargesRequest(p, working(*this));
+    if (!r) {
+        MessageBox::show(r.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    r->pictures = labLogo(app(), paths::programFolder());
+    previewer(*r);
 }

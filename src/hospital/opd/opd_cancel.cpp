@@ -196,7 +196,7 @@ Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::Later
                        "RATE, AMOUNT, ?, ?, DCLASS FROM %2 WHERE BILL_NO = ? AND TRIM(IFNULL(BREMARK, '')) NOT IN (?, ?) "
                        "ORDER BY rowid")
             .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(), sales.sqlName()),
-        {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), deleted ? DeletedOpdBill : QStringLiteral(""),
+        {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), deleted ? DeletedOpdBill : CancelledOpdBill,
          numtext::isoText(*on), deleted ? QStringLiteral("DELETED") : CancelledMark, billNo, CancelledMark,
          QStringLiteral("CANCEL")});
     return kept ? Status::success() : kept.status();

@@ -80,10 +80,11 @@ Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bil
 // Keeps the bill's lines as they stand, before a cancel or delete changes them, in the
 // year's cancelled lines (SALES_CAN) under the act: its mark (CAN_ACT "CANCELLED" or
 // "DELETED"), its day (CAN_DT, the day its reversal is posted on, accounts::actDay) and
-// the line's doctor. The cancelled bills list shows them, a deleted bill's with the
-// reason DeletedOpdBill; the OPD register counts them as made on the bill's day and
+// the line's doctor. The cancelled bills list shows them with the reason
+// CancelledOpdBill or DeletedOpdBill; the OPD register counts them as made on the bill's day and
 // taken off on the act's. Lines a cancel has marked already are not kept again.
 inline const QString DeletedOpdBill = QStringLiteral("OPD BILL DELETED");
+inline const QString CancelledOpdBill = QStringLiteral("OPD BILL CANCELLED");
 Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::LaterAct act);
 
 // A bill number whose bill was deleted: no line and no totals row stays under it, its

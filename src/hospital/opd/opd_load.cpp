@@ -1,5 +1,11 @@
 #include "hospital/opd/opd_load.h"
 
+#include "accounts/posting/document_story.h"
+#include "db/schema.h"
+#include "db/database.h"
+
+#include <QSqlRecord>
+
 namespace hospital {
 
 const BillLoad<OpdBill, OpdLine>& opdBillLoad()
@@ -49,6 +55,78 @@ Result<LoadedOpdBill> loadOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
         if (l.taxRate > 0)
             out.taxable = (out.taxable + l.amount).toWholeRupees();
     return out;
+}
+
+namespace {
+
+// What the screen shows of a bill from rows as it stood: its lines, and from its story
+// the header of its first line and its footer's inputs (a cancel's kept lines hold only
+// the patient and the doctor of the header); the rest as stored now.
+OpdBill shownAsItStood(const OpdBill& stored, const QList<QSqlRecord>& lines, const std::optional<QSqlRecord>& totals,
+                       bool wholeHeader)
+{
+    const BillLoad<OpdBill, OpdLine>& how = opdBillLoad();
+    OpdBill b = stored;
+    if (wholeHeader) {
+        how.header.apply(lines.first(), b);
+    } else {
+        b.name = storedText(lines.first().value(QStringLiteral("WT_NAME")));
+        b.doctor = storedText(lines.first().value(QStringLiteral("DCLASS")));
+    }
+    b.lines.clear();
+    for (const QSqlRecord& r : lines) {
+        OpdLine l{};
+        how.line.apply(r, l);
+        b.lines.append(l);
+    }
+    if (totals) {
+        how.totals.apply(*totals, b);
+        b.paid = stored.paid;
+    }
+    // The bill stays dated, timed and marked as stored.
+    b.date = stored.date;
+    b.time = stored.time;
+    b.remarks = stored.remarks;
+    return b;
+}
+
+} // namespace
+
+Result<OpdBill> opdBillBeforeCancel(QSqlDatabase db, int yearCode, const OpdBill& stored)
+{
+    const QString story = db::TableRef::year(yearCode, story::StoryTable).sqlName();
+    const auto act = db::scalar(db,
+                                QStringLiteral("SELECT rowid FROM %1 WHERE KIND = ? AND DOC_NO = ? AND "
+                                               "TRIM(IFNULL(ACT, '')) NOT IN (?, ?) ORDER BY rowid DESC LIMIT 1")
+                                    .arg(story),
+                                {story::opdKind().name(), stored.billNo, story::CancelledMark, story::DeletedMark});
+    if (!act)
+        return act.status();
+    if (!act->isNull()) {
+        const auto lines = db::query(db, QStringLiteral("SELECT * FROM %1 WHERE ACT_ID = ? ORDER BY SEQ")
+                                             .arg(db::TableRef::year(yearCode, schema::storyTableName(QStringLiteral("SALES"))).sqlName()),
+                                     {*act});
+        if (!lines)
+            return lines.status();
+        const auto totals = db::query(db, QStringLiteral("SELECT * FROM %1 WHERE ACT_ID = ? ORDER BY SEQ LIMIT 1")
+                                              .arg(db::TableRef::year(yearCode, schema::storyTableName(QStringLiteral("DSALE"))).sqlName()),
+                                      {*act});
+        if (!totals)
+            return totals.status();
+        if (!lines->isEmpty())
+            return shownAsItStood(stored, *lines,
+                                  totals->isEmpty() ? std::optional<QSqlRecord>() : std::optional<QSqlRecord>(totals->first()),
+                                  true);
+    }
+    // Cancelled before its story was kept: the lines its cancel kept.
+    const auto kept = db::query(db, QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ? AND CAN_ACT = ? ORDER BY rowid")
+                                        .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName()),
+                                {stored.billNo, story::CancelledMark});
+    if (!kept)
+        return kept.status();
+    if (kept->isEmpty())
+        return stored;
+    return shownAsItStood(stored, *kept, std::nullopt, false);
 }
 
 } // namespace hospital

@@ -40,6 +40,17 @@ struct LoadedOpdBill
 // failure carries the database's text.
 Result<LoadedOpdBill> loadOpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
 
+// The text the OPD screen shows over a cancelled bill it opens.
+inline const QString OpdShownCancelled = QStringLiteral("THIS BILL IS CANCELLED");
+
+// A bill the OPD screen's cancel took out (its stored lines and figures at 0) as it stood
+// before the cancel, for the screen to show: the patient, doctor, lines and footer of the
+// bill's last act before the cancel in its story; for a bill cancelled before its story
+// was kept, the patient and the lines the cancel kept (SALES_CAN). The rest (date, time,
+// mobile, the stored payment of 0, the cancel mark) stays as `stored` holds it. `stored`
+// unchanged when neither is kept.
+Result<OpdBill> opdBillBeforeCancel(QSqlDatabase db, int yearCode, const OpdBill& stored);
+
 // The load's configuration: tables and columns of the OPD bill.
 const BillLoad<OpdBill, OpdLine>& opdBillLoad();
 

@@ -154,7 +154,7 @@ Status deleteOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase 
     return change(tx, yearCode, billNo, users, userName, Change::Delete);
 }
 
-RecordSet otherChargesRows(const QList<OtherChargesLine>& lines)
+Result<RecordSet> otherChargesRows(const QList<OtherChargesLine>& lines)
 {
     RecordSet rows({{QStringLiteral("SL"), QMetaType::fromType<int>()},
                     {QStringLiteral("ICODE"), QMetaType::fromType<double>()},
@@ -163,14 +163,23 @@ RecordSet otherChargesRows(const QList<OtherChargesLine>& lines)
                     {QStringLiteral("RATE"), QMetaType::fromType<double>()},
                     {QStringLiteral("AMOUNT"), QMetaType::fromType<double>()}});
     int sl = 0;
-    for (const OtherChargesLine& l : lines)
-        rows.addRow({++sl, QVariant(), l.item, cellreader::heldFigure(l.qty, QStringLiteral("QTY")),
-                     cellreader::heldFigure(l.rate, QStringLiteral("RATE")), l.value.rupees()});
+    for (const OtherChargesLine& l : lines) {
+        const Result<double> qty = cellreader::writtenFigure(l.qty, QStringLiteral("QTY"));
+        if (!qty)
+            return qty.status();
+        const Result<double> rate = cellreader::writtenFigure(l.rate, QStringLiteral("RATE"));
+        if (!rate)
+            return rate.status();
+        rows.addRow({++sl, QVariant(), l.item, *qty, *rate, l.value.rupees()});
+    }
     return rows;
 }
 
-namedreport::Request otherChargesRequest(const OtherChargesPrint& p, const FirmTexts& firm)
+Result<namedreport::Request> otherChargesRequest(const OtherChargesPrint& p, const FirmTexts& firm)
 {
+    Result<RecordSet> rows = otherChargesRows(p.lines);
+    if (!rows)
+        return rows.status();
     report::Captions c = namedreport::firmCaptions(firm);
     c.insert(QStringLiteral("lblkot"), p.billNo);
     c.insert(QStringLiteral("lbldt"), p.date);
@@ -184,10 +193,13 @@ namedreport::Request otherChargesRequest(const OtherChargesPrint& p, const FirmT
     c.insert(QStringLiteral("lblpaymod"), p.payMode);
     c.insert(QStringLiteral("LBLBANK"), p.bank);
     c.insert(QStringLiteral("LBLBKDT"), p.bankDate);
-    // The payment box may hold its amount with digit groups ("1,500.00").
-    const double paid = numtext::cellValue(p.payment);
-    c.insert(QStringLiteral("lblpayment"), paid > 0 ? numtext::hashesText(paid) : QString());
-    return namedreport::Request{QStringLiteral("RPTTRTP"), otherChargesRows(p.lines), c, 567, {}};
+    // The payment box may hold its amount with digit groups ("1,500.00"); its reader took
+    // it, so a text that reads none is refused here too.
+    const cellreader::Reading paid = cellreader::read(p.payment, QStringLiteral("PAYMENT"));
+    if (!paid.ok())
+        return Result<namedreport::Request>::refusal(paid.refusal);
+    c.insert(QStringLiteral("lblpayment"), paid.value > 0 ? numtext::hashesText(paid.value) : QString());
+    return namedreport::Request{QStringLiteral("RPTTRTP"), std::move(*rows), c, 567, {}};
 }
 
 } // namespace hospital

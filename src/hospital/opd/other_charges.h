@@ -119,12 +119,13 @@ struct OtherChargesPrint
 };
 
 // The detail rows of the print: one per line, numbered from 1, with its item, quantity,
-// rate and amount as numbers (ICODE empty). Built afresh from the lines each time.
-RecordSet otherChargesRows(const QList<OtherChargesLine>& lines);
+// rate and amount as numbers (ICODE empty). Built afresh from the lines each time; a
+// quantity or rate the screen wrote that reads no figure refuses the print in words.
+Result<RecordSet> otherChargesRows(const QList<OtherChargesLine>& lines);
 
 // The receipt RPTTRTP over those rows, with the header, total, words, bank and payment
 // as run-time captions and the firm's heading lines. The payment shows only when the
 // number its text begins with is above 0.
-namedreport::Request otherChargesRequest(const OtherChargesPrint& print, const FirmTexts& firm);
+Result<namedreport::Request> otherChargesRequest(const OtherChargesPrint& print, const FirmTexts& firm);
 
 } // namespace hospital

@@ -312,7 +312,8 @@ void FRMNKOTR::ES_CALL2()
     } else if (footer->tlist->isVisible()) {
         footer->tlist->hide();
     }
-    if (MessageBox::confirm(QuitQuestion))
+    // Asked only over typed work: a screen with nothing typed closes at once.
+    if (m_doc->mayQuit(QuitQuestion))
         Unload();
 }
 

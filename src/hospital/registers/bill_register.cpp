@@ -28,9 +28,10 @@ struct Source
     QString bill, date, name, amount, doctor;
     QStringList fixedColumns, fixedHeadings;
     QStringList dateColumns; // the fixed columns that hold dates
-    // The column a later act's row shows in the date's cell instead of the act's day (the
-    // IPD bill's own discharge); none where that cell shows the act's day.
-    QString actRowDate;
+    // The column every row of a bill shows in the date's cell, its own row's and a later
+    // act's (the IPD bill's own discharge, blank for a patient still in the ward); none
+    // where that cell shows the bill's date, or the act's day.
+    QString shownDate;
     QString headName;        // the heads' name column
     QString remark;          // the lines' cancel mark
     // The bill totals shown after TOTAL: the table holding one row per bill, its
@@ -127,7 +128,7 @@ public:
         const db::TableRef heads = db::TableRef::year(yearCode, s.headsTable);
         m_names.insert(QStringLiteral("heads"), heads.sqlName());
         QStringList columns;
-        for (const QString& c : QStringList{s.bill, s.date, s.name, s.amount, s.doctor, s.remark, s.actRowDate} + s.fixedColumns)
+        for (const QString& c : QStringList{s.bill, s.date, s.name, s.amount, s.doctor, s.remark, s.shownDate} + s.fixedColumns)
             if (!c.isEmpty() && !columns.contains(c)) {
                 columns << c;
                 take(lines, c, c);
@@ -348,15 +349,15 @@ QString billKey(const QVariant& billNo, const QVariant& day, const QVariant& act
 Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<QString, int>& billIndex)
 {
     // MIN(RID) takes the other columns from the bill's first line.
-    const QString actRowDate = in.source.actRowDate.isEmpty()
-                                   ? QStringLiteral("NULL")
-                                   : QStringLiteral("l.{%1}").arg(in.source.actRowDate);
+    const QString shownDate = in.source.shownDate.isEmpty()
+                                  ? QStringLiteral("NULL")
+                                  : QStringLiteral("l.{%1}").arg(in.source.shownDate);
     const auto bills = db::query(
         db,
         in.st.sql(QStringLiteral("SELECT %1, l.ACT, l.ACTW, MIN(l.RID), l.{%3}, l.{%4}, %5 FROM {lines} l WHERE %2 "
                                  "GROUP BY l.{%3}, l.{%4}, l.ACT, l.ACTW ORDER BY l.{%3}, MIN(l.RID)")
                       .arg(columnList(QStringLiteral("l"), in.source.fixedColumns),
-                           in.st.periodCondition(in.byDoctor), in.source.bill, in.source.date, actRowDate)),
+                           in.st.periodCondition(in.byDoctor), in.source.bill, in.source.date, shownDate)),
         in.values);
     if (!bills)
         return bills.status();
@@ -386,10 +387,10 @@ Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<QStri
         b.isAct = r.value(fixed).toInt() == 1;
         b.deleted = r.value(fixed + 1).toString() == story::DeletedMark;
         b.changed = r.value(fixed + 1).toString() == story::ChangedMark;
-        // A later act counts on its own day, but its row shows the bill's own date where
+        // A later act counts on its own day, but every row shows the bill's own date where
         // the bill has one of its own to show (the IPD bill's discharge, blank for a bill
-        // of a patient still in the ward).
-        if (b.isAct && !in.source.actRowDate.isEmpty() && dateColumn >= 0)
+        // of a patient still in the ward), its own row as a later act's.
+        if (!in.source.shownDate.isEmpty() && dateColumn >= 0)
             b.cells[dateColumn] = cellText(r.value(fixed + 5), true);
         b.amounts.resize(reg.heads.size());
         b.afterTotal.resize(in.source.totalsColumns.size());

@@ -253,6 +253,23 @@ void Form::keyPressEvent(QKeyEvent* e)
         tryQuit();
         return;
     }
+    // Alt+F4 closes the window in front: a window of its own as its frame's close does
+    // (the main window's is the program's Exit), a child of the main window by its QUIT.
+    if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier && m_altF4Closes) {
+        e->accept();
+        if (isWindow())
+            close();
+        else
+            tryQuit();
+        return;
+    }
+    // An Esc that no control took leaves the form, as its QUIT does.
+    if (events::isEscape(e) && m_escapeCloses) {
+        e->accept();
+        if (!e->isAutoRepeat())
+            tryQuit();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 

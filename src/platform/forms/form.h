@@ -84,6 +84,12 @@ protected:
     // A report window's Esc: it closes the window from whichever control holds the
     // keyboard (a control with an Esc of its own keeps it), by the window's QUIT.
     void closesOnEscape();
+    // Every form closes by Esc that no control of it took, and by Alt+F4, as by its QUIT
+    // (its quit question first): the keys that follow go to the window behind. A form
+    // whose screen gives Esc no meaning keeps it doing nothing (Alt+F4 still closes it);
+    // the desktop under the main window's children hands both keys on to the main window.
+    void escapeDoesNothing() { m_escapeCloses = false; }
+    void keysGoToMainWindow() { m_escapeCloses = false; m_altF4Closes = false; }
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     // Runs each time code shows the form through the registry (a menu item, a button,
@@ -95,8 +101,8 @@ protected:
 
     bool event(QEvent* e) override;
     // Enter on a focused push or tool button presses it, as Space does. A control that
-    // answers Enter itself has taken the key before it reaches the form. Ctrl+F4 is the
-    // form's QUIT.
+    // answers Enter itself has taken the key before it reaches the form. Ctrl+F4, Alt+F4
+    // and an Esc no control took are the form's QUIT.
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -110,6 +116,8 @@ private:
     QString m_name;
     Kind m_kind;
     bool m_unloaded = false;
+    bool m_escapeCloses = true;
+    bool m_altF4Closes = true;
     std::function<bool()> m_mayQuit;
     HandOver m_handOver;
     std::any m_context;

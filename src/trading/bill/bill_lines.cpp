@@ -10,9 +10,45 @@ namespace trading {
 namespace {
 
 // A figure the working line holds ("1,250.00" is 1250): the pop-ups write these texts
-// themselves from boxes their reader took, so they read by the same rule.
-double figure(const QString& text) { return cellreader::heldFigure(text, QStringLiteral("A LINE'S FIGURE")); }
-money::Paise moneyFigure(const QString& text) { return money::Paise::fromRupees(figure(text)); }
+// themselves from boxes their reader took, so they read by the same rule, and one that
+// reads none is refused, naming the figure.
+Result<double> held(const QString& text, const QString& what)
+{
+    return cellreader::writtenFigure(text, what);
+}
+
+// The working line's figures, read once.
+struct Held
+{
+    double before = 0, after = 0, discountPercent = 0, discountAmount = 0, tax = 0, conversion = 0, exTax = 0,
+           qty2nd = 0, rate2nd = 0, after2nd = 0;
+};
+
+// `where` names the line ("LINE 4"), or nothing.
+Result<Held> heldOf(const WorkLine& w, const QString& where = {})
+{
+    Held h;
+    const std::pair<double*, std::pair<const QString*, const char*>> figures[] = {
+        {&h.before, {&w.BFD_RATE, "PRICE BEFORE DISCOUNT"}},
+        {&h.after, {&w.AFD_RATE, "PRICE AFTER DISCOUNT"}},
+        {&h.discountPercent, {&w.SDISP, "DISCOUNT %"}},
+        {&h.discountAmount, {&w.DIS_AMT, "DISCOUNT"}},
+        {&h.tax, {&w.TAX_AMT, "TAX"}},
+        {&h.conversion, {&w.CNVF, "CONV. FACTOR"}},
+        {&h.exTax, {&w.PR_EX_TX, "RATE BEFORE TAX"}},
+        {&h.qty2nd, {&w.QTY_2ND, "QTY. IN THE SECOND UNIT"}},
+        {&h.rate2nd, {&w.RATE_2ND_UN, "PRICE PER SECOND UNIT"}},
+        {&h.after2nd, {&w.RAFD_2ND_UN, "PRICE PER SECOND UNIT AFTER DISCOUNT"}},
+    };
+    for (const auto& [to, from] : figures) {
+        const QString what = QLatin1String(from.second);
+        const Result<double> v = held(*from.first, where.isEmpty() ? what : where + QLatin1Char(' ') + what);
+        if (!v)
+            return v.status();
+        *to = *v;
+    }
+    return h;
+}
 
 // The grid's cells read through the cell reader, every digit and the sign kept as the
 // layouts store them; the first cell refused is kept with its line, and counts 0.
@@ -44,11 +80,17 @@ public:
             *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
         return r.value;
     }
-    // A quantity, rate or amount the layouts count only above 0.
-    double positive(const QString& text, const QString& where, const char* column, int row)
+    // A rate or an amount, read as its grid cell reads it: no sign, to the paisa. A store
+    // is reached not only by a screen, so a figure the cell would refuse is refused here
+    // by the same reader, never taken as 0.
+    double unsignedMoney(const QString& text, const QString& where, const char* column, int row)
     {
-        const double v = figure(text, where, column, row);
-        return v > 0 ? v : 0;
+        const cellreader::Reading r = cellreader::read(text, QLatin1String(column), cellreader::Typed::Unsigned);
+        if (const std::optional<double> n = numtext::number(text); !r.ok() && n && !money::fits(*n))
+            return *n;
+        if (!r.ok() && m_refusal && !m_refusal->refused())
+            *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
+        return r.value;
     }
 
 private:
@@ -68,28 +110,33 @@ bool samePaisa(double a, double b) { return money::paise(a) == money::paise(b); 
 
 QString lineName(int row) { return QStringLiteral("LINE %1").arg(row); }
 
-BillLine lineOf(int row, const ItemRow& r, CellReading& read)
+// The line as its cells read (a cell refused is kept by `read`), its working figures
+// as the pop-ups wrote them; one of those that reads none refuses the line.
+Result<BillLine> lineOf(int row, const ItemRow& r, CellReading& read)
 {
     const WorkLine& w = r.line;
+    const Result<Held> h = heldOf(w, lineName(row));
+    if (!h)
+        return h.status();
     const QString where = lineName(row);
     BillLine l;
     l.row = row;
     l.qty = read.quantity(r.cell[Qty], where, row);
-    l.rate = money::Paise::fromRupees(read.positive(r.cell[Rate], where, "RATE", row));
-    l.amount = money::Paise::fromRupees(money::round(read.figure(r.cell[Amount], where, "AMOUNT", row)));
+    l.rate = money::Paise::fromRupees(read.unsignedMoney(r.cell[Rate], where, "RATE", row));
+    l.amount = money::Paise::fromRupees(read.unsignedMoney(r.cell[Amount], where, "AMOUNT", row));
     l.igstRate = read.figure(r.cell[Igst], where, "IGST", row, true);
     l.cgstRate = read.figure(r.cell[Cgst], where, "CGST", row, true);
     l.sgstRate = read.figure(r.cell[Sgst], where, "SGST", row, true);
-    l.beforeDiscount = figure(w.BFD_RATE);
-    l.afterDiscount = moneyFigure(w.AFD_RATE);
-    l.discountPercent = figure(w.SDISP);
-    l.discountAmount = moneyFigure(w.DIS_AMT);
-    l.taxAmount = moneyFigure(w.TAX_AMT);
-    l.conversion = figure(w.CNVF);
-    l.priceExTax = moneyFigure(w.PR_EX_TX);
-    l.qty2nd = figure(w.QTY_2ND);
-    l.rate2nd = figure(w.RATE_2ND_UN);
-    l.afterDiscount2nd = moneyFigure(w.RAFD_2ND_UN);
+    l.beforeDiscount = h->before;
+    l.afterDiscount = money::Paise::fromRupees(h->after);
+    l.discountPercent = h->discountPercent;
+    l.discountAmount = money::Paise::fromRupees(h->discountAmount);
+    l.taxAmount = money::Paise::fromRupees(h->tax);
+    l.conversion = h->conversion;
+    l.priceExTax = money::Paise::fromRupees(h->exTax);
+    l.qty2nd = h->qty2nd;
+    l.rate2nd = h->rate2nd;
+    l.afterDiscount2nd = money::Paise::fromRupees(h->after2nd);
     return l;
 }
 
@@ -139,48 +186,57 @@ double secondUnitPrice(const WorkLine& line, double factor, double firstPrice)
     return firstPrice * factor;
 }
 
-void secondUnitFollows(WorkLine& w, double qty)
+Status secondUnitFollows(WorkLine& w, double qty)
 {
+    const Result<Held> h = heldOf(w);
+    if (!h)
+        return h.status();
     if (!hasSecondUnit(w)) {
         w.QTY_2ND.clear();
         w.RATE_2ND_UN.clear();
         const bool sameUnit = !w.UNIT_2ND.trimmed().isEmpty();
-        w.RAFD_2ND_UN = sameUnit && !w.AFD_RATE.isEmpty() ? grouped(money::round(figure(w.AFD_RATE))) : QString();
-        return;
+        w.RAFD_2ND_UN = sameUnit && !w.AFD_RATE.isEmpty() ? grouped(money::round(h->after)) : QString();
+        return Status::success();
     }
-    const double factor = figure(w.CNVF);
+    const double factor = h->conversion;
     w.QTY_2ND = secondUnitQuantity(w, qty, factor);
-    const double before = figure(w.BFD_RATE);
+    const double before = h->before;
     // A price the clerk typed per second unit stays while it gives the line's price.
-    const double typed = figure(w.RATE_2ND_UN);
-    const QString derived = fourPlaces(secondUnitPrice(w, factor, before));
+    const double typed = h->rate2nd;
+    const double derived = secondUnitPrice(w, factor, before);
+    const Result<double> derivedShown = held(fourPlaces(derived), QStringLiteral("PRICE PER SECOND UNIT"));
+    if (!derivedShown)
+        return derivedShown.status();
     if (!(w.RATE_2ND_UN.trimmed().size() > 0 && samePaisa(firstUnitPrice(w, factor, typed), before))
-        && typed != figure(derived))
-        w.RATE_2ND_UN = derived;
-    w.RAFD_2ND_UN = grouped(money::round(secondUnitPrice(w, factor, figure(w.AFD_RATE))));
+        && typed != *derivedShown)
+        w.RATE_2ND_UN = fourPlaces(derived);
+    w.RAFD_2ND_UN = grouped(money::round(secondUnitPrice(w, factor, h->after)));
+    return Status::success();
 }
 
 QString secondUnitRefusal(int row, double qty, const WorkLine& line)
 {
     WorkLine due = line;
-    secondUnitFollows(due, qty);
-    const auto differs = [](const QString& stored, const QString& worked) {
-        return money::paise(figure(stored)) != money::paise(figure(worked));
-    };
-    const bool qtyDiffers = differs(line.QTY_2ND, due.QTY_2ND);
-    if (!qtyDiffers && figure(line.RATE_2ND_UN) == figure(due.RATE_2ND_UN) && !differs(line.RAFD_2ND_UN, due.RAFD_2ND_UN))
+    if (const Status worked = secondUnitFollows(due, qty); !worked)
+        return worked.error();
+    const Result<Held> stood = heldOf(line, lineName(row));
+    const Result<Held> worked = heldOf(due, lineName(row));
+    if (!stood || !worked)
+        return stood ? worked.error() : stood.error();
+    const bool qtyDiffers = money::paise(stood->qty2nd) != money::paise(worked->qty2nd);
+    const bool afterDiffers = money::paise(stood->after2nd) != money::paise(worked->after2nd);
+    if (!qtyDiffers && stood->rate2nd == worked->rate2nd && !afterDiffers)
         return {};
     const QString unit = hasSecondUnit(line) ? line.UNIT_2ND.trimmed() : line.IST_UNIT.trimmed();
     if (qtyDiffers)
         return QStringLiteral("LINE %1: ITS QTY. IN %2 IS %3, NOT %4")
             .arg(row)
-            .arg(unit, numtext::plainNumber(figure(due.QTY_2ND)), numtext::plainNumber(figure(line.QTY_2ND)));
-    const bool before = figure(line.RATE_2ND_UN) != figure(due.RATE_2ND_UN);
+            .arg(unit, numtext::plainNumber(worked->qty2nd), numtext::plainNumber(stood->qty2nd));
+    const bool before = stood->rate2nd != worked->rate2nd;
     return QStringLiteral("LINE %1: ITS PRICE PER %2 %3 IS %4, NOT %5")
         .arg(row)
         .arg(unit, before ? QStringLiteral("BEFORE DISCOUNT") : QStringLiteral("AFTER DISCOUNT"),
-             before ? due.RATE_2ND_UN : grouped(figure(due.RAFD_2ND_UN)),
-             before ? line.RATE_2ND_UN : grouped(figure(line.RAFD_2ND_UN)));
+             before ? due.RATE_2ND_UN : grouped(worked->after2nd), before ? line.RATE_2ND_UN : grouped(stood->after2nd));
 }
 
 money::Paise lineAmount(double qty, money::Paise rate) { return money::Paise::fromRupees(qty * rate.rupees()); }
@@ -190,12 +246,16 @@ money::Paise lineDiscount(double qty, double priceBefore, double priceAfter)
     return money::Paise(money::paise(qty * priceBefore) - money::paise(qty * priceAfter));
 }
 
-void amountFollows(ItemRow& r)
+Status amountFollows(ItemRow& r)
 {
     if (r.cell[Qty].trimmed().isEmpty() && r.cell[Rate].trimmed().isEmpty())
-        return;
+        return Status::success();
+    // The cells were read at Enter; a working figure that reads none is refused.
     CellReading read(nullptr);
-    const BillLine l = lineOf(0, r, read);
+    const Result<BillLine> line = lineOf(0, r, read);
+    if (!line)
+        return line.status();
+    const BillLine& l = *line;
     const money::Paise amount = lineAmount(l.qty, l.rate);
     r.cell[Amount] = amount.isZero() ? QStringLiteral("0") : grouped(amount.rupees());
     WorkLine& w = r.line;
@@ -205,15 +265,25 @@ void amountFollows(ItemRow& r)
         const money::Paise off = lineDiscount(l.qty, l.beforeDiscount, l.afterDiscount.rupees());
         w.DIS_AMT = off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
     }
-    secondUnitFollows(w, l.qty);
+    return secondUnitFollows(w, l.qty);
 }
 
 std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal)
 {
     CellReading read(refusal);
     std::vector<BillLine> out;
-    for (int row : lineRows(rule, rows))
-        out.push_back(lineOf(row, rows[size_t(row - 1)], read));
+    for (int row : lineRows(rule, rows)) {
+        const Result<BillLine> l = lineOf(row, rows[size_t(row - 1)], read);
+        if (!l) {
+            if (refusal && !refusal->refused())
+                *refusal = CellRefusal{l.error(), row};
+            BillLine refused;
+            refused.row = row;
+            out.push_back(refused);
+            continue;
+        }
+        out.push_back(*l);
+    }
     return out;
 }
 
@@ -256,8 +326,8 @@ std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule ru
         BillLine l;
         l.row = r;
         l.qty = read.quantity(row.cell[Qty], where, r);
-        l.rate = money::Paise::fromRupees(read.positive(row.cell[Rate], where, "RATE", r));
-        l.amount = money::Paise::fromRupees(read.positive(row.cell[Amount], where, "AMOUNT", r));
+        l.rate = money::Paise::fromRupees(read.unsignedMoney(row.cell[Rate], where, "RATE", r));
+        l.amount = money::Paise::fromRupees(read.unsignedMoney(row.cell[Amount], where, "AMOUNT", r));
         // The rate cell as the grid takes it: a plain number, a "%" after it allowed.
         l.igstRate = read.figure(row.cell[Igst], where, "TAX", r, true);
         out.push_back(l);

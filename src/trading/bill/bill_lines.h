@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/paise.h"
+#include "core/result.h"
 #include "trading/bill/line_rule.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
@@ -22,8 +23,8 @@ struct BillLine
 {
     int row = 0;       // the item grid's row, from 1
     double qty = 0;      // QTY when it reads above 0, else 0
-    money::Paise rate;   // RATE likewise, to the paisa as the grid writes it
-    money::Paise amount; // AMOUNT with its sign: the line's taxable value
+    money::Paise rate;   // RATE as its cell reads it: to the paisa, never below 0
+    money::Paise amount; // AMOUNT likewise: the line's taxable value
     // The rate cells as read, a "%" after the figure allowed ("5%" is 5). The summary key is the
     // IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0 keeps the
     // line out of the summary, and a rate below 0 is stored as 0.
@@ -97,8 +98,9 @@ money::Paise lineAmount(double qty, money::Paise rate);
 money::Paise lineDiscount(double qty, double priceBefore, double priceAfter);
 // The row's AMOUNT cell (and its working line's amount and discount) worked out again
 // from its QTY and RATE cells, after either changed, and its second-unit figures with
-// them (secondUnitFollows); a row with neither is left alone.
-void amountFollows(ItemRow& row);
+// them (secondUnitFollows); a row with neither is left alone. A working figure that
+// reads none is refused, the program's own fault.
+[[nodiscard]] Status amountFollows(ItemRow& row);
 
 // A line's second unit. The item has one when it names one that differs from the first
 // (compared as stored); the factor then counts second units per first unit when CNVF_TY
@@ -122,8 +124,9 @@ double secondUnitPrice(const WorkLine& line, double factor, double firstPrice);
 // quantity, its price before discount (a price typed per second unit that gives the
 // line's price stays as typed) and its price after discount, to the paisa. A line of one
 // unit keeps no second quantity or price; where both units are the same its price after
-// discount is the line's own. Every edit of a line's quantity or price runs this.
-void secondUnitFollows(WorkLine& line, double qty);
+// discount is the line's own. Every edit of a line's quantity or price runs this. A
+// figure of the working line that reads none is refused, the program's own fault.
+[[nodiscard]] Status secondUnitFollows(WorkLine& line, double qty);
 // The refusal of a line (`row`, from 1) whose stored second-unit figures are not what
 // secondUnitFollows gives at `qty`, or empty.
 QString secondUnitRefusal(int row, double qty, const WorkLine& line);
@@ -135,7 +138,7 @@ std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows, CellRef
 BillLines readLines(const TradingBill& bill, LineRule rule);
 
 // The rows of `rule` read by the VAT layout's rule: a line's quantity, rate and amount
-// are their cells' values when they read above 0, else 0; its VAT rate (igstRate) is the
+// as their cells read them (a figure a cell would refuse is refused); its VAT rate (igstRate) is the
 // rate cell as typed ("5%" is 5): the slab it joins (vatSlabs) and, when not below 0,
 // the TAX it is stored with.
 std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule rule = LineRule::PricedOrTaxed,

@@ -59,7 +59,10 @@ QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount)
 {
     if (!amount.isZero() && !(qty > 0))
         return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
-    if (!(qty > 0) || !rate.isPositive() || lineAmount(qty, rate) == amount)
+    // A line the bill counts holds a quantity: an empty QTY is no quantity of 0.
+    if (!(qty > 0))
+        return QStringLiteral("LINE %1 HAS NO QUANTITY").arg(row);
+    if (!rate.isPositive() || lineAmount(qty, rate) == amount)
         return QString();
     return QStringLiteral("LINE %1: THE AMOUNT %2 IS NOT %3 x %4 = %5")
         .arg(row)

@@ -6,15 +6,15 @@ namespace trading {
 
 namespace {
 
-// A rate or amount cell counts when it reads above 0, and when it holds a text that is
-// no number: that line is read and refused naming the cell, never left out unseen. A
-// negative amount does not count.
-bool counts(const QString& cell)
+// A tax rate cell counts when it reads above 0, an amount cell when it reads other than
+// 0; either when it holds a text that is no number: that line is read and refused
+// naming the cell (an amount below 0 too), never left out unseen.
+bool counts(const QString& cell, bool anyButZero)
 {
     if (cell.trimmed().isEmpty())
         return false;
     const std::optional<double> v = money::typedPercent(cell);
-    return !v || *v > 0;
+    return !v || *v > 0 || (anyButZero && *v != 0);
 }
 
 } // namespace
@@ -23,7 +23,7 @@ bool isLine(LineRule rule, const ItemRow& row)
 {
     if (rule == LineRule::Described)
         return row.described();
-    return counts(row.cell[Igst]) || counts(row.cell[Amount]);
+    return counts(row.cell[Igst], false) || counts(row.cell[Amount], true);
 }
 
 std::vector<int> lineRows(LineRule rule, const std::vector<ItemRow>& rows)

@@ -12,9 +12,10 @@ namespace trading {
 enum class LineRule {
     // A row whose DESCRIPTION is filled.
     Described,
-    // A row whose IGST rate or AMOUNT reads above 0, wherever it stands and whether or
-    // not its description is filled (one whose item was erased is stored under " "); a
-    // row whose cell holds a text that is no number too, so its save is refused.
+    // A row whose IGST rate reads above 0, or whose AMOUNT reads other than 0, wherever
+    // it stands and whether or not its description is filled (one whose item was erased
+    // is stored under " "); a row whose cell holds a text that is no number too, so its
+    // save is refused (and one with an amount below 0).
     PricedOrTaxed,
 };
 

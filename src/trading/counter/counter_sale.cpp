@@ -50,19 +50,10 @@ Status writeRows(db::Tx& tx, const CounterBill& b, const older::Figures& f, qint
 {
     const QVariant tableNo = b.table > 0 ? QVariant(b.table) : QVariant();
     for (const SaleLine& l : b.lines) {
+        // The sale's lines keep an item code of 0, the older returns' none.
         const Status s = db::insert(tx, linesTable(),
-                                    {{Number, number},
-                                     {QStringLiteral("BILL_DT"), b.date},
-                                     {QStringLiteral("TIME"), b.time},
-                                     {QStringLiteral("TBL_NO"), tableNo},
-                                     {QStringLiteral("WT_NAME"), b.party},
-                                     {QStringLiteral("SL"), l.row},
-                                     {QStringLiteral("ICODE"), 0},
-                                     {QStringLiteral("ITEM"), l.item},
-                                     {QStringLiteral("QTY"), l.qty},
-                                     {QStringLiteral("RATE"), l.rate.rupees()},
-                                     {QStringLiteral("AMOUNT"), l.amount.rupees()},
-                                     {QStringLiteral("TAX"), l.tax}});
+                                    older::lineColumns({number, b.date, b.time, tableNo, b.party},
+                                                       {l.row, l.item, l.qty, l.rate, l.amount, l.tax}, 0));
         if (!s)
             return s;
     }

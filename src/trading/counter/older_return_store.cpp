@@ -39,18 +39,7 @@ Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const
     const QString time = timeText(r.time);
     for (const ReturnLine& l : r.lines) {
         const Status s = db::insert(tx, db::TableRef::fixed(kind.lines),
-                                    {{Number, number},
-                                     {QStringLiteral("BILL_DT"), r.date},
-                                     {QStringLiteral("TIME"), time},
-                                     {QStringLiteral("TBL_NO"), r.tableNo},
-                                     {QStringLiteral("WT_NAME"), r.party},
-                                     {QStringLiteral("SL"), l.row},
-                                     {QStringLiteral("ICODE"), QString()},
-                                     {QStringLiteral("ITEM"), l.item},
-                                     {QStringLiteral("QTY"), l.qty},
-                                     {QStringLiteral("RATE"), l.rate.rupees()},
-                                     {QStringLiteral("AMOUNT"), l.amount.rupees()},
-                                     {QStringLiteral("TAX"), l.tax}});
+                                    lineColumns({number, r.date, time, r.tableNo, r.party}, l, QString()));
         if (!s)
             return s;
     }
@@ -157,6 +146,22 @@ docguard::Kind returnGuardKind(const ReturnKind& kind)
 {
     return {kind.printHeading.isEmpty() ? kind.heading : kind.printHeading,
             {{db::TableRef::fixed(kind.lines), Number}, {db::TableRef::fixed(kind.totals), Number}}};
+}
+
+db::Values lineColumns(const LineHead& head, const ReturnLine& l, const QVariant& itemCode)
+{
+    return {{Number, head.number},
+            {QStringLiteral("BILL_DT"), head.date},
+            {QStringLiteral("TIME"), head.time},
+            {QStringLiteral("TBL_NO"), head.tableNo},
+            {QStringLiteral("WT_NAME"), head.party},
+            {QStringLiteral("SL"), l.row},
+            {QStringLiteral("ICODE"), itemCode},
+            {QStringLiteral("ITEM"), l.item},
+            {QStringLiteral("QTY"), l.qty},
+            {QStringLiteral("RATE"), l.rate.rupees()},
+            {QStringLiteral("AMOUNT"), l.amount.rupees()},
+            {QStringLiteral("TAX"), l.tax}};
 }
 
 db::Values figureColumns(const Figures& f)

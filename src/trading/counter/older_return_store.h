@@ -48,6 +48,17 @@ docguard::Kind returnGuardKind(const ReturnKind& kind);
 // The figures' columns of a totals row, as the older returns and the counter sale store
 // them: gross, discount percent and amount, VAT amount and percent, net.
 db::Values figureColumns(const Figures& f);
+// A line's row, as the older returns and the counter sale store it: the bill's number,
+// date, time, table and party, then the line's place, item code, item and figures.
+struct LineHead
+{
+    qint64 number = 0;
+    QDate date;
+    QString time;
+    QVariant tableNo;
+    QString party;
+};
+db::Values lineColumns(const LineHead& head, const ReturnLine& line, const QVariant& itemCode);
 
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
                           billnumber::LoadedFrom loaded);

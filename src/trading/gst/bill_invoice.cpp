@@ -87,8 +87,8 @@ void fitPadding(BillPrint& p, const RptSettings& s)
 
 } // namespace
 
-BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const FirmTexts& firm,
-                    const RptSettings& s, QSqlDatabase db)
+Result<BillPrint> billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const FirmTexts& firm,
+                            const RptSettings& s, QSqlDatabase db)
 {
     const TradingKind& kind = bill.kind();
     const TradingBill& b = bill.bill();
@@ -137,7 +137,10 @@ BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& 
     // Where the priced rows are the lines, a line without a name is stored and printed.
     PrintStyle style = look.style;
     style.unnamedLinesPrint = kind.lineRule != LineRule::Described;
-    in.body = PRINTDATA(lines, {s.DBDL, s.DTCU, s.DLIPID}, style);
+    Result<PrintLines> body = PRINTDATA(lines, {s.DBDL, s.DTCU, s.DLIPID}, style);
+    if (!body)
+        return body.status();
+    in.body = std::move(*body);
     in.dbDl = s.DBDL;
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;

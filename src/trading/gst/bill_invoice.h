@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include "common/firm/rptsettings.h"
 #include "common/firm/working.h"
 #include "common/firm/rptsettings.h"
@@ -43,7 +45,7 @@ struct BillPrint
 // what payment vouchers paid on it (bill.paidByVouchers), as the stored dues are. The
 // firm's name, address, labels and clauses head and close it; the layout, the body's
 // lines and the logo are the print settings'.
-BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const FirmTexts& firm,
-                    const RptSettings& s, QSqlDatabase db);
+Result<BillPrint> billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const FirmTexts& firm,
+                            const RptSettings& s, QSqlDatabase db);
 
 } // namespace trading

@@ -119,9 +119,13 @@ void FRMCNV::priceEntered()
         Unload();
         return;
     }
-    const trading::Converted c =
+    const Result<trading::Converted> c =
         trading::convertUnits(bill->workLine(row), TXTCNVF->text(), TXTAQTY->text(), TXTAPR->text());
-    const QString caption = c.caption.value_or(m_caption);
+    if (!c) {
+        MessageBox::show(c.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    const QString caption = c->caption ? *c->caption : m_caption;
     Unload();
-    forms().get<FRMDIS>()->open(bill, row, caption, c.TXTPRICE, c.TXTDIS);
+    forms().get<FRMDIS>()->open(bill, row, caption, c->TXTPRICE, c->TXTDIS);
 }

@@ -116,8 +116,13 @@ void FRMDIS::discountEntered()
             return;
         }
         trading::WorkLine line = bill->workLine(row);
-        const trading::PricedCells cells =
+        const Result<trading::PricedCells> priced =
             trading::priceDiscount(line, TXTPRICE->text(), TXTDIS->text(), bill->taxType(), bill->config().zeroRate);
+        if (!priced) {
+            MessageBox::show(priced.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            return;
+        }
+        const trading::PricedCells& cells = *priced;
         if (const QString past = bill->pricedRefusal(row, cells); !past.isEmpty()) {
             MessageBox::show(past, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPRICE->setFocus(Qt::OtherFocusReason);

@@ -214,7 +214,7 @@ private:
     void takeItem(const QString& entry, ItemLookup how = ItemLookup::CodeThenName);
     bool quantityEntered(int row);
     bool rateEntered(int row);
-    void amountFollows(int row);
+    bool amountFollows(int row);
     void openLinePopup(int row);
     void lastRates();
     // Sundry grid.

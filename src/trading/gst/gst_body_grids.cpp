@@ -144,7 +144,10 @@ void GstBody::buildItemGrid()
             TradingBill changed = bill();
             ItemRow& line = changed.items[size_t(row)];
             line.cell[size_t(c)] = text;
-            trading::amountFollows(line);
+            if (const Status follows = trading::amountFollows(line); !follows) {
+                MessageBox::show(follows.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+                return false;
+            }
             const auto value = [&](int column) {
                 if (column == c)
                     return cellreader::read(text, QString(), c >= Igst ? cellreader::Typed::Percent
@@ -305,7 +308,10 @@ void GstBody::takeItem(const QString& entry, ItemLookup how)
     if (const auto found = m_screen.head().findItem(entry, first, first ? FirstNotFound : NotFound)) {
         ItemRow& target = m_bill.items[size_t(row)];
         target.cell[Serial] = m_screen.MF2->text(row, at(Serial));
-        fillItem(target, row + 1, *found);
+        if (const Status filled = fillItem(target, row + 1, *found); !filled) {
+            MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            return;
+        }
         for (int c = Description; c < ItemColumns; ++c)
             m_screen.MF2->setText(row, at(c), target.cell[size_t(c)]);
         qt = 0;
@@ -325,9 +331,8 @@ bool GstBody::quantityEntered(int row)
         qt = *typed;
     m_screen.MF2->setText(row, at(Qty), numtext::data_qt(qt));
     m_bill.items[size_t(row)].line.QTY = m_screen.MF2->text(row, at(Qty));
-    amountFollows(row);
     // On to UNIT, whose Enter opens the line's pop-up.
-    return true;
+    return amountFollows(row);
 }
 
 // A rate typed into RATE is the line's rate before tax with no discount on it; its price
@@ -342,35 +347,54 @@ bool GstBody::rateEntered(int row)
     if (!read)
         return false;
     const double rate = *read;
-    if (money::paise(rate) != money::paise(numtext::number(w.PR_EX_TX).value_or(-1))) {
+    // The line's own rate as the pop-up wrote it; an empty one is none yet.
+    const Result<double> own = w.PR_EX_TX.trimmed().isEmpty()
+                                   ? Result<double>(-1.0)
+                                   : cellreader::writtenFigure(w.PR_EX_TX, QStringLiteral("RATE BEFORE TAX"));
+    const Result<double> price = priceOfRate(w, rate, m_taxType);
+    for (const Result<double>* r : {&own, &price})
+        if (!*r) {
+            MessageBox::show(r->error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            return false;
+        }
+    if (money::paise(rate) != money::paise(*own)) {
         const bool empty = typed.trimmed().isEmpty();
         w.PR_EX_TX = empty ? QStringLiteral("0") : grouped(rate);
-        w.BFD_RATE = w.AFD_RATE = empty ? QStringLiteral("0") : grouped(priceOfRate(w, rate, m_taxType));
+        w.BFD_RATE = w.AFD_RATE = empty ? QStringLiteral("0") : grouped(*price);
         w.SDISP = w.DIS_AMT = QStringLiteral("0");
     }
     // The cell shows the rate as the price pop-up writes it, whichever way it came.
     if (!typed.trimmed().isEmpty())
         m_screen.MF2->setText(row, at(Rate), grouped(rate));
-    amountFollows(row);
-    return true;
+    return amountFollows(row);
 }
 
-// The line's amount follows its quantity and rate, whichever key wrote them.
-void GstBody::amountFollows(int row)
+// The line's amount follows its quantity and rate, whichever key wrote them; a working
+// figure that reads none is said, and the line stays as it was.
+bool GstBody::amountFollows(int row)
 {
     TradingBill b = bill();
     ItemRow& r = b.items[size_t(row)];
     r.line = m_bill.items[size_t(row)].line;
-    trading::amountFollows(r);
+    if (const Status follows = trading::amountFollows(r); !follows) {
+        MessageBox::show(follows.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
     m_bill.items[size_t(row)].line = r.line;
     m_screen.MF2->setText(row, at(Amount), r.cell[Amount]);
     recompute();
+    return true;
 }
 
 void GstBody::openLinePopup(int row)
 {
     srow = row;
-    const PopupFill fill = datart(m_bill.items[size_t(row)].line);
+    const Result<PopupFill> filled = datart(m_bill.items[size_t(row)].line);
+    if (!filled) {
+        MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    const PopupFill& fill = *filled;
     if (fill.FLAGCNV)
         forms().get<FRMCNV>()->open(this, row + 1, fill);
     else
@@ -421,8 +445,7 @@ bool GstBody::quantityFromSecondUnit(int row, double qty)
     m_screen.MF2->setText(row - 1, at(Qty), text);
     qt = qty;
     m_bill.items[size_t(row - 1)].line.QTY = text;
-    amountFollows(row - 1);
-    return true;
+    return amountFollows(row - 1);
 }
 
 void GstBody::linePopupLeft(int row)

@@ -19,8 +19,12 @@ void GstBody::print(qint64 number, const BillDocument& doc)
     const Config& c = m_config;
     const InvoiceLook look{c.printsPartyName, m_screen.screenKind().printTitle, c.formCTitle,
                            c.noteWord,        c.asksPartyToPay,                  c.printStyle};
-    const BillPrint p = billPrint(number, doc, look, working(m_screen), s, db::data());
-    m_printed = p.request;
-    if (const Status shown = namedreport::showPreview(p.request, s, &m_screen); !shown)
+    const Result<BillPrint> p = billPrint(number, doc, look, working(m_screen), s, db::data());
+    if (!p) {
+        MessageBox::show(p.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    m_printed = p->request;
+    if (const Status shown = namedreport::showPreview(p->request, s, &m_screen); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

@@ -13,16 +13,27 @@ namespace trading {
 namespace {
 
 // A pop-up box's figure as the cell reader reads it ("1,250.00" is 1250, "5%" is 5): the
-// pop-ups read each box so before they call here, so a text it refuses never gets this
-// far; one that does counts 0.
-double amountOf(const QString& text) { return cellreader::readFigure(text, QString(), true).value; }
+// pop-ups read each box so before they call here; a text it refuses is refused here too.
+Result<double> amountOf(const QString& text)
+{
+    const cellreader::Reading r = cellreader::readFigure(text, QString(), true);
+    if (!r.ok())
+        return Result<double>::refusal(r.refusal);
+    return r.value;
+}
 // A figure the working line holds, as written, read by the rule a typed one is.
-double heldFigure(const QString& text) { return cellreader::heldFigure(text, QStringLiteral("A LINE'S FIGURE")); }
+Result<double> heldOf(const QString& text, const char* what)
+{
+    return cellreader::writtenFigure(text, QLatin1String(what));
+}
 
 // A proposed figure as its box shows it, or nothing when it goes past the paisa.
-QString toThePaisa(const QString& text)
+Result<QString> toThePaisa(const QString& text)
 {
-    return money::pastTwoDecimals(heldFigure(text)) ? QString() : text;
+    const Result<double> v = heldOf(text, "PROPOSED FIGURE");
+    if (!v)
+        return v.status();
+    return money::pastTwoDecimals(*v) ? QString() : text;
 }
 
 bool taxInclusive(const QString& taxType)
@@ -32,14 +43,22 @@ bool taxInclusive(const QString& taxType)
 
 } // namespace
 
-double priceOfRate(const WorkLine& line, double rate, const QString& taxType)
+Result<double> priceOfRate(const WorkLine& line, double rate, const QString& taxType)
 {
-    return taxInclusive(taxType) ? money::round(rate * (heldFigure(line.TAXP) + 100.0) / 100.0) : rate;
+    if (!taxInclusive(taxType))
+        return rate;
+    const Result<double> tax = heldOf(line.TAXP, "TAX %");
+    if (!tax)
+        return tax;
+    return money::round(rate * (*tax + 100.0) / 100.0);
 }
 
-QString secondUnitQuantity(const WorkLine& line, double factor)
+Result<QString> secondUnitQuantity(const WorkLine& line, double factor)
 {
-    return secondUnitQuantity(line, heldFigure(line.QTY), factor);
+    const Result<double> qty = heldOf(line.QTY, "QTY.");
+    if (!qty)
+        return qty.status();
+    return secondUnitQuantity(line, *qty, factor);
 }
 
 SecondUnitCount quantityOfSecondUnit(const WorkLine& line, double lineQty, const QString& factorText,
@@ -48,11 +67,14 @@ SecondUnitCount quantityOfSecondUnit(const WorkLine& line, double lineQty, const
     // An empty count (none proposed) keeps the line's quantity.
     if (altQtyText.trimmed().isEmpty())
         return {lineQty, QString()};
-    const double factor = amountOf(factorText);
-    const double count = amountOf(altQtyText);
-    if (money::round(count) == money::round(amountOf(secondUnitQuantity(line, lineQty, factor))))
+    const Result<double> factor = amountOf(factorText);
+    const Result<double> count = amountOf(altQtyText);
+    if (!factor || !count)
+        return {0, factor ? count.error() : factor.error()};
+    const Result<double> proposed = amountOf(secondUnitQuantity(line, lineQty, *factor));
+    if (proposed && money::round(*count) == money::round(*proposed))
         return {lineQty, QString()};
-    const std::optional<double> qty = firstUnitQuantity(line, factor, count);
+    const std::optional<double> qty = firstUnitQuantity(line, *factor, *count);
     if (qty && *qty > 0 && !money::pastTwoDecimals(*qty))
         return {*qty, QString()};
     const QString why = qty && *qty > 0 ? QStringLiteral("IS %1 %2, MORE DECIMALS THAN A QTY. HOLDS")
@@ -67,7 +89,7 @@ QString firstUnitCaption(const WorkLine& line, const QString& qty)
     return QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") + qty;
 }
 
-PopupFill datart(const WorkLine& line)
+Result<PopupFill> datart(const WorkLine& line)
 {
     PopupFill f;
     f.FLAGCNV = hasSecondUnit(line);
@@ -85,27 +107,43 @@ PopupFill datart(const WorkLine& line)
     // Only a figure the boxes' readers take is proposed: a quantity or a price past
     // the paisa (0.85 a strip of 15 is 0.0567 a tablet) leaves its box empty, and an
     // empty box keeps the line's own quantity and price.
-    f.TXTAQTY = toThePaisa(secondUnitQuantity(line, heldFigure(line.CNVF)));
-    f.TXTAPR = toThePaisa(line.RATE_2ND_UN);
+    const Result<double> factor = heldOf(line.CNVF, "CONV. FACTOR");
+    if (!factor)
+        return factor.status();
+    const Result<QString> qty = secondUnitQuantity(line, *factor);
+    if (!qty)
+        return qty.status();
+    const Result<QString> aqty = toThePaisa(*qty);
+    const Result<QString> apr = toThePaisa(line.RATE_2ND_UN);
+    if (!aqty || !apr)
+        return aqty ? apr.status() : aqty.status();
+    f.TXTAQTY = *aqty;
+    f.TXTAPR = *apr;
     return f;
 }
 
-PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QString& discountText,
-                          const QString& taxType, const QString& zeroRate)
+Result<PricedCells> priceDiscount(WorkLine& line, const QString& priceText, const QString& discountText,
+                                  const QString& taxType, const QString& zeroRate)
 {
+    const Result<double> price = amountOf(priceText);
+    const Result<double> percent = amountOf(discountText);
+    const Result<double> q = heldOf(line.QTY, "QTY.");
+    const Result<double> tax = heldOf(line.TAXP, "TAX %");
+    for (const Result<double>* r : {&price, &percent, &q, &tax})
+        if (!*r)
+            return r->status();
     line.SDISP = discountText;
     double x = 0, a = 0;
-    if (amountOf(priceText) > 0) {
-        const double p = amountOf(priceText);
-        const double pct = std::max(amountOf(discountText), 0.0);
+    if (*price > 0) {
+        const double p = *price;
+        const double pct = std::max(*percent, 0.0);
         const double d = p * pct / 100.0;
-        const double q = heldFigure(line.QTY);
         const double n = money::round(p - d);
         line.AFD_RATE = grouped(n);
-        const money::Paise off = lineDiscount(q, p, n);
+        const money::Paise off = lineDiscount(*q, p, n);
         line.DIS_AMT = d > 0 && off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
-        x = money::round(taxInclusive(taxType) ? n * 100.0 / (heldFigure(line.TAXP) + 100.0) : n);
-        a = lineAmount(q, money::Paise::fromRupees(x)).rupees();
+        x = money::round(taxInclusive(taxType) ? n * 100.0 / (*tax + 100.0) : n);
+        a = lineAmount(*q, money::Paise::fromRupees(x)).rupees();
     } else {
         line.DIS_AMT = line.AFD_RATE = QStringLiteral("0");
     }
@@ -114,30 +152,37 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
     line.PR_EX_TX = x > 0 ? grouped(x) : QStringLiteral("0.00");
     cells.amount = a > 0 ? grouped(a) : QStringLiteral("0");
     line.PR_EX_TX_AMT = a > 0 ? grouped(a) : QStringLiteral("0.00");
-    secondUnitFollows(line, heldFigure(line.QTY));
+    if (const Status follows = secondUnitFollows(line, *q); !follows)
+        return follows;
     return cells;
 }
 
-Converted convertUnits(WorkLine& line, const QString& factorText, const QString& altQtyText,
-                       const QString& altPriceText)
+Result<Converted> convertUnits(WorkLine& line, const QString& factorText, const QString& altQtyText,
+                               const QString& altPriceText)
 {
+    const Result<double> factor = amountOf(factorText);
+    const Result<double> altQty = amountOf(altQtyText);
+    const Result<double> altPrice = amountOf(altPriceText);
+    const Result<double> after = heldOf(line.AFD_RATE, "PRICE AFTER DISCOUNT");
+    for (const Result<double>* r : {&factor, &altQty, &altPrice, &after})
+        if (!*r)
+            return r->status();
     Converted c;
     c.TXTDIS = line.SDISP;
-    if (amountOf(altPriceText) > 0) {
-        const double factor = amountOf(factorText);
-        const double price = amountOf(altPriceText);
+    if (*altPrice > 0) {
+        const double price = *altPrice;
         if (countsSecondPerFirst(line))
-            c.TXTPRICE = numtext::plainNumber(money::round(factor * price));
+            c.TXTPRICE = numtext::plainNumber(money::round(*factor * price));
         else
-            c.TXTPRICE = factor == 0 ? QStringLiteral("0") : quotientText(money::round(price / factor));
+            c.TXTPRICE = *factor == 0 ? QStringLiteral("0") : quotientText(money::round(price / *factor));
         c.caption = QStringLiteral("Price/ ") + line.IST_UNIT;
     } else {
-        c.TXTPRICE = heldFigure(line.AFD_RATE) > 0 ? line.AFD_RATE : line.BFD_RATE;
+        c.TXTPRICE = *after > 0 ? line.AFD_RATE : line.BFD_RATE;
     }
-    if (const std::optional<double> factor = numtext::number(factorText))
+    if (!factorText.trimmed().isEmpty())
         line.CNVF = QString::number(*factor, 'g', 12);
-    line.QTY_2ND = numtext::plainNumber(amountOf(altQtyText));
-    line.RATE_2ND_UN = numtext::plainNumber(amountOf(altPriceText));
+    line.QTY_2ND = numtext::plainNumber(*altQty);
+    line.RATE_2ND_UN = numtext::plainNumber(*altPrice);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "trading/bill/bill_lines.h"
 #include "trading/bill/trading_bill.h"
 
@@ -8,11 +9,13 @@
 
 // The arithmetic of the two line pop-ups of the trading bills, "ITEM PRICE & DISCOUNT"
 // (FRMDIS) and "QTY. IN ALTERNATE UNIT" (FRMCNV), over the working line of the row that
-// opened them. Each bill screen hands its own line; nothing here finds a form.
+// opened them. Each bill screen hands its own line; nothing here finds a form. A box
+// text that reads no figure, or a figure of the working line that reads none (the
+// program's own fault), is refused in words and changes nothing.
 namespace trading {
 
 // The line's quantity in its second unit at `factor`, as FRMCNV proposes it.
-QString secondUnitQuantity(const WorkLine& line, double factor);
+Result<QString> secondUnitQuantity(const WorkLine& line, double factor);
 
 // A count typed in FRMCNV's second-unit box at the factor typed there: the line's
 // quantity in its first unit that it gives (the line's own when the count is its
@@ -40,7 +43,7 @@ struct PopupFill
     // FRMCNV
     QString TXTCNVF, LBL1, LBL2, LBL3, LBL4, TXTAQTY, TXTAPR;
 };
-PopupFill datart(const WorkLine& line);
+Result<PopupFill> datart(const WorkLine& line);
 
 // Enter in FRMDIS's discount box: the price and discount as typed go into the line, and
 // the discount amount, the rates after discount and the rate and amount before tax are
@@ -51,14 +54,14 @@ struct PricedCells
 {
     QString rate, amount;
 };
-PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QString& discountText,
-                          const QString& taxType, const QString& zeroRate);
+Result<PricedCells> priceDiscount(WorkLine& line, const QString& priceText, const QString& discountText,
+                                  const QString& taxType, const QString& zeroRate);
 
 // The price a rate before tax comes from, to the paisa: on a tax-inclusive class the
 // rate with the line's tax put back (priceDiscount takes it out again to the same rate),
 // on any other the rate itself. A rate typed into RATE keeps it as the line's price, so
 // the pop-up proposes what gives that rate again.
-double priceOfRate(const WorkLine& line, double rate, const QString& taxType);
+Result<double> priceOfRate(const WorkLine& line, double rate, const QString& taxType);
 
 // Enter in FRMCNV's price box: the factor, the second-unit quantity and price go into the line, and
 // FRMDIS is prepared with the price per first unit (the converted price to the paisa, else the
@@ -69,7 +72,7 @@ struct Converted
     QString TXTPRICE, TXTDIS;
     std::optional<QString> caption;
 };
-Converted convertUnits(WorkLine& line, const QString& factorText, const QString& altQtyText,
-                       const QString& altPriceText);
+Result<Converted> convertUnits(WorkLine& line, const QString& factorText, const QString& altQtyText,
+                               const QString& altPriceText);
 
 } // namespace trading

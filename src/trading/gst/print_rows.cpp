@@ -19,7 +19,7 @@ QStringList pieces(const QString& text, int width)
     return out;
 }
 
-PrintRow itemRow(const WorkLine& l, const QString& itemText)
+Result<PrintRow> itemRow(const WorkLine& l, const QString& itemText)
 {
     PrintRow r;
     r.SL = l.SL;
@@ -38,10 +38,12 @@ PrintRow itemRow(const WorkLine& l, const QString& itemText)
     r.PR_EX_TX = l.PR_EX_TX;
     r.PR_EX_TX_AMT = l.PR_EX_TX_AMT;
     if (l.IST_UNIT != l.UNIT_2ND) {
-        const double rate = cellreader::heldFigure(l.RAFD_2ND_UN, QStringLiteral("RATE OF THE SECOND UNIT"));
+        const Result<double> rate = cellreader::writtenFigure(l.RAFD_2ND_UN, QStringLiteral("RATE OF THE SECOND UNIT"));
+        if (!rate)
+            return rate.status();
         r.QTY_DETAILS = l.QTY_2ND + QLatin1Char(' ') + l.UNIT_2ND;
-        if (rate > 0)
-            r.QTY_DETAILS += QStringLiteral(" @  Rs.") + numtext::plainNumber(rate) + QStringLiteral("/=");
+        if (*rate > 0)
+            r.QTY_DETAILS += QStringLiteral(" @  Rs.") + numtext::plainNumber(*rate) + QStringLiteral("/=");
     }
     r.CGST_RATE = l.CGST_RATE;
     r.CGST_AMOUNT = l.CGST_AMOUNT;
@@ -117,7 +119,7 @@ void serialRows(PrintLines& out, const QString& serial, int width)
 
 } // namespace
 
-PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings, const PrintStyle& style)
+Result<PrintLines> PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings, const PrintStyle& style)
 {
     PrintLines out;
     qint64 running = 0;
@@ -129,12 +131,17 @@ PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& se
         const QStringList name = pieces(l.ITEM, settings.dlipid);
         if (style.blankBeforeLongName && name.size() > 1)
             add(out, PrintRow{});
-        add(out, itemRow(l, name.first()));
+        const Result<PrintRow> item = itemRow(l, name.first());
+        if (!item)
+            return item.status();
+        add(out, *item);
         for (int i = 1; i < name.size(); ++i)
             add(out, textRow(name[i]));
         serialRows(out, l.P_SL_NO, settings.dlipid);
-        if (const auto amount = numtext::number(l.PR_EX_TX_AMT))
-            running += money::paise(*amount);
+        const Result<double> amount = cellreader::writtenFigure(l.PR_EX_TX_AMT, QStringLiteral("LINE AMOUNT"));
+        if (!amount)
+            return amount.status();
+        running += money::paise(*amount);
     }
     return out;
 }

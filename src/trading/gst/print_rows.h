@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include "trading/bill/trading_bill.h"
 
 #include <QList>
@@ -52,6 +54,8 @@ struct PrintLines
 
 // Every line with an item name is printed, in grid order; a line without one is passed
 // over (the lines after it still print) unless the style prints unnamed lines. No value is cut to a field's width.
-PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings, const PrintStyle& style = {});
+// A figure of a line the program wrote that reads none refuses the print, in words.
+Result<PrintLines> PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings,
+                             const PrintStyle& style = {});
 
 } // namespace trading

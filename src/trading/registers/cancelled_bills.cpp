@@ -16,8 +16,10 @@ namespace {
 constexpr int Columns = 10;
 // The reason the counter sale's delete gives its lines (trading::counter::DeletedReason).
 const QString CounterBillDeleted = QStringLiteral("COUNTER BILL DELETED");
-// The reason an OPD bill's delete gives its lines (hospital::DeletedOpdBill).
+// The reasons an OPD bill's delete and cancel give its lines (hospital::DeletedOpdBill,
+// hospital::CancelledOpdBill); a cancel kept before it gave one is named by its mark.
 const QString OpdBillDeleted = QStringLiteral("OPD BILL DELETED");
+const QString OpdBillCancelled = QStringLiteral("OPD BILL CANCELLED");
 // A bill is listed on the day it was cancelled or deleted, where the books take it off,
 // not on its own day; lines kept before the act's day was stored have only the bill's.
 const QString ActDay = QStringLiteral("COALESCE(NULLIF(TRIM(IFNULL(CAN_DT, '')), ''), BILL_DT)");
@@ -60,15 +62,27 @@ struct Builder
     }
 };
 
+// The reason a cancellation's lines give; an OPD bill's cancel that kept none is named so.
+QString reasonOf(const QSqlRecord& r)
+{
+    const QString reason = r.value(QStringLiteral("CAN_DES")).toString();
+    if (reason.trimmed().isEmpty() && r.value(QStringLiteral("CAN_ACT")).toString().trimmed() == QLatin1String("CANCELLED"))
+        return OpdBillCancelled;
+    return reason;
+}
+
 QStringList lineCells(const QSqlRecord& r, bool first)
 {
     QStringList cells(Columns);
     if (first) {
-        cells[0] = numtext::dashText(numtext::fromAnyText(r.value(QStringLiteral("BILL_DT")).toString()));
+        // Dated by the act, the day the books take the bill off.
+        const QDate actDay = numtext::fromAnyText(r.value(QStringLiteral("CAN_DT")).toString().trimmed());
+        cells[0] = numtext::dashText(actDay.isValid() ? actDay
+                                                      : numtext::fromAnyText(r.value(QStringLiteral("BILL_DT")).toString()));
         cells[1] = r.value(QStringLiteral("TIME")).toString();
         cells[2] = r.value(QStringLiteral("CAN_TM")).toString();
         cells[3] = r.value(QStringLiteral("BILL_NO")).toString();
-        cells[4] = r.value(QStringLiteral("CAN_DES")).toString();
+        cells[4] = reasonOf(r);
         cells[5] = r.value(QStringLiteral("D_WAITER")).toString();
     }
     cells[6] = r.value(QStringLiteral("ITEM")).toString();
@@ -148,7 +162,7 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
     };
     for (const QSqlRecord& r : *lines) {
         const qint64 no = r.value(QStringLiteral("BILL_NO")).toLongLong();
-        const QString reason = r.value(QStringLiteral("CAN_DES")).toString();
+        const QString reason = reasonOf(r);
         const QString key = QStringLiteral("%1|%2|%3").arg(no).arg(r.value(QStringLiteral("CAN_TM")).toString(), reason);
         const bool first = !lastBill || *lastBill != key;
         if (first && lastBill)

@@ -6,6 +6,7 @@
 #include "trading/bill/bill_postings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace trading {
 
@@ -31,11 +32,11 @@ VatKind kind(const char* form, const char* caption, const TradingKind& store, co
     return k;
 }
 
-// A cell's number, read as the grid's reader took it (a text that reads none is the
-// program's fault, noted).
-double cellNumber(const ItemRow& row, int column)
+// A cell's number, read as the grid's reader took it: a text that reads none is the
+// program's own fault, refused in words.
+Result<double> cellNumber(const ItemRow& row, int column)
 {
-    return cellreader::heldFigure(vatCell(row, column), QStringLiteral("VAT CELL %1").arg(column));
+    return cellreader::writtenFigure(vatCell(row, column), QStringLiteral("VAT CELL %1").arg(column));
 }
 
 // An amount with its paise and no grouping: 11.73, 1382.68, 0.00.
@@ -221,50 +222,69 @@ namespace {
 // A line's amount from the quantity and rate its cells show, to the paisa once: the
 // cells are written first and read back, so a second Enter on the unchanged line and
 // the stored QTY x RATE give the same amount.
-void priceCells(ItemRow& row, double qty, double rate)
+Status priceCells(ItemRow& row, double qty, double rate)
 {
     setCell(row, VQty, vatQtyText(qty));
     setCell(row, VRate, vatMoneyText(rate));
-    const double shownQty = numtext::number(vatCell(row, VQty)).value_or(qty);
-    const double shownRate = numtext::number(vatCell(row, VRate)).value_or(rate);
-    setCell(row, VAmount, vatMoneyText(lineAmount(shownQty, money::Paise::fromRupees(shownRate)).rupees()));
+    const Result<double> shownQty = cellNumber(row, VQty);
+    const Result<double> shownRate = cellNumber(row, VRate);
+    if (!shownQty || !shownRate)
+        return shownQty ? shownRate.status() : shownQty.status();
+    setCell(row, VAmount, vatMoneyText(lineAmount(*shownQty, money::Paise::fromRupees(*shownRate)).rupees()));
+    return Status::success();
 }
+
+bool isNumberCell(int c) { return c == VQty || c == VRate || c == VAmount; }
 
 } // namespace
 
-void vatPriceRow(ItemRow& row)
+Status vatPriceRow(ItemRow& row)
 {
-    priceCells(row, cellNumber(row, VQty), cellNumber(row, VRate));
+    const Result<double> qty = cellNumber(row, VQty);
+    const Result<double> rate = cellNumber(row, VRate);
+    if (!qty || !rate)
+        return qty ? rate.status() : qty.status();
+    return priceCells(row, *qty, *rate);
 }
 
-void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax)
+Status vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax)
 {
     setCell(row, VDesc, name);
-    priceCells(row, qty, price);
     setCell(row, VTax, numtext::plainNumber(tax));
+    return priceCells(row, qty, price);
 }
 
-void vatROWDEL(std::vector<ItemRow>& rows, int row, VatRowDelete how)
+Status vatROWDEL(std::vector<ItemRow>& rows, int row, VatRowDelete how)
 {
     const int n = int(rows.size());
     if (row < 0 || row >= n)
-        return;
+        return Status::success();
     const int lastCell = how == VatRowDelete::Texts ? VTax : VSerial;
-    const auto moved = [how](const ItemRow& from, int c) {
-        const bool number = c == VQty || c == VRate || c == VAmount;
-        if (how == VatRowDelete::Texts || !number)
-            return vatCell(from, c);
-        // A moved line's quantity, rate and amount arrive as numbers: an empty cell as 0.
-        return numtext::plainNumber(cellNumber(from, c));
-    };
     int last = row;
-    for (int y = row + 1; y < n && rows[size_t(y)].described(); ++y) {
-        for (int c = VDesc; c <= lastCell; ++c)
-            setCell(rows[size_t(y - 1)], c, moved(rows[size_t(y)], c));
-        last = y;
+    while (last + 1 < n && rows[size_t(last + 1)].described())
+        ++last;
+    // A moved line's quantity, rate and amount arrive as numbers (an empty cell as 0):
+    // each is read before anything moves, so a cell that reads none moves nothing.
+    std::vector<std::array<QString, VSerial + 1>> movedCells;
+    for (int y = row + 1; y <= last; ++y) {
+        std::array<QString, VSerial + 1> cells;
+        for (int c = VDesc; c <= lastCell; ++c) {
+            cells[size_t(c)] = vatCell(rows[size_t(y)], c);
+            if (how == VatRowDelete::Texts || !isNumberCell(c))
+                continue;
+            const Result<double> v = cellNumber(rows[size_t(y)], c);
+            if (!v)
+                return v.status();
+            cells[size_t(c)] = numtext::plainNumber(*v);
+        }
+        movedCells.push_back(cells);
     }
+    for (int y = row + 1; y <= last; ++y)
+        for (int c = VDesc; c <= lastCell; ++c)
+            setCell(rows[size_t(y - 1)], c, movedCells[size_t(y - row - 1)][size_t(c)]);
     for (int c = VDesc; c <= lastCell; ++c)
         setCell(rows[size_t(last)], c, QString());
+    return Status::success();
 }
 
 } // namespace trading

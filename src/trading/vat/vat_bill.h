@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include "common/grid/cellread.h"
 
 #include "common/form/keys/callertag.h"
@@ -127,16 +129,18 @@ QString roundOffText(money::Paise roundOff);
 QString vatQtyText(double qty);
 QString vatMoneyText(double amount);
 // Enter on a quantity or a rate: the row's quantity, rate and amount cells rewritten,
-// the amount the line's quantity at its rate (lineAmount).
-void vatPriceRow(ItemRow& row);
+// the amount the line's quantity at its rate (lineAmount); a cell the program wrote that
+// reads no figure is refused, the program's own fault.
+[[nodiscard]] Status vatPriceRow(ItemRow& row);
 // The row an item pick fills: name, quantity, rate (its price, paise kept), the amount
 // quantity x rate, its tax; the serial cell is left as it was.
-void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax);
+[[nodiscard]] Status vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax);
 
 // F7 on the grid row `row` (from 0): the line removed, the lines below it up to the
 // first without a description moving up. The purchase moves the texts of description
 // to tax (serial cells stay where they are); the returns move all six cells, quantity,
-// rate and amount as plain numbers.
-void vatROWDEL(std::vector<ItemRow>& rows, int row, VatRowDelete how = VatRowDelete::Texts);
+// rate and amount as plain numbers; a moved cell that reads no figure moves nothing and
+// is refused, the program's own fault.
+[[nodiscard]] Status vatROWDEL(std::vector<ItemRow>& rows, int row, VatRowDelete how = VatRowDelete::Texts);
 
 } // namespace trading

@@ -129,7 +129,10 @@ void VatBody::showCells(int row, const ItemRow& cells, int from, int to)
 bool VatBody::priceEntered(int row, int column)
 {
     ItemRow cells = gridRow(row);
-    vatPriceRow(cells);
+    if (const Status priced = vatPriceRow(cells); !priced) {
+        MessageBox::show(priced.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
     showCells(row, cells, VQty, VAmount);
     SUNCAL();
     m_screen.MF2->moveTo(row, column + 1);
@@ -142,7 +145,10 @@ void VatBody::rowDelete()
     for (int r = 0; r < VatRows; ++r)
         rows.push_back(gridRow(r));
     const int row = std::max(m_screen.MF2->currentRow(), 0);
-    vatROWDEL(rows, row, m_kind.rowDelete);
+    if (const Status moved = vatROWDEL(rows, row, m_kind.rowDelete); !moved) {
+        MessageBox::show(moved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
     for (int r = row; r < VatRows; ++r)
         showCells(r, rows[size_t(r)], VDesc, VSerial);
     SUNCAL();
@@ -155,7 +161,10 @@ void VatBody::fillRow(int row, const ItemMaster& item, double quantity)
     if (!price || !tax)
         return;
     ItemRow cells = gridRow(row);
-    vatFillItem(cells, item.SG_NAME, quantity, *price, *tax);
+    if (const Status filled = vatFillItem(cells, item.SG_NAME, quantity, *price, *tax); !filled) {
+        MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
     showCells(row, cells, VDesc, VTax);
     // The footer follows the line at once (an item picked at quantity 1 counts).
     SUNCAL();

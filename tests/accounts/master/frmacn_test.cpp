@@ -282,11 +282,10 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     auto* f = loaded();
     ASSERT_TRUE(f);
     activate(f);
-    env.answer(MessageBox::Yes);
     pressEsc(f->TXTCNAME);
     settle();
-    // Closing, the empty name box is not checked any more.
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    // Nothing typed: it closes without a question, and the empty name box is not checked.
+    EXPECT_EQ(env.msgs.texts(), QStringList());
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(pick->isAncestorOf(QApplication::focusWidget()));
     // QUIT as well (its question taken with Yes).

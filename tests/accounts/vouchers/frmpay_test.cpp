@@ -468,8 +468,8 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
 TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
 {
     auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""},
-                          {"D", "ACME", "12a", "", "", "", ""}});
-    // "12a" is not a number as a whole: it counts 0 everywhere.
+                          {"D", "ACME", "", "", "", "", ""}});
+    // A line with no amount counts 0.
     EXPECT_EQ(f->LBLDRTOT->text(), "500.00");
     // The fourth line is empty: a side typed on the fifth sends the cursor up to it.
     clickCell(f->MF2, 4, VoucherForm::DC);
@@ -486,7 +486,7 @@ TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
     // F7 on the second line: the third moves up whole and the totals follow.
     clickCell(f->MF2, 1, VoucherForm::ACCOUNT);
     QTest::keyClick(f->MF2, Qt::Key_F7);
-    EXPECT_EQ(f->sheet().lines.value(1), (VoucherCells{"D", "ACME", "12a", "", "", "", ""}));
+    EXPECT_EQ(f->sheet().lines.value(1), (VoucherCells{"D", "ACME", "", "", "", "", ""}));
     EXPECT_EQ(f->LBLCRTOT->text(), "0.00");
 }
 

@@ -167,35 +167,38 @@ TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRe
                    const char* narration = "") { return VoucherCells{side, account, debit, credit, "", narration, ""}; };
     accounts::VoucherRepeats repeats;
     const QList<VoucherCells> oneDebit{line("D", "P", "100", "")};
-    accounts::walkVoucher(accounts::linesShown(oneDebit), repeats);
+    accounts::walkVoucher(accounts::linesShown(oneDebit).value(), repeats);
     EXPECT_EQ(repeats.firstDebitAccount, "P");
     EXPECT_FALSE(repeats.debitRepeated);
-    accounts::walkVoucher(accounts::linesShown(oneDebit), repeats);
+    accounts::walkVoucher(accounts::linesShown(oneDebit).value(), repeats);
     EXPECT_TRUE(repeats.debitRepeated);
 
     // A credit line repeating the first credit account wins over the debit repeat; a
     // credit line naming the debit account changes neither.
     repeats = {};
     auto w = accounts::walkVoucher(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60", "first"),
-                                    line("C", "Q", "", "40", "second"), line("C", "P", "", "5")}),
+                                    line("C", "Q", "", "40", "second"), line("C", "P", "", "5")}).value(),
                                    repeats);
     EXPECT_EQ(w.firstCreditAccount, "Q");
     EXPECT_TRUE(repeats.creditRepeated);
     EXPECT_FALSE(repeats.debitRepeated);
     EXPECT_TRUE(accounts::isLaterCreditLine(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60"),
-                                             line("C", "Q", "", "40")}),
+                                             line("C", "Q", "", "40")}).value(),
                                              2));
-    EXPECT_FALSE(accounts::isLaterCreditLine(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60")}), 1));
+    EXPECT_FALSE(accounts::isLaterCreditLine(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60")}).value(), 1));
 
-    // No stop where the running totals first agree; a text that is not a number counts 0.
+    // No stop where the running totals first agree.
     repeats = {};
     w = accounts::walkVoucher(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "100"), line("D", "R", "50", ""),
-                               line("C", "S", "", "50"), line("D", "T", "12a", "")}),
+                               line("C", "S", "", "50")}).value(),
                               repeats);
     EXPECT_EQ(w.totals.debit.rupees(), 150);
     EXPECT_EQ(w.totals.credit.rupees(), 150);
     w = accounts::walkVoucher({}, repeats);
     EXPECT_TRUE(w.firstCreditAccount.isEmpty());
+    // A cell that reads no amount is refused in words, never counted 0.
+    EXPECT_EQ(accounts::linesShown({line("D", "P", "100", ""), line("D", "T", "12a", "")}).error(),
+              "VOUCHER AMOUNT \"12a\" IS NOT A NUMBER");
 }
 
 // The screen's gathering reads the grid once: what the voucher stores, each amount to

@@ -252,7 +252,7 @@ TEST_F(VoucherSides, AnAmountCellTakesAWholeAmountToThePaisaOrRefusesTheTextName
     ASSERT_TRUE(typeIntoFocus("99999999999\n"));
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "99,99,99,99,999.00");
-    EXPECT_EQ(accounts::linesShown(f->sheet().lines).value(0).debit, money::Paise(9999999999900));
+    EXPECT_EQ(accounts::linesShown(f->sheet().lines).value().value(0).debit, money::Paise(9999999999900));
 }
 
 // A name typed that the list offered does not hold is refused with its text; the

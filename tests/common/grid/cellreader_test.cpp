@@ -77,6 +77,12 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"1,2,50", Typed::Figure, 0, "RATE \"1,2,50\" IS NOT A NUMBER"},
         {"12x", Typed::Count, 0, "RATE \"12x\" IS NOT A NUMBER"},
         {"99999999999999", Typed::Count, 0, "RATE \"99999999999999\" IS TOO LARGE A NUMBER FOR THIS PROGRAM"},
+        // Digits, grouping and one point: an exponent is no figure in any kind of box.
+        {"1e3", Typed::Unsigned, 0, NotAnAmount.arg("1e3")},
+        {"1e3", Typed::Percent, 0, "RATE \"1e3\" IS NOT A PERCENT THIS PROGRAM CAN HOLD"},
+        {"1E3", Typed::Figure, 0, "RATE \"1E3\" IS NOT A NUMBER"},
+        {"1e20", Typed::Figure, 0, "RATE \"1e20\" IS NOT A NUMBER"},
+        {"2d2", Typed::Count, 0, "RATE \"2d2\" IS NOT A NUMBER"},
         // A count of days is no amount: a half day is one, a text that reads none is no
         // number of days.
         {"12.5", Typed::Days, 12.5, ""},
@@ -155,8 +161,10 @@ TEST(CellReader, EveryBoxSaysTheKindItWasDeclaredWith)
 TEST(CellReader, ABoxReadByTheReaderOfAnotherKindIsSaidAndTakesNothing)
 {
     TestEnv env;
-    // The harness fails a test in which such a fault is shown; here it is the subject.
+    // The harness fails a test in which such a fault is shown or logged; here it is the
+    // subject.
     env.msgs.whileShown = nullptr;
+    env.allowProgramFaults();
     Form form(QStringLiteral("FRMTEST"), Form::Kind::TopLevel);
     auto box = [&form](const char* name, const std::function<void(QLineEdit*)>& declare) {
         auto* b = new QLineEdit(&form);

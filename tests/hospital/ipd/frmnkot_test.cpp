@@ -1511,11 +1511,115 @@ TEST_F(IpdBillScreen, TheDischargeDateIsTheAdmissionsOwn)
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
     EXPECT_EQ(f->txt_d_dt->date(), QDate(2025, 4, 5));
-    addCharge(f, "02/04/2025", "arg", "5");
+    EXPECT_EQ(f->txt_dt_tm->text(), "") << "the admission keeps no discharge time";
+    addCharge(f, "02/04/2025", "arg", "4");
+    QTest::mouseClick(f->txt_dt_tm, Qt::LeftButton);
+    QTest::keyClicks(f->txt_dt_tm, "11:00 AM");
     env.answer(MessageBox::Yes);
-    env.answer(MessageBox::No);
+    env.answer(MessageBox::Yes);
     footerAndSave(f, "0", "0");
-    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"ADNO", "D_DT"}), (QList<QStringList>{{"9", "2025-04-05"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"ADNO", "D_DT", "D_DTM"}),
+              (QList<QStringList>{{"9", "2025-04-05", "11:00 AM"}}));
+    // The print gives the bill's own discharge, not its date.
+    QSqlQuery q(db::print());
+    ASSERT_TRUE(q.exec("SELECT T_BILL_DT, T_DCH_DT, T_DCH_TM FROM temp_nfee"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ((QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}),
+              (QStringList{numtext::dashText(QDate::currentDate()), "05-04-2025", "11:00 AM"}));
+}
+
+// A bill without a discharge date is one "so far": whatever the Time of Discharge box
+// holds, no discharge time is stored, printed or shown again, and each new bill starts
+// with the box empty.
+TEST_F(IpdBillScreen, ABillWithoutADischargeDateHoldsNoDischargeTime)
+{
+    FRMNKOT* f = open();
+    EXPECT_EQ(f->txt_dt_tm->text(), "");
+    pickFromSearch(f, "7");
+    EXPECT_EQ(f->txt_dt_tm->text(), "");
+    addCharge(f, "02/04/2025", "arg", "3");
+    QTest::mouseClick(f->txt_dt_tm, Qt::LeftButton);
+    QTest::keyClicks(f->txt_dt_tm, "10:01:30 AM");
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Yes); // PRINT INVOICE
+    footerAndSave(f, "0", "0");
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"BILL_NO", "D_DT", "D_DTM"}), (QList<QStringList>{{"1", "<null>", " "}}));
+    QSqlQuery q(db::print());
+    ASSERT_TRUE(q.exec("SELECT T_DCH_DT, T_DCH_TM FROM temp_nfee"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ((QStringList{q.value(0).toString(), q.value(1).toString()}), (QStringList{" ", " "}));
+    EXPECT_EQ(f->txt_dt_tm->text(), "") << "the next bill starts afresh";
+
+    // A time an earlier build stored beside no discharge date is not shown: in the
+    // admission list, on the bill or on the edit.
+    env.exec(QStringLiteral("UPDATE %1 SET D_DTM = '01:34:43 AM'").arg(YearEnv::yt("NFEE")));
+    forms().unloadAll();
+    f = open();
+    EXPECT_EQ(f->Frame5->rowTexts(1).mid(0, 8),
+              (QStringList{"7", "01-04-2025", "SITA DEVI", "DR SEN", "1", numtext::dashText(QDate::currentDate()), "",
+                           ""}));
+    pickFromSearch(f, "7");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txt_dt_tm->text(), "");
+    FRMNKOTE* e = showActive<FRMNKOTE>();
+    typeOver(e->TXTKOT, "1");
+    pressEnter(e->TXTKOT);
+    ASSERT_EQ(e->loadedNo(), 1);
+    EXPECT_EQ(e->txt_dt_tm->text(), "");
+}
+
+// A line whose days, read as the edit reads them, run past the discharge or past today
+// is asked about at Add: No, Enter's answer, keeps it in the entry row; Yes adds it.
+TEST_F(IpdBillScreen, ALinePastTheStayOrTodayIsAskedAboutAtAdd)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET DIS_DATE = '05/04/2025' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
+    const QString today = numtext::boxText(QDate::currentDate());
+    struct Case
+    {
+        QString ipdNo, date, qty, question;
+    };
+    const Case cases[] = {
+        {"9", "02/04/2025", "5",
+         "QTY/UNIT \"5\" ENDS THE CHARGE ON 06/04/2025, AFTER THE DISCHARGE ON 05/04/2025: A CHARGE ENDS WITHIN THE "
+         "STAY. TAKE IT ALL THE SAME ?"},
+        {"7", today, "2",
+         QStringLiteral("QTY/UNIT \"2\" ENDS THE CHARGE ON %1, AFTER TODAY %2: ITS LAST DAYS HAVE NOT YET PASSED. "
+                        "TAKE IT ALL THE SAME ?")
+             .arg(numtext::boxText(QDate::currentDate().addDays(1)), today)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question.toStdString());
+        FRMNKOT* f = open();
+        pickFromSearch(f, c.ipdNo);
+        typeDate(f->TXT_EN_DT, c.date);
+        pressEnter(f->TXT_EN_DT);
+        pressEnter(f->TXT_EN_TM);
+        QTest::keyClicks(f->TXT_PRODUCT, "arg");
+        pressEnter(f->TXT_PRODUCT);
+        pressEnter(f->TXT_PR);
+        QTest::keyClicks(f->TXT_Q_UN, c.qty);
+        pressEnter(f->TXT_Q_UN);
+        pressEnter(f->TXT_AMT);
+        ASSERT_EQ(focusNow(), f->Command1);
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        pressEnter(f->Command1);
+        ASSERT_EQ(env.msgs.shown.size(), 1u);
+        EXPECT_EQ(env.msgs.shown[0].text, c.question);
+        EXPECT_EQ(env.msgs.shown[0].enterAnswers, MessageBox::No);
+        EXPECT_TRUE(f->MF2->rows().isEmpty());
+        EXPECT_EQ(focusNow(), f->TXT_Q_UN);
+        EXPECT_EQ(f->TXT_Q_UN->text(), c.qty) << "the line stays as typed";
+        EXPECT_EQ(f->TXT_PRODUCT->text(), "BED CHARGE GENERAL");
+        // Yes adds it.
+        pressEnter(f->TXT_Q_UN);
+        pressEnter(f->TXT_AMT);
+        env.answer(MessageBox::Yes);
+        pressEnter(f->Command1);
+        EXPECT_EQ(env.msgs.shown.size(), 2u);
+        EXPECT_EQ(f->MF2->rows().value(0).mid(2, 2), (QStringList{"BED CHARGE GENERAL", c.qty}));
+        forms().unloadAll();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "hospital/ipd/frmnm.h"
 #include "hospital/hospitalforms.h"
 #include "hospital/ipd/ipd_edit.h"
+#include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/receipts/receipt_save.h"
 #include "ipdeditbills.h"
@@ -460,6 +461,67 @@ TEST_F(IpdEditSaving, TheReprintListsTheReceiptsOfTheStay)
     EXPECT_EQ(rows, (QList<QStringList>{{"ROOM RENT", "20-04-2025", "1,500.00", "", "1,350.00", "1,550.00"},
                                         {"REC. NO. 3 CASH", "21-04-2025", "200.00", "Payment Received", "1,350.00",
                                          "1,550.00"}}));
+}
+
+// The print numbers the receipts on from the lines, without a rate or a count, and tells
+// of the bill's own discharge: none while the patient is still in the ward, whatever
+// time an earlier build stored, and the discharge date, not the bill's, once he left.
+TEST_F(IpdEditSaving, TheReprintNumbersTheReceiptsOnFromTheLinesAndGivesTheBillsOwnDischarge)
+{
+    const QString drec = QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) VALUES "
+                                        "(?, '2025-04-21', '09:00', ?, 'CASH', '31')")
+                             .arg(YearEnv::yt("DREC"));
+    env.exec(drec, {3, 500});
+    env.exec(drec, {4, 250.5});
+    env.exec(QStringLiteral("UPDATE %1 SET D_DTM = '10:01:30 AM' WHERE BILL_NO = 7").arg(YearEnv::yt("NFEE")));
+    const auto staged = [] {
+        QSqlQuery q(db::print());
+        EXPECT_TRUE(q.exec("SELECT T_ROW, T_PARTICULARS, T_QTY, T_RATE, T_AMOUNT, T_BILL_DT, T_DCH_DT, T_DCH_TM "
+                           "FROM temp_nfee ORDER BY rowid"));
+        QList<QStringList> rows;
+        while (q.next()) {
+            QStringList r;
+            for (int c = 0; c < 8; ++c)
+                r << q.value(c).toString();
+            rows << r;
+        }
+        return rows;
+    };
+    const auto dischargeShown = [] {
+        const auto pages = ipdPages("RPTBILL6", db::print(), app().Rpt);
+        EXPECT_TRUE(pages.ok());
+        const report::Page& page = pages->pages.first();
+        QStringList out;
+        for (const char* c : {"DchDateLabel", "DchDate", "DchTimeLabel", "DchTime"})
+            out << page.textsOf(QLatin1String(c)).join(QString()).trimmed();
+        return out;
+    };
+    struct Case
+    {
+        const char* discharge; // D_DT stored, or none
+        QString dateText, timeText;
+        QStringList shown;
+    };
+    for (const Case& c : {Case{nullptr, " ", " ", {"", "", "", ""}},
+                          Case{"2025-05-20", "20-05-2025", "10:01:30 AM",
+                               {"Discharged on:", "20-05-2025", "Time:", "10:01:30 AM"}}}) {
+        SCOPED_TRACE(c.dateText.toStdString());
+        env.exec(QStringLiteral("UPDATE %1 SET D_DT = ? WHERE BILL_NO = 7").arg(YearEnv::yt("NFEE")),
+                 {c.discharge ? QVariant(QString::fromLatin1(c.discharge)) : QVariant()});
+        FRMNKOTE* f = openSaved("7");
+        EXPECT_EQ(f->txt_dt_tm->text().trimmed(), c.timeText.trimmed());
+        QTest::mouseClick(f->Command3, Qt::LeftButton);
+        const auto row = [&c](const char* serial, const char* what, const char* qty, const char* rate,
+                              const char* amount) {
+            return QStringList{serial, what, qty, rate, amount, "02-05-2025", c.dateText, c.timeText};
+        };
+        EXPECT_EQ(staged(), (QList<QStringList>{row("1", "ANNUAL FEE", "12", "6,000.00", "6,000.00"),
+                                                row("2", "ROOM RENT", "2.5", "1,500.00", "3,750.00"),
+                                                row("3", "REC. NO. 3 CASH", " ", " ", "500.00"),
+                                                row("4", "REC. NO. 4 CASH", " ", " ", "250.50")}));
+        EXPECT_EQ(dischargeShown(), c.shown);
+        forms().unloadAll();
+    }
 }
 
 TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNothing)

@@ -5,6 +5,7 @@
 #include "ledgercheck.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
+#include "core/numtext.h"
 #include "formdriver.h"
 #include "moneyshown.h"
 #include "stubforms.h"
@@ -584,6 +585,57 @@ TEST_F(IpdEditScreen, AStoredLineRunningPastTheDischargeIsNamedWhenTheBillOpens)
     ASSERT_TRUE(typeIntoFocus("1\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList());
     EXPECT_EQ(f->MF2->text(0, TO), "20/04/2025");
+}
+
+} // namespace
+
+namespace {
+
+// Days of a bill "so far" typed past today are asked about first: No, Enter's answer,
+// keeps the cell as it was; Yes takes them, and the save stores them. Days to today ask
+// nothing.
+TEST_F(IpdEditScreen, DaysPastTodayAreAskedAboutAndNoKeepsTheCell)
+{
+    FRMNKOTE* f = openBill("8");
+    ASSERT_FALSE(f->txt_d_dt->date().isValid()) << "the patient is still in the ward";
+    const QDate from(2025, 4, 20);
+    const QDate today = QDate::currentDate();
+    const QString tomorrow = numtext::boxText(today.addDays(1));
+    const QString toTomorrow = QString::number(from.daysTo(today) + 2);
+    const QString question = QStringLiteral("%1 ENDS THE CHARGE ON %2, AFTER TODAY %3: ITS LAST DAYS HAVE NOT YET "
+                                            "PASSED. TAKE IT ALL THE SAME ?");
+    const struct
+    {
+        int column;
+        QString typed, what;
+    } ahead[] = {{NO_OF_DAYS, toTomorrow, QStringLiteral("NO OF DAYS \"%1\"").arg(toTomorrow)},
+                 {TO, QString(tomorrow).remove('/'), QStringLiteral("TO \"%1\"").arg(tomorrow)}};
+    for (const auto& a : ahead) {
+        SCOPED_TRACE(a.what.toStdString());
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        clickCell(f->MF2, 0, a.column);
+        ASSERT_TRUE(typeIntoFocus(a.typed + QLatin1Char('\n')));
+        ASSERT_EQ(env.msgs.shown.size(), 1u);
+        EXPECT_EQ(env.msgs.shown[0].text, question.arg(a.what, tomorrow, numtext::boxText(today)));
+        EXPECT_EQ(env.msgs.shown[0].enterAnswers, MessageBox::No);
+        EXPECT_EQ(f->MF2->text(0, TO), "30/04/2025");
+        EXPECT_EQ(f->MF2->text(0, TOTAL), "1,500.00");
+    }
+    // To today: no question.
+    env.msgs.clear();
+    clickCell(f->MF2, 0, NO_OF_DAYS);
+    ASSERT_TRUE(typeIntoFocus(QString::number(from.daysTo(today) + 1) + QLatin1Char('\n')));
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_EQ(f->MF2->text(0, TO), numtext::boxText(today));
+    // Yes takes the day ahead.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    clickCell(f->MF2, 0, NO_OF_DAYS);
+    ASSERT_TRUE(typeIntoFocus(toTomorrow + QLatin1Char('\n')));
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(f->MF2->text(0, TO), tomorrow);
+    EXPECT_EQ(f->MF2->text(0, NO_OF_DAYS), toTomorrow);
 }
 
 } // namespace

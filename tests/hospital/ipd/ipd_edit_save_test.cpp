@@ -373,7 +373,8 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
                              {"", "", "", "Y", "", "", "250"}},
                             {{"3", "WARD"}});
     b.discountPercent = 10;
-    // The advance of the stay is listed after the lines; a receipt without a pay mode is not.
+    // The advance of the stay is listed after the lines, numbered on from them with no
+    // rate or count; a receipt without a pay mode is not.
     b.receipts = {{5, QDate(2025, 4, 16), "10:00", money::Paise::wholeRupees(4000), "CASH"},
                   {6, QDate(), "", money::Paise::wholeRupees(50), ""}};
     e.payment = money::Paise::wholeRupees(4000);
@@ -400,16 +401,17 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
     const QStringList head{"A/12", "02-05-2025", "A/31", "", "GENERAL", "", "SITA O'BRIEN", " ", "MAIN ROAD", " "};
     const QStringList mid{"", " ", " ", " ", "C", today, " ", " ", "CITY HOSPITAL ", "Station Road", "Nagpur",
                           "Ph 2345"};
+    // The bill has no discharge date: it prints none, not its own date.
     const QStringList tail{"CASH", "4,275.00", "4,000.00", "Rupees Four Thousand Two Hundred only", "For CITY HOSPITAL",
-                           " ", " ", " ", "02-05-2025", " "};
+                           " ", " ", " ", " ", " "};
     const QStringList figures{"4,750.00", "10", "475.00", "275.00", "0.00", "0.00"};
     EXPECT_EQ(staged,
               (QList<QStringList>{head + QStringList{"ROOM RENT", "15-04-2025", "30-06-2025", "", "1,500.00", "3", "4,500.00"}
                                       + mid + QStringList{"1"} + tail + QStringList{"3", "WARD"} + figures,
                                   head + QStringList{" ", " ", " ", "Y", "0.00", " ", "250.00"} + mid + QStringList{"3"}
                                       + tail + QStringList{"", ""} + figures,
-                                  head + QStringList{"REC. NO. 5 CASH", "16-04-2025", "10:00", " ", "1", "1", "4,000.00"}
-                                      + mid + QStringList{"1"} + tail + QStringList{"1", "Payment Received"}
+                                  head + QStringList{"REC. NO. 5 CASH", "16-04-2025", "10:00", " ", " ", " ", "4,000.00"}
+                                      + mid + QStringList{"4"} + tail + QStringList{"1", "Payment Received"}
                                       + figures}));
 }
 

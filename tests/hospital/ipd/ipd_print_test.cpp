@@ -75,9 +75,10 @@ TEST(IpdStaging, CountedLinesThenReceiptsWithAPayModeEachCarryHeaderAndFigures)
     const QStringList head{"12", "05-04-2025", "17", "", "GENERAL", "", "Sita O'Brien", " ", "Main Road", " "};
     const QStringList mid{"", " ", " ", " ", "C", "01-04-2025", " ", "09:00", "CITY HOSPITAL ", "Station Road",
                           "Nagpur", "Ph 2345"};
-    // 1,500 less 10 %: net 1,350; 1,200 received; 150 due.
+    // 1,500 less 10 %: net 1,350; 1,200 received; 150 due. A patient still in the ward
+    // has no discharge date and no discharge time, whatever the time box held.
     const QStringList figures{"1,350.00", "1,200.00", "Rupees One Thousand only", "For CITY HOSPITAL", " ", " ",
-                              " ", "05-04-2025", " "};
+                              " ", " ", " "};
     const QStringList totals{"1,500.00", "10", "150.00", "150.00", "0.00", "0.00"};
     const auto row = [&](QStringList own, const QString& serial, const QString& code, const QString& dept) {
         return head + own + mid + QStringList{serial, " "} + figures.mid(0, 1) + figures.mid(1)
@@ -86,8 +87,12 @@ TEST(IpdStaging, CountedLinesThenReceiptsWithAPayModeEachCarryHeaderAndFigures)
     const QList<QStringList> want{
         row({"BED CHARGE", "01-04-2025", "09:00", " ", "500.00", "3", "1,500.00"}, "1", "3", "WARD"),
         row({"", "01-04-2025", "10:00", " ", "0.00", "1", "0.00"}, "2", "3", "OPD"),
-        row({"REC. NO. 12 CASH", "02-04-2025", "10:30", " ", "1", "1", "1,000.00"}, "1", "6", "Payment Received"),
-        row({"REC. NO. 14 CHEQUE", "02-04-2025", "11:00", " ", "1", "1", "200.50"}, "3", "6", "Payment Received")};
+        // The receipts are numbered on from the lines, with no rate or quantity.
+        row({"REC. NO. 12 CASH", "02-04-2025", "10:30", " ", " ", " ", "1,000.00"}, "3", "6", "Payment Received"),
+        row({"REC. NO. 14 CHEQUE", "02-04-2025", "11:00", " ", " ", " ", "200.50"}, "4", "6", "Payment Received")};
+    IpdBill inTheWard = printedStay();
+    inTheWard.dischargeTime = "10:01:30 AM";
+    ASSERT_TRUE(stageStay(inTheWard).ok());
     EXPECT_EQ(stagedNfee(), want);
 
     // A second print leaves only its own rows.
@@ -133,6 +138,41 @@ TEST(IpdReports, TheBillPageShowsHeadingAdmissionLinesReceiptsTotalsAndWords)
     ASSERT_TRUE(plain.ok());
     EXPECT_TRUE(plain->pages.first().textsOf("Comp").isEmpty());
     EXPECT_EQ(plain->pages.first().textsOf("Patient"), QStringList{"Sita O'Brien"});
+}
+
+// The bill tells of a discharge only when it has a discharge date, and then its own, not
+// the bill's date: a bill "so far" of a patient still in the ward says nothing of one.
+TEST(IpdReports, TheBillTellsOfItsOwnDischargeOnlyWhenItHasOne)
+{
+    TestEnv env;
+    struct Case
+    {
+        QDate discharged;
+        QString label, date, timeLabel, time;
+    };
+    for (const Case& c : {Case{QDate(2025, 4, 22), "Discharged on:", "22-04-2025", "Time:", "10:01:30 AM"},
+                          Case{QDate(), "", "", "", ""}}) {
+        SCOPED_TRACE(c.date.toStdString());
+        IpdBill b = printedStay();
+        b.dischargeDate = c.discharged;
+        b.dischargeTime = "10:01:30 AM";
+        ASSERT_TRUE(stageStay(b).ok());
+        for (const QString report : {"RPTBILL", "RPTBILL6"}) {
+            const auto pages = ipdPages(report, db::print(), RptSettings());
+            ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+            const report::Page& page = pages->pages.first();
+            const auto shown = [&page](const char* control) {
+                return page.textsOf(QLatin1String(control)).join(QString()).trimmed();
+            };
+            EXPECT_EQ(shown("BillDate"), "05-04-2025") << report.toStdString();
+            EXPECT_EQ(shown("DchDateLabel"), c.label) << report.toStdString();
+            EXPECT_EQ(shown("DchDate"), c.date) << report.toStdString();
+            EXPECT_EQ(shown("DchTimeLabel"), c.timeLabel) << report.toStdString();
+            EXPECT_EQ(shown("DchTime"), c.time) << report.toStdString();
+            // The admission's own time label stays.
+            EXPECT_EQ(shown("AdmTimeLabel"), "Time:") << report.toStdString();
+        }
+    }
 }
 
 TEST(IpdReports, TheBillPrintsOnTheSettingsPrinterOnly)

@@ -339,6 +339,44 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsAndIsReversedO
     EXPECT_EQ(f->TXTKOT->text(), "4");
 }
 
+// A bill cancelled on the OPD screen reopens as it stood before its cancel, said to be
+// cancelled; it is not saved over its cancel.
+TEST_F(SavedOpdBills, ACancelledBillReopensAsItStoodMarkedAndIsNotSavedAgain)
+{
+    storeThree();
+    loginAs("SUPERVISOR");
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    search(f->TXTREF, "1");
+    openListed(f, 0);
+    env.answer(MessageBox::Yes);
+    pressButton(f->CMD_CANC);
+    ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"BREMARK"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"CANCELLED"}}));
+    const auto stored = std::tuple{storedRows(env, "SALES"), storedRows(env, "DSALE"), storedRows(env, "LEDGER")};
+
+    for (const bool storyKept : {true, false}) {
+        SCOPED_TRACE(storyKept ? "by its story" : "by the lines its cancel kept");
+        if (!storyKept)
+            env.exec("DELETE FROM " + YearEnv::yt("DOC_STORY") + " WHERE DOC_NO = 1");
+        env.msgs.clear();
+        search(f->TXTREF, "1");
+        openListed(f, 0);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"THIS BILL IS CANCELLED"});
+        EXPECT_EQ(f->txtname->text(), "RAM KUMAR");
+        EXPECT_EQ(f->MF2->rows().mid(0, 2), (QList<QStringList>{{"ECG", "1.00", "200.00", "200.00", "0"},
+                                                                {"X-RAY", "1.00", "450.00", "450.00", "0"}}));
+        EXPECT_EQ(f->footer->lbltot->text(), "650.00");
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        env.answer(MessageBox::No);
+        clickInto(f, f->footer->TXTPAYMENT);
+        pressEnter(f->footer->TXTPAYMENT);
+        EXPECT_TRUE(env.msgs.texts().contains(billload::cancelledRefusal("OPD BILL", 1)))
+            << env.msgs.texts().join(" | ").toStdString();
+        EXPECT_EQ((std::tuple{storedRows(env, "SALES"), storedRows(env, "DSALE"), storedRows(env, "LEDGER")}), stored);
+    }
+}
+
 TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigure)
 {
     // A bill with fractions in its quantity, rate, amount, discount and extra amount, and

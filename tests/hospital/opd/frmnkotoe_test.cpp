@@ -100,10 +100,20 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
     EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     EXPECT_EQ(f->txtname->text(), "SITA");
 
+    // A number past any bill is said in the clerk's words, never the store's, and the
+    // screen keeps bill 2.
+    env.msgs.clear();
+    open(f, "99999999999");
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"OTHER CHARGES BILL NO. 99999999999 IS TOO LARGE: THE LARGEST OTHER CHARGES BILL NUMBER IS 2147483647"});
+    EXPECT_EQ(f->loadedNo(), 2);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+
     // No number: nothing at all.
+    env.msgs.clear();
     for (const char* text : {"", "0", "abc"})
         open(f, text);
-    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(env.msgs.texts().size(), 0);
 }
 
 TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorisedUserOnly)

@@ -1,5 +1,6 @@
 // Cancelling and deleting a saved other-charges bill as a whole: the rows each leaves,
 // who may, a number without a bill, a failure half-way; and the receipt's rows.
+#include "common/grid/cellread.h"
 #include "hospital/opd/other_charges.h"
 #include "ledgercheck.h"
 
@@ -204,7 +205,7 @@ TEST(OtherChargesPrint, TheReceiptHasOneNumberedRowPerLineAndTheScreensTexts)
     p.netWords = " Two Hundred Twenty Five";
     FirmTexts firm;
     firm.CompName = "CITY CLINIC";
-    const namedreport::Request r = hospital::otherChargesRequest(p, firm);
+    const namedreport::Request r = hospital::otherChargesRequest(p, firm).value();
     EXPECT_EQ(r.name, "RPTTRTP");
     ASSERT_EQ(r.rows.rowCount(), 2) << "no blank rows padded after the lines";
     QList<QVariantList> rows;
@@ -223,10 +224,18 @@ TEST(OtherChargesPrint, TheReceiptHasOneNumberedRowPerLineAndTheScreensTexts)
     EXPECT_EQ(r.captions.value("CompName"), "CITY CLINIC");
 
     // Nothing paid: the amount beside "Paid" stays empty.
-    for (const char* paid : {"", "0", "abc"}) {
+    for (const char* paid : {"", "0"}) {
         p.payment = paid;
-        EXPECT_EQ(hospital::otherChargesRequest(p, firm).captions.value("lblpayment"), "") << paid;
+        EXPECT_EQ(hospital::otherChargesRequest(p, firm)->captions.value("lblpayment"), "") << paid;
     }
+    // A payment or a line's figure that reads none refuses the print in words, never
+    // printed as nothing or as 0.
+    p.payment = "abc";
+    EXPECT_EQ(hospital::otherChargesRequest(p, firm).error(), cellreader::read("abc", "PAYMENT").refusal);
+    p.payment = "1,500.00";
+    hospital::OtherChargesPrint badLine = p;
+    badLine.lines[1].qty = "2x";
+    EXPECT_EQ(hospital::otherChargesRequest(badLine, firm).error(), "PROGRAM FAULT: QTY \"2x\" IS NOT A NUMBER");
 
     const auto pages = namedreport::pages(r, RptSettings());
     ASSERT_TRUE(pages) << pages.error().toStdString();

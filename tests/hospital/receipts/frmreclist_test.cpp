@@ -203,14 +203,18 @@ TEST_F(ReceiptListScreen, DownEntersTheListOnItsSecondNameAndEnterThereTakesAQuo
     EXPECT_EQ(focused(), f->txtname);
 }
 
-TEST_F(ReceiptListScreen, EscShowsTheListF2GoesToTheGridAndF3OpensTheAccountMaster)
+TEST_F(ReceiptListScreen, EscClosesTheListF2GoesToTheGridAndF3OpensTheAccountMaster)
 {
     auto* f = open();
     QTest::keyClicks(f->txtname, "cas");
+    ASSERT_TRUE(f->wlist->isVisible());
+    // Esc closes the open list first; the typed text and the keyboard stay in the box.
     QTest::keyClick(f->txtname, Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->txtname->text(), "cas");
-    EXPECT_EQ(highlighted(f), "ANAND RAO");
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_EQ(focused(), f->txtname);
+    QTest::keyClicks(f->txtname, "h");
     EXPECT_TRUE(f->wlist->isVisible());
 
     QTest::keyClick(f->txtname, Qt::Key_F2);

@@ -109,6 +109,8 @@ protected:
         ipdLine(3, QDate(2025, 4, 30), "RAM", "NURSING", 0.5);
         ipdLine(3, QDate(2025, 4, 30), "RAM", "PHARMACY", 200);
         ipdLine(3, QDate(2025, 4, 30), "RAM", "X-RAY", 0);
+        // RAM left on the 29th, billed on the 30th; O'BRIEN is still in the ward.
+        env.exec(QStringLiteral("UPDATE %1 SET D_DT = '2025-04-29' WHERE BILL_NO = 3").arg(YearEnv::yt("NFEE")));
         ipdLine(5, QDate(2025, 4, 10), "GONE", "ROOM RENT", 800, "CANCEL");
         ipdLine(5, QDate(2025, 4, 10), "GONE", "OXYGEN", 99, "CANCEL");
         ipdTotals(5, 899, 0, 899, "CANCEL");
@@ -128,10 +130,11 @@ TEST_F(BillRegisters, IpdRegisterCountsEveryLineShowsTheDiscountLeavesCancelledB
     expected.period = April;
     expected.fixedHeadings = {"DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO"};
     expected.heads = {"DR. MEHTA", "NURSING", "PHARMACY", "ROOM RENT", "X-RAY"};
-    // By day, then by number: bill 7 of the 1st before bill 3 of the 30th.
-    expected.bills = {RegisterBill{7, {"01-04-2025", "29-03-2025", "107", "O'BRIEN", "7"},
+    // By day, then by number: bill 7 of the 1st before bill 3 of the 30th. DISCHARGE
+    // DATE is the bill's discharge, blank for a patient still in the ward.
+    expected.bills = {RegisterBill{7, {"", "29-03-2025", "107", "O'BRIEN", "7"},
                                    {500, 0.5, None, 1500, None}, 2000.5, {200.05, 1800}},
-                      RegisterBill{3, {"30-04-2025", "27-04-2025", "103", "RAM", "3"}, {None, 0.5, 200, None, 0},
+                      RegisterBill{3, {"29-04-2025", "27-04-2025", "103", "RAM", "3"}, {None, 0.5, 200, None, 0},
                                    200.5, {None, None}}};
     expected.columnTotals = {500, 1, 200, 1500, 0};
     expected.grandTotal = 2201;
@@ -147,9 +150,9 @@ TEST_F(BillRegisters, IpdRegisterCountsEveryLineShowsTheDiscountLeavesCancelledB
     const QList<QStringList> grid{
         {"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO", "DR. MEHTA", "NURSING", "PHARMACY",
          "ROOM RENT", "X-RAY", "TOTAL", "DISCOUNT", "NET AMOUNT"},
-        {"1", "01-04-2025", "29-03-2025", "107", "O'BRIEN", "7", "500", "0.5", "", "1500", "", "2000.5", "200.05",
+        {"1", "", "29-03-2025", "107", "O'BRIEN", "7", "500", "0.5", "", "1500", "", "2000.5", "200.05",
          "1800"},
-        {"2", "30-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "0", "200.5", "", ""},
+        {"2", "29-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "0", "200.5", "", ""},
         {"3", "", "", "", "", "", "", "", "", "", "", "", "", ""},
         {"4", "TOTAL", "", "", "", "", "500", "1", "200", "1500", "0", "2201", "200.05", "1800"},
         {"5", "END", "", "", "", "", "", "", "", "", "", "", "", ""},
@@ -203,7 +206,10 @@ TEST_F(BillRegisters, AnIpdBillCancelledLaterCountsOnItsDayAndItsCancelOnTheActs
 
     const BillRegister ofDay = registerOf(day, day);
     ASSERT_EQ(ofDay.bills.size(), 2);
-    EXPECT_EQ(ofDay.bills[0].cells, (QStringList{"02-05-2025", "29-04-2025", "111", "SITA", "11"}));
+    // The bill's own row shows its discharge, as the cancel's does; GITA's, still in the
+    // ward, none.
+    EXPECT_EQ(ofDay.bills[0].cells, (QStringList{"01-05-2025", "29-04-2025", "111", "SITA", "11"}));
+    EXPECT_EQ(ofDay.bills[1].cells, (QStringList{"", "29-04-2025", "112", "GITA", "12"}));
     EXPECT_FALSE(ofDay.bills[0].isAct);
     EXPECT_EQ(ofDay.bills[0].afterTotal, (QList<std::optional<double>>{975, 8775.5}));
     EXPECT_DOUBLE_EQ(ofDay.grandTotal, 11250.5);
@@ -312,7 +318,7 @@ TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndR
         return out;
     };
     EXPECT_EQ(row(6), heading);
-    EXPECT_EQ(row(8), (QStringList{" 30-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "200.5", "",
+    EXPECT_EQ(row(8), (QStringList{" 29-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "200.5", "",
                                    ""}));
     EXPECT_EQ(row(9), (QStringList{" ", "", "", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(row(10), (QStringList{" TOTAL", "", "", "", "", "500", "1", "200", "1500", "2201", "200.05", "1800"}));
@@ -441,7 +447,9 @@ TEST_F(OpdRegisterOfSavedBills, ABillCancelledOrDeletedLaterCountsOnItsDayAndIts
     EXPECT_EQ(both.bills.size(), 5);
     EXPECT_DOUBLE_EQ(both.grandTotal, 300);
 
-    // The deleted bill leaves its lines in the cancelled lines, under its reason.
+    // The cancelled and the deleted bill leave their lines in the cancelled lines, each
+    // under its reason.
     EXPECT_EQ(env.rows(YearEnv::yt("SALES_CAN"), {"BILL_NO", "CAN_DES", "CAN_ACT", "ITEM", "AMOUNT"}),
-              (QList<QStringList>{{"2", "", "CANCELLED", "ECG", "150"}, {"3", "OPD BILL DELETED", "DELETED", "DRESSING", "120"}}));
+              (QList<QStringList>{{"2", "OPD BILL CANCELLED", "CANCELLED", "ECG", "150"},
+                                  {"3", "OPD BILL DELETED", "DELETED", "DRESSING", "120"}}));
 }

@@ -175,8 +175,8 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
         double igst_;
     } const cases[] = {
         {"grouped figures", "1,250", "1,00,000.50", "1,25,00,625.00", "18", 1250, 10000050, 1250062500, 18},
-        {"half a paisa goes up", "1", "0.005", "0.005", "0", 1, 1, 1, 0},
-        {"a negative amount keeps its sign", "1", "250", "-250.00", "9", 1, 25000, -25000, 9},
+        {"a rate or an amount past the paisa counts 0 and is refused", "1", "0.005", "0.005", "0", 1, 0, 0, 0},
+        {"an amount below 0 counts 0 and is refused", "1", "250", "-250.00", "9", 1, 25000, 0, 9},
         {"a percent sign after the rate", "2.5", "100", "250", "5%", 2.5, 10000, 25000, 5},
         {"a quantity below 0 reads 0", "-3", "100", "300", "0", 0, 10000, 30000, 0},
         {"a text that is no number counts 0 and is refused", "abc", "1x", "12 kg", "abc", 0, 0, 0, 0},
@@ -202,7 +202,7 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
 
     // What the price pop-ups left in the working line: the prices typed keep every digit,
     // the figures worked out from them are money to the paisa; a text that is no number
-    // is 0.
+    // refuses the line, the program's own fault.
     {
         std::vector<ItemRow> rows(ItemRows);
         ItemRow& r = rows[0];
@@ -214,12 +214,16 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
         w.DIS_AMT = QStringLiteral("1,234.50");
         w.TAX_AMT = QStringLiteral("0.005");
         w.PR_EX_TX = QStringLiteral("10.88");
-        w.RAFD_2ND_UN = QStringLiteral("1.1x");
+        w.RAFD_2ND_UN = QStringLiteral("1.10");
         const BillLine l = readItems(rows, LineRule::Described).at(0);
         EXPECT_EQ((std::array{l.beforeDiscount, l.rate2nd}), (std::array{12.345, 0.0125}));
         EXPECT_EQ((std::array{l.afterDiscount.count(), l.discountAmount.count(), l.taxAmount.count(),
                               l.priceExTax.count(), l.afterDiscount2nd.count()}),
-                  (std::array<qint64, 5>{1142, 123450, 1, 1088, 0}));
+                  (std::array<qint64, 5>{1142, 123450, 1, 1088, 110}));
+        w.RAFD_2ND_UN = QStringLiteral("1.1x");
+        CellRefusal refused;
+        readItems(rows, LineRule::Described, &refused);
+        EXPECT_EQ(refused, (CellRefusal{"PROGRAM FAULT: LINE 1 PRICE PER SECOND UNIT AFTER DISCOUNT \"1.1x\" IS NOT A NUMBER", 1}));
     }
 
     // The sundries: a percentage of the subtotal, a typed number shown grouped, a text

@@ -47,7 +47,7 @@ TEST(LineRule, ARowIsALineOfTheSalesReturnWhenItsRateOrAmountIsAboveZero)
         {"an item with empty cells", {"PEN", "", ""}, false, true},
         {"description erased, rate kept", {"", "", "5"}, true, false},
         {"description erased, amount kept", {"  ", "40.00", ""}, true, false},
-        {"a negative rate and amount", {"PEN", "-5", "-5"}, false, true},
+        {"an amount below 0 is a line, refused at save", {"PEN", "-5", "-5"}, true, true},
         {"an amount below 1", {"PEN", "0.50", ""}, true, true},
         {"a rate that is no number is a line, refused at save", {"PEN", "0", "abc"}, true, true},
         {"an empty row", {"", "", ""}, false, false},

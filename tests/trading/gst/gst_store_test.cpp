@@ -172,31 +172,51 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
                                   {"ROUND OFF", "Expence (Indirect)"}}));
 }
 
-// Postings as a table: every bill's debits equal its credits.
-TEST(PurchasePostings, EveryPaymentBalances)
+// The postings of every GST kind as one table: the purchase's account debited, the
+// returns' turned over to their side; each bill's debits equal its credits, under the
+// kind's number column and type word.
+TEST(TradingPostings, EveryPaymentBalancesOnItsKindsSide)
 {
-    struct Case
+    const QString P = PurchaseAccount, PR = GstPurchaseReturn.account, SR = GstSalesReturn.account,
+                  R = QStringLiteral("ROUND OFF"), C = QStringLiteral("CASH"), S = QStringLiteral("SUPPLIER"),
+                  D = QStringLiteral("CUSTOMER");
+    const struct
     {
+        const TradingKind* kind;
         const char* name;
         double net;
         qint64 payment;
         QList<std::tuple<QString, double, double>> rows; // account, debit, credit
+        const char *numberColumn, *typeWord;
+    } cases[] = {
+        {&GstPurchase, "no payment", 1234.50, 0, {{P, 1234.50, 0}, {S, 0, 1234}, {R, 0, 0.50}}, "PBILL_NO", "PURCHASE"},
+        {&GstPurchase, "full payment", 1500, 1500, {{P, 1500, 0}, {C, 0, 1500}}, "PBILL_NO", "PURCHASE"},
+        {&GstPurchase, "1,000 on 1,234.56", 1234.56, 1000, {{P, 1234.56, 0}, {C, 0, 1000}, {S, 0, 235}, {R, 0.44, 0}},
+         "PBILL_NO", "PURCHASE"},
+        {&GstPurchase, "above the net", 1000, 1200, {{P, 1000, 0}, {C, 0, 1200}, {S, 200, 0}}, "PBILL_NO", "PURCHASE"},
+        {&GstPurchase, "above a net with paise", 1000.30, 1200, {{P, 1000.30, 0}, {C, 0, 1200}, {S, 200, 0}, {R, 0, 0.30}},
+         "PBILL_NO", "PURCHASE"},
+        {&GstPurchase, "a net of 0", 0, 0, {{P, 0, 0}}, "PBILL_NO", "PURCHASE"},
+        {&GstPurchaseReturn, "no payment", 1234.50, 0, {{PR, 0, 1234.50}, {S, 1234, 0}, {R, 0.50, 0}}, "PRBILL_NO",
+         "PUR. RET."},
+        {&GstPurchaseReturn, "1,000 on 1,234.56", 1234.56, 1000, {{PR, 0, 1234.56}, {C, 1000, 0}, {S, 235, 0}, {R, 0, 0.44}},
+         "PRBILL_NO", "PUR. RET."},
+        {&GstPurchaseReturn, "above the net", 1000, 1200, {{PR, 0, 1000}, {C, 1200, 0}, {S, 0, 200}}, "PRBILL_NO",
+         "PUR. RET."},
+        {&GstSalesReturn, "1,000 on 1,000.40", 1000.40, 1000, {{SR, 1000.40, 0}, {C, 0, 1000}, {R, 0, 0.40}}, "SRBILL_NO",
+         "SALE RET"},
+        {&GstSalesReturn, "1,000 on 1,000.60", 1000.60, 1000, {{SR, 1000.60, 0}, {C, 0, 1000}, {D, 0, 1}, {R, 0.40, 0}},
+         "SRBILL_NO", "SALE RET"},
+        {&GstSalesReturn, "no payment", 1234.50, 0, {{SR, 1234.50, 0}, {D, 0, 1234}, {R, 0, 0.50}}, "SRBILL_NO", "SALE RET"},
+        {&GstSalesReturn, "above the net", 1000, 1200, {{SR, 1000, 0}, {C, 0, 1200}, {D, 200, 0}}, "SRBILL_NO", "SALE RET"},
     };
-    const QString P = PurchaseAccount, R = QStringLiteral("ROUND OFF"), C = QStringLiteral("CASH"),
-                  S = QStringLiteral("SUPPLIER");
-    const Case cases[] = {
-        {"no payment", 1234.50, 0, {{P, 1234.50, 0}, {S, 0, 1234}, {R, 0, 0.50}}},
-        {"full payment", 1500, 1500, {{P, 1500, 0}, {C, 0, 1500}}},
-        {"1,000 on 1,234.56", 1234.56, 1000, {{P, 1234.56, 0}, {C, 0, 1000}, {S, 0, 235}, {R, 0.44, 0}}},
-        {"above the net", 1000, 1200, {{P, 1000, 0}, {C, 0, 1200}, {S, 200, 0}}},
-        {"above a net with paise", 1000.30, 1200, {{P, 1000.30, 0}, {C, 0, 1200}, {S, 200, 0}, {R, 0, 0.30}}},
-        {"a net of 0", 0, 0, {{P, 0, 0}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net),
-                    money::Paise::wholeRupees(c.payment), C, QStringLiteral("Cash in Hands")};
-        const auto rows = tradingPostings(GstPurchase, m);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typeWord) + ": " + c.name);
+        const bool sale = c.kind == &GstSalesReturn;
+        BillMoney m{QDate(2025, 5, 6), 9, sale ? D : S, sale ? GstSalesReturn.partyGroup : CreditorsGroup,
+                    money::Paise::fromRupees(c.net), money::Paise::wholeRupees(c.payment), C,
+                    QStringLiteral("Cash in Hands")};
+        const auto rows = tradingPostings(*c.kind, m);
         QList<std::tuple<QString, double, double>> got;
         double debits = 0, credits = 0;
         for (const auto& p : rows) {
@@ -204,8 +224,8 @@ TEST(PurchasePostings, EveryPaymentBalances)
             debits += p.debit.rupees();
             credits += p.credit.rupees();
             EXPECT_EQ(p.docNo, 9);
-            EXPECT_EQ(p.numberColumn, QStringLiteral("PBILL_NO"));
-            EXPECT_EQ(p.typeWord, QStringLiteral("PURCHASE"));
+            EXPECT_EQ(p.numberColumn, QLatin1String(c.numberColumn));
+            EXPECT_EQ(p.typeWord, QLatin1String(c.typeWord));
         }
         ASSERT_EQ(got.size(), c.rows.size());
         for (int i = 0; i < got.size(); ++i) {
@@ -511,42 +531,6 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
 }
 
-// The purchase return's postings as a table: the purchase's rows turned over.
-TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
-{
-    const QString P = GstPurchaseReturn.account, R = QStringLiteral("ROUND OFF"), C = QStringLiteral("CASH"),
-                  S = QStringLiteral("SUPPLIER");
-    const struct
-    {
-        const char* name;
-        double net;
-        qint64 payment;
-        QList<std::tuple<QString, double, double>> rows; // account, debit, credit
-    } cases[] = {
-        {"no payment", 1234.50, 0, {{P, 0, 1234.50}, {S, 1234, 0}, {R, 0.50, 0}}},
-        {"1,000 on 1,234.56", 1234.56, 1000, {{P, 0, 1234.56}, {C, 1000, 0}, {S, 235, 0}, {R, 0, 0.44}}},
-        {"above the net", 1000, 1200, {{P, 0, 1000}, {C, 1200, 0}, {S, 0, 200}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net),
-                    money::Paise::wholeRupees(c.payment), C, QStringLiteral("Cash in Hands")};
-        const auto rows = tradingPostings(GstPurchaseReturn, m);
-        ASSERT_EQ(rows.size(), c.rows.size());
-        double debits = 0, credits = 0;
-        for (int i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i].account, std::get<0>(c.rows[i]));
-            EXPECT_NEAR(rows[i].debit.rupees(), std::get<1>(c.rows[i]), 1e-9);
-            EXPECT_NEAR(rows[i].credit.rupees(), std::get<2>(c.rows[i]), 1e-9);
-            EXPECT_EQ(rows[i].numberColumn, QStringLiteral("PRBILL_NO"));
-            EXPECT_EQ(rows[i].typeWord, QStringLiteral("PUR. RET."));
-            debits += rows[i].debit.rupees();
-            credits += rows[i].credit.rupees();
-        }
-        EXPECT_NEAR(debits, credits, 1e-9);
-    }
-}
-
 TEST_F(PurchaseStore, APurchaseAndAReturnOfOneNumberKeepToTheirOwnRows)
 {
     testbills::TypedGstBill bill = twoLineBill();
@@ -610,7 +594,7 @@ TEST_F(PurchaseStore, TheInvoiceIsMadeFromTheFirmAndTheSettingsItIsHanded)
         SCOPED_TRACE(rptNo);
         RptSettings settings;
         settings.RPT_NO = int16_t(rptNo);
-        const BillPrint p = billPrint(1, stored->bill, InvoiceLook{}, firm, settings, env.db());
+        const BillPrint p = billPrint(1, stored->bill, InvoiceLook{}, firm, settings, env.db()).value();
         EXPECT_EQ(p.request.name, layout);
         EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLCHD1")), firm.CompName);
         EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLFOR")), QStringLiteral("FOR ACME HOSPITAL STORES"));

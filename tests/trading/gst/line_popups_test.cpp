@@ -20,7 +20,7 @@ WorkLine line(const char* qty, const char* unit1, const char* unit2)
 TEST(TradingPopups, PriceAndDiscountWorkOutTheLineToThePaisa)
 {
     WorkLine l = line("3.00", "PCS", "PCS");
-    PricedCells c = priceDiscount(l, QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("CGST"), QStringLiteral("0.00"));
+    PricedCells c = priceDiscount(l, QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("CGST"), QStringLiteral("0.00")).value();
     EXPECT_EQ(c.rate, QStringLiteral("90.00"));
     EXPECT_EQ(c.amount, QStringLiteral("270.00"));
     EXPECT_EQ(l.SDISP, QStringLiteral("10"));
@@ -32,13 +32,13 @@ TEST(TradingPopups, PriceAndDiscountWorkOutTheLineToThePaisa)
 
     l = line("1.00", "PCS", "PCS");
     l.TAXP = QStringLiteral("18");
-    c = priceDiscount(l, QStringLiteral("118"), QString(), QStringLiteral("IGST-TAXINCL."), QStringLiteral("0.00"));
+    c = priceDiscount(l, QStringLiteral("118"), QString(), QStringLiteral("IGST-TAXINCL."), QStringLiteral("0.00")).value();
     EXPECT_EQ(c.rate, QStringLiteral("100.00"));
     EXPECT_EQ(l.PR_EX_TX_AMT, QStringLiteral("100.00"));
     EXPECT_EQ(l.AFD_RATE, QStringLiteral("118.00"));
 
     // No price: the line is zero; the return forms show "0" in the RATE cell.
-    c = priceDiscount(l, QString(), QStringLiteral("5"), QStringLiteral("CGST"), QStringLiteral("0"));
+    c = priceDiscount(l, QString(), QStringLiteral("5"), QStringLiteral("CGST"), QStringLiteral("0")).value();
     EXPECT_EQ(c.rate, QStringLiteral("0"));
     EXPECT_EQ(c.amount, QStringLiteral("0"));
     EXPECT_EQ(l.PR_EX_TX, QStringLiteral("0.00"));
@@ -47,12 +47,34 @@ TEST(TradingPopups, PriceAndDiscountWorkOutTheLineToThePaisa)
 
     // A grouped price is read whole.
     l = line("2.00", "PCS", "PCS");
-    c = priceDiscount(l, QStringLiteral("1,250.00"), QString(), QStringLiteral("CGST"), QStringLiteral("0.00"));
+    c = priceDiscount(l, QStringLiteral("1,250.00"), QString(), QStringLiteral("CGST"), QStringLiteral("0.00")).value();
     EXPECT_EQ(c.amount, QStringLiteral("2,500.00"));
 }
 
 // The stored discount is the line's amount before it less its amount after it, each
 // to the paisa: a rounded discount per unit times the quantity would lose a paisa.
+// A figure the working line holds that reads none is the program's own fault: each
+// pop-up's working-out refuses it in words naming the figure and changes nothing of the
+// line, never counting it 0.
+TEST(TradingPopups, AWorkingFigureThatReadsNoneIsRefusedAndChangesNothing)
+{
+    WorkLine l = line("3x", "PCS", "PCS");
+    const WorkLine before = l;
+    const auto priced = priceDiscount(l, QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("CGST"),
+                                      QStringLiteral("0.00"));
+    EXPECT_EQ(priced.error(), QStringLiteral("PROGRAM FAULT: QTY. \"3x\" IS NOT A NUMBER"));
+    EXPECT_EQ(l, before);
+
+    WorkLine box = line("3.00", "BOX", "PCS");
+    box.CNVF = QStringLiteral("1O");
+    EXPECT_EQ(datart(box).error(), QStringLiteral("PROGRAM FAULT: CONV. FACTOR \"1O\" IS NOT A NUMBER"));
+    box.CNVF = QStringLiteral("10");
+    box.AFD_RATE = QStringLiteral("4O");
+    const WorkLine unconverted = box;
+    EXPECT_FALSE(convertUnits(box, QStringLiteral("10"), QString(), QString()).ok());
+    EXPECT_EQ(box, unconverted);
+}
+
 TEST(TradingPopups, TheDiscountIsTheAmountBeforeLessTheAmountAfter)
 {
     struct Case
@@ -71,7 +93,7 @@ TEST(TradingPopups, TheDiscountIsTheAmountBeforeLessTheAmountAfter)
         WorkLine l = line(c.qty, "PCS", "PCS");
         l.TAXP = QStringLiteral("18");
         const PricedCells cells = priceDiscount(l, QString::fromLatin1(c.price), QString::fromLatin1(c.percent),
-                                                QString::fromLatin1(c.taxType), QStringLiteral("0.00"));
+                                                QString::fromLatin1(c.taxType), QStringLiteral("0.00")).value();
         EXPECT_EQ(cells.amount, QString::fromLatin1(c.amount)) << c.qty << " x " << c.price;
         EXPECT_EQ(l.DIS_AMT, QString::fromLatin1(c.discount)) << c.qty << " x " << c.price;
     }
@@ -83,14 +105,14 @@ TEST(TradingPopups, AlternateUnitBothWaysAndAFactorOfZero)
     box.CNVF = QStringLiteral("10");
     box.CNVF_TY = QStringLiteral("PCS/BOX");
     box.SDISP = QStringLiteral("5");
-    PopupFill f = datart(box);
+    PopupFill f = datart(box).value();
     EXPECT_TRUE(f.FLAGCNV);
     EXPECT_EQ(f.TXTAQTY, QStringLiteral("30"));
     EXPECT_EQ(f.LBL1, QStringLiteral("No Of PCS per BOX"));
     EXPECT_EQ(f.LBL2, QStringLiteral("Qty. in  PCS"));
     EXPECT_EQ(f.LBL3, QStringLiteral("Qty. in BOX = 3.00"));
 
-    Converted c = convertUnits(box, QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12.3"));
+    Converted c = convertUnits(box, QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12.3")).value();
     EXPECT_EQ(c.TXTPRICE, QStringLiteral("123"));
     EXPECT_EQ(c.TXTDIS, QStringLiteral("5"));
     EXPECT_EQ(c.caption, QStringLiteral("Price/ BOX"));
@@ -99,22 +121,22 @@ TEST(TradingPopups, AlternateUnitBothWaysAndAFactorOfZero)
     EXPECT_EQ(box.QTY, QStringLiteral("3.00"));
 
     box.CNVF_TY = QStringLiteral("BOX/PCS");
-    EXPECT_EQ(datart(box).TXTAQTY, QStringLiteral("0.3"));
-    EXPECT_EQ(convertUnits(box, QStringLiteral("10"), QString(), QStringLiteral("120")).TXTPRICE, QStringLiteral("12."));
-    EXPECT_EQ(convertUnits(box, QStringLiteral("10"), QString(), QStringLiteral("5")).TXTPRICE, QStringLiteral("0.5"));
-    EXPECT_EQ(convertUnits(box, QStringLiteral("0"), QString(), QStringLiteral("5")).TXTPRICE, QStringLiteral("0"));
+    EXPECT_EQ(datart(box).value().TXTAQTY, QStringLiteral("0.3"));
+    EXPECT_EQ(convertUnits(box, QStringLiteral("10"), QString(), QStringLiteral("120")).value().TXTPRICE, QStringLiteral("12."));
+    EXPECT_EQ(convertUnits(box, QStringLiteral("10"), QString(), QStringLiteral("5")).value().TXTPRICE, QStringLiteral("0.5"));
+    EXPECT_EQ(convertUnits(box, QStringLiteral("0"), QString(), QStringLiteral("5")).value().TXTPRICE, QStringLiteral("0"));
     box.CNVF = QStringLiteral("0");
-    EXPECT_EQ(datart(box).TXTAQTY, QStringLiteral("0"));
+    EXPECT_EQ(datart(box).value().TXTAQTY, QStringLiteral("0"));
 
     // No second-unit price: the rate after discount, else before it; no caption.
     box.AFD_RATE = QString();
     box.BFD_RATE = QStringLiteral("40");
-    c = convertUnits(box, QStringLiteral("10"), QString(), QString());
+    c = convertUnits(box, QStringLiteral("10"), QString(), QString()).value();
     EXPECT_EQ(c.TXTPRICE, QStringLiteral("40"));
     EXPECT_FALSE(c.caption);
     EXPECT_EQ(box.RATE_2ND_UN, QStringLiteral("0"));
 
-    const PopupFill one = datart(line("2.00", "KG", "KG"));
+    const PopupFill one = datart(line("2.00", "KG", "KG")).value();
     EXPECT_FALSE(one.FLAGCNV);
     EXPECT_EQ(one.priceCaption, QStringLiteral("Price/ KG"));
 }

@@ -26,7 +26,7 @@ TEST(TradingPrint, PagesCarryTheRunningTotal)
     std::vector<WorkLine> lines;
     for (int i = 1; i <= 25; ++i)
         lines.push_back(printed(i, QStringLiteral("ITEM %1").arg(i), "1,000.50"));
-    const PrintLines p = PRINTDATA(lines, {20, 30, 40});
+    const PrintLines p = PRINTDATA(lines, {20, 30, 40}).value();
     ASSERT_EQ(p.rows.size(), 21 + 4 + 6 + 1 + 4);
     EXPECT_EQ(p.rows[20].ITEM, QStringLiteral("ITEM 21"));
     EXPECT_EQ(p.rows[21].ICODE, QString(17, QLatin1Char('-')));
@@ -50,7 +50,7 @@ TEST(TradingPrint, NamesAndSerialsAreCutByTheWidthAndABlankLineEndsNothing)
     lines[2].IST_UNIT = QStringLiteral("BOX");
     lines[2].QTY_2ND = QStringLiteral("5");
     lines[2].RAFD_2ND_UN = QStringLiteral("1,250.00");
-    PrintLines p = PRINTDATA(lines, {60, 0, 10});
+    PrintLines p = PRINTDATA(lines, {60, 0, 10}).value();
     QStringList items;
     for (const PrintRow& r : p.rows)
         items << r.ITEM;
@@ -60,7 +60,7 @@ TEST(TradingPrint, NamesAndSerialsAreCutByTheWidthAndABlankLineEndsNothing)
     EXPECT_EQ(p.rows.last().QTY, QStringLiteral("12.00 BOX"));
 
     // A width of 0 prints the whole name and serial on one row each.
-    p = PRINTDATA(lines, {60, 0, 0});
+    p = PRINTDATA(lines, {60, 0, 0}).value();
     EXPECT_EQ(p.rows[0].ITEM, QString(25, QLatin1Char('A')));
     EXPECT_EQ(p.rows[1].ITEM, QStringLiteral("Sl. No.") + lines[0].P_SL_NO);
     EXPECT_EQ(p.PrintLineCount, 3);
@@ -72,9 +72,9 @@ TEST(TradingPrint, AnUnnamedLinePrintsWhereTheStylePrintsEveryLine)
 {
     const std::vector<WorkLine> lines{printed(1, QStringLiteral("PEN"), "10"), printed(2, QString(), "5")};
     PrintStyle style;
-    EXPECT_EQ(PRINTDATA(lines, {60, 0, 0}, style).rows.size(), 1);
+    EXPECT_EQ(PRINTDATA(lines, {60, 0, 0}, style).value().rows.size(), 1);
     style.unnamedLinesPrint = true;
-    const PrintLines p = PRINTDATA(lines, {60, 0, 0}, style);
+    const PrintLines p = PRINTDATA(lines, {60, 0, 0}, style).value();
     ASSERT_EQ(p.rows.size(), 2);
     EXPECT_EQ(p.rows[1].SL, 2);
     EXPECT_EQ(p.rows[1].ITEM, QString());
@@ -100,7 +100,7 @@ TEST(TradingPrint, TheReturnsStyleAddsABlankBeforeALongNameAndRulesNoCode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Three rows fill the page, so a break comes before the third line.
-        const PrintLines p = PRINTDATA(lines, {2, 0, 10}, c.style);
+        const PrintLines p = PRINTDATA(lines, {2, 0, 10}, c.style).value();
         QStringList items;
         for (const PrintRow& r : p.rows)
             items << (r.ITEM.startsWith(QLatin1Char('-')) ? QString() : r.ITEM);

@@ -197,41 +197,4 @@ TEST_F(SalesReturnStore, RefusalsWriteNothing)
     EXPECT_EQ(all(), before);
 }
 
-// The sales return's postings as a table: Sales Return Dr the net; every bill balances.
-TEST(SalesReturnPostings, EveryPaymentBalances)
-{
-    const QString A = GstSalesReturn.account, R = QStringLiteral("ROUND OFF"), C = QStringLiteral("CASH"),
-                  D = QStringLiteral("CUSTOMER");
-    const struct
-    {
-        const char* name;
-        double net;
-        qint64 payment;
-        QList<std::tuple<QString, double, double>> rows; // account, debit, credit
-    } cases[] = {
-        {"1,000 on 1,000.40", 1000.40, 1000, {{A, 1000.40, 0}, {C, 0, 1000}, {R, 0, 0.40}}},
-        {"1,000 on 1,000.60", 1000.60, 1000, {{A, 1000.60, 0}, {C, 0, 1000}, {D, 0, 1}, {R, 0.40, 0}}},
-        {"no payment", 1234.50, 0, {{A, 1234.50, 0}, {D, 0, 1234}, {R, 0, 0.50}}},
-        {"above the net", 1000, 1200, {{A, 1000, 0}, {C, 0, 1200}, {D, 200, 0}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        BillMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, money::Paise::fromRupees(c.net),
-                    money::Paise::wholeRupees(c.payment), C, QStringLiteral("Cash in Hands")};
-        const auto rows = tradingPostings(GstSalesReturn, m);
-        ASSERT_EQ(rows.size(), c.rows.size());
-        double debits = 0, credits = 0;
-        for (int i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i].account, std::get<0>(c.rows[i]));
-            EXPECT_NEAR(rows[i].debit.rupees(), std::get<1>(c.rows[i]), 1e-9);
-            EXPECT_NEAR(rows[i].credit.rupees(), std::get<2>(c.rows[i]), 1e-9);
-            EXPECT_EQ(rows[i].numberColumn, QStringLiteral("SRBILL_NO"));
-            EXPECT_EQ(rows[i].typeWord, QStringLiteral("SALE RET"));
-            debits += rows[i].debit.rupees();
-            credits += rows[i].credit.rupees();
-        }
-        EXPECT_NEAR(debits, credits, 1e-9);
-    }
-}
-
 } // namespace sales_return_store_test

@@ -106,6 +106,27 @@ TEST_F(CancelledBills, ABillIsListedOnTheDayOfItsCancelNotItsOwnDay)
                 listed << no;
         EXPECT_EQ(listed, c.bills);
     }
+    // Its DATE is the cancel's too; a bill kept without the act's day has its own.
+    const CancelledList l = list();
+    EXPECT_EQ(l.table.rows.value(0).cells.value(0), "02-05-2024");
+    EXPECT_EQ(l.table.rows.value(2).cells.value(0), "03-05-2024");
+}
+
+// An OPD bill's cancel names itself as the reason, also one kept before it gave one.
+TEST_F(CancelledBills, ACancelledOpdBillIsListedWithItsReason)
+{
+    for (const char* reason : {"OPD BILL CANCELLED", ""}) {
+        SCOPED_TRACE(reason);
+        env.exec("DELETE FROM \"4SALES_CAN\"");
+        env.exec("INSERT INTO \"4SALES_CAN\"(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, "
+                 "RATE, AMOUNT, CAN_DT, CAN_ACT) VALUES(1, '2024-06-01', '10:00', '11:00', ?, '', 'SITA', 'X-RAY', 1, "
+                 "500, 500, '2024-06-03', 'CANCELLED')",
+                 {QString::fromLatin1(reason)});
+        const CancelledList l = list();
+        EXPECT_EQ(l.table.rows.value(0).cells.mid(0, 5),
+                  (QStringList{"03-06-2024", "10:00", "11:00", "1", "OPD BILL CANCELLED"}));
+        EXPECT_EQ(l.billNos.value(0), 1) << "its row opens the bill";
+    }
 }
 
 TEST_F(CancelledBills, AnEmptyPeriodKeepsTheClosingRowsInPlace)

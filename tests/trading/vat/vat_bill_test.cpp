@@ -47,22 +47,25 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     EXPECT_TRUE(five.tooManyRates());
 }
 
-// The rows the save stores, read once into numbers: amounts in paise, a quantity or
-// rate below 0 or no number as 0, the tax cell as the slab's rate ("12.5%" is 12.5)
-// and as the rate stored, never below 0.
+// The rows the save stores, read once into numbers: amounts in paise, a quantity, rate or
+// amount below 0 or no number as 0 (and refused, so the save stores none of them), the
+// tax cell as the slab's rate ("12.5%" is 12.5) and as the rate stored, never below 0.
 TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
 {
     QList<QStringList> rows(6, QStringList(6));
     rows[1] = {"PAINT", "2.5", "1,00,000.50", "2,50,001.25", "5", "S1"};
-    rows[2] = {"OIL", "-3", "abc", "0.005", "12.5%", ""};
+    rows[2] = {"OIL", "-3", "abc", "0.01", "12.5%", ""};
     rows[4] = {"", "", "", "", "4", ""}; // a tax without an amount is stored too
-    rows[5] = {"RAG", "1", "10", "-10", "-5", ""}; // neither reads above 0: not stored
-    const std::vector<BillLine> lines = readVatLines(vatItems(rows));
-    ASSERT_EQ(lines.size(), 3u);
+    rows[5] = {"RAG", "1", "10", "-10", "-5", ""}; // an amount below 0 is read, and refused
+    CellRefusal refused;
+    const std::vector<BillLine> lines = readVatLines(vatItems(rows), VatLineRule, &refused);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(refused.row, 3);
     const auto read = [](const BillLine& l) { return std::tuple{l.row, l.qty, l.rate, l.amount, l.igstRate}; };
     EXPECT_EQ(read(lines[0]), (std::tuple{2, 2.5, money::Paise(10000050), money::Paise(25000125), 5.0}));
     EXPECT_EQ(read(lines[1]), (std::tuple{3, 0.0, money::Paise(), money::Paise(1), 12.5}));
     EXPECT_EQ(read(lines[2]), (std::tuple{5, 0.0, money::Paise(), money::Paise(), 4.0}));
+    EXPECT_EQ(read(lines[3]), (std::tuple{6, 1.0, money::Paise(1000), money::Paise(), -5.0}));
     const ItemTotals t = vatSlabs(lines);
     EXPECT_EQ(t.itemsTotal, money::Paise::fromRupees(250001.26));
     EXPECT_EQ(t.rates[0].taxable, money::Paise::fromRupees(250001.25));
@@ -199,12 +202,12 @@ TEST(VatCells, TextsKeepWhatTheLineUses)
     for (const auto& [qty, rate, amount] : {std::tuple{"2.5", "10", "25.00"}, {"3", "2.5", "7.50"},
                                             {"5", "2.5", "12.50"}, {"2", "1,500.00", "3,000.00"}}) {
         ItemRow r = vatItemRow({"X", qty, rate, "", "", ""});
-        vatPriceRow(r);
+        ASSERT_TRUE(vatPriceRow(r).ok());
         EXPECT_EQ(vatCell(r, VAmount), QLatin1String(amount)) << qty << " x " << rate;
     }
 
     ItemRow picked;
-    vatFillItem(picked, QStringLiteral("PAINT"), 0, 1234.56, 12.5);
+    ASSERT_TRUE(vatFillItem(picked, QStringLiteral("PAINT"), 0, 1234.56, 12.5).ok());
     EXPECT_EQ(vatGridRow(picked), (QStringList{"PAINT", "0", "1,234.56", "0.00", "12.5", ""}));
     // The VAT columns stand on the trading bill's cells: the rate on the IGST cell.
     EXPECT_EQ(picked.cell[Description], "PAINT");
@@ -217,17 +220,17 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     std::vector<ItemRow> rows = vatItems({{"A", "1", "1.00", "1.00", "5", "S1"},
                                           {"B", "2", "1.00", "2.00", "5", "S2"},
                                           {"C", "3", "1,234.00", "1,234.00", "12.5", "S3"}});
-    vatROWDEL(rows, 1);
+    ASSERT_TRUE(vatROWDEL(rows, 1).ok());
     EXPECT_EQ(vatGridRow(rows[1]), (QStringList{"C", "3", "1,234.00", "1,234.00", "12.5", "S2"}));
     EXPECT_EQ(vatGridRow(rows[2]), (QStringList{"", "", "", "", "", "S3"}));
-    vatROWDEL(rows, 0);
-    vatROWDEL(rows, 0);
+    ASSERT_TRUE(vatROWDEL(rows, 0).ok());
+    ASSERT_TRUE(vatROWDEL(rows, 0).ok());
     EXPECT_EQ(vatSlabs(readVatLines(rows)).itemsTotal, money::Paise::fromRupees(0));
 
     // The returns move all six cells, numbers plain.
     std::vector<ItemRow> ret =
         vatItems({{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"}});
-    vatROWDEL(ret, 0, VatRowDelete::AllCellsPlain);
+    ASSERT_TRUE(vatROWDEL(ret, 0, VatRowDelete::AllCellsPlain).ok());
     EXPECT_EQ(vatGridRow(ret[0]), (QStringList{"B", "2.5", "1234.5", "3086", "12.5", "S2"}));
     EXPECT_EQ(vatGridRow(ret[1]), QStringList(6));
 
@@ -235,7 +238,7 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     std::vector<ItemRow> gaps = vatItems({{"A", "1", "100", "100", "5", "s1"},
                                           {"B", "2", "50", "100", "5", "s2"},
                                           {"C", "", "", "1200", "5", "s3"}});
-    vatROWDEL(gaps, 1, VatRowDelete::AllCellsPlain);
+    ASSERT_TRUE(vatROWDEL(gaps, 1, VatRowDelete::AllCellsPlain).ok());
     EXPECT_EQ(vatGridRow(gaps[1]), (QStringList{"C", "0", "0", "1200", "5", "s3"}));
     EXPECT_EQ(vatGridRow(gaps[2]), QStringList(6));
 }

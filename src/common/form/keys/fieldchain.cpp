@@ -29,8 +29,9 @@ FieldChain::FieldChain(QWidget* owner, const QList<QWidget*>& controls, Options 
             });
         if (options.escape)
             events::onEscapeIf(w, [this, w, escape = options.escape] {
+                // Esc does nothing there: taken, it never reaches the form's own close.
                 if (m_noEscape.contains(w))
-                    return false;
+                    return true;
                 escape();
                 return true;
             });
