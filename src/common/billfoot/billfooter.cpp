@@ -75,7 +75,10 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"),
                             m_options.paymentIn == billfoot::PaymentIn::WholeRupees ? cellreader::Typed::Payment
                                                                                     : cellreader::Typed::Unsigned);
-    cellreader::readsNumber(TXTDISP, m_options.discountCaption, cellreader::Typed::Percent);
+    // The discount percent is read as a discount: above 100 it is refused at Enter and
+    // however the box is left (Tab, a click on a box or a button), as SAVE refuses it.
+    cellreader::readsNumber(TXTDISP, m_options.discountCaption, cellreader::Typed::Discount);
+    cellreader::refusesWhenLeft(TXTDISP);
     cellreader::readsNumber(TXTTXP, m_options.extraCaption);
     cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
     events::onEnter(TXTPAYMENT, [this] {

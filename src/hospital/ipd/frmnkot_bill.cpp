@@ -48,7 +48,7 @@ void FRMNKOT::buildFooter()
         return controls::label(this, name, text, hospital::captionPlace(at, text, controls::sansSerif(9.75, true)), controls::sansSerif(9.75, true), colour);
     };
     caption("Label32", QStringLiteral("TOTAL"), {13560, 7200, 1455, 375});
-    caption("Label33", QStringLiteral("Disc %"), {13560, 7680, 1455, 375});
+    caption("Label33", hospital::IpdDiscountBox, {13560, 7680, 1455, 375});
     caption("Label34", QStringLiteral("FINE"), {13560, 8160, 1455, 375});
     caption("Label35", QStringLiteral("NET AMOUNT"), {13560, 8640, 1455, 375});
     QLabel* dues = caption("Label21", QStringLiteral("DUES AMOUNT"), {13560, 9120, 1455, 375}, QColor(224, 224, 224));
@@ -64,7 +64,8 @@ void FRMNKOT::buildFooter()
     TXTDISP = controls::box(this, "TXTDISP", {15120, 7680, 975, 372}, controls::sansSerif(9.75, true));
     LBLDISAMT = caption("LBLDISAMT", QString(), {16200, 7680, 1455, 375});
     TXTTXP = controls::box(this, "TXTTXP", {15120, 8160, 975, 372}, controls::sansSerif(9.75, true));
-    cellreader::readsNumber(TXTDISP, QStringLiteral("Disc %"), cellreader::Typed::Percent);
+    // Disc % is read as a discount: above 100 it is refused at Enter, as the save refuses it.
+    cellreader::readsNumber(TXTDISP, hospital::IpdDiscountBox, cellreader::Typed::Discount);
     cellreader::readsNumber(TXTTXP, QStringLiteral("FINE"));
     LBLSVAMT = caption("LBLSVAMT", QString(), {16200, 8160, 1455, 375});
     LBLNETAMT = caption("LBLNETAMT", QString(), {15120, 8640, 2535, 375});
@@ -88,6 +89,9 @@ void FRMNKOT::buildFooter()
 
 void FRMNKOT::wireFooter()
 {
+    // Left however else (Tab, Up, a click on a box or a button) but for QUIT, Disc % is
+    // read as Enter reads it and a refused text keeps the keyboard there.
+    cellreader::refusesWhenLeft(TXTDISP, CMD_QUIT);
     // Disc %, FINE, bank, cheque and its date; Enter in the date saves.
     m_footChain = new FieldChain(this, {TXTDISP, TXTTXP, TXTBANK, TXTCHQDD, TXTBKDT},
                                  FieldChain::Options{true, false, true, [this] { ES_CALL(); }});

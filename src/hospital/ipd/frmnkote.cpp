@@ -135,7 +135,7 @@ void FRMNKOTE::buildFooter()
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {120, 7600, 1300, 372});
     controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {120, 8050, 1600, 372});
     controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {120, 8500, 1600, 372});
-    controls::label(this, "Label21", QStringLiteral("Disc %"), {6600, 7600, 1000, 372});
+    controls::label(this, "Label21", hospital::IpdDiscountBox, {6600, 7600, 1000, 372});
     controls::label(this, "Label22", QStringLiteral("FINE"), {6600, 8050, 1000, 372});
     // Nothing stands right of this caption but the net amount's figure: it shows whole.
     controls::label(this, "Label26", QStringLiteral("NET AMOUNT"), {6600, 8500, 2100, 372});
@@ -192,7 +192,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
     BillFooter::Options o =
         hospital::footerOptions(this, [this] { return TOT(); }, [this] { SAVE(); }, escape);
     o.extrasShown = true;
-    o.discountCaption = QStringLiteral("Disc %");
+    o.discountCaption = hospital::IpdDiscountBox;
     o.extraCaption = QStringLiteral("FINE");
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;

@@ -173,6 +173,16 @@ protected:
             pressEnter();
     }
 
+    // Admission 7's bill of one OXYGEN line, saved by keys as bill 1 without its print.
+    void saveOxygenBill(FRMNKOT* f, const QString& qty, const QString& discount, const QString& fine)
+    {
+        pickFromSearch(f, "7");
+        addCharge(f, "02/04/2025", "oxy", qty);
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        footerAndSave(f, discount, fine);
+    }
+
     // Enter in the bank date saves: Yes to "SAVE INVOICE", No to "PRINT INVOICE".
     void saveByKeys(FRMNKOT* f)
     {
@@ -325,8 +335,6 @@ TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
     const Case cases[] = {
         {"no line", false, nullptr, nullptr, "NO BILL LINE TO SAVE"},
         {"a bill date with blanks", true, "1204", nullptr, "BILL DATE OR DATE OF ADMISSION IS NOT CORRECT"},
-        // 1,250 % of 300 would give 3,750 away and owe the patient 3,450.
-        {"a discount above the bill", true, nullptr, "1,250", "NET AMOUNT CANNOT BE LESS THAN ZERO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -353,6 +361,71 @@ TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
         }
         forms().unloadAll();
     }
+}
+
+// A discount takes at most the whole total: Disc % above 100 is refused by Enter, Tab
+// and a click on another box or on REPRINT alike (the click does nothing), the keyboard kept in it and the footer's figures
+// as they stood; 100 is taken.
+TEST_F(IpdBillScreen, ADiscountAboveTheWholeTotalIsRefusedHoweverItsBoxIsLeft)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    toDiscount(f);
+    ASSERT_EQ(focusNow(), f->TXTDISP);
+    const QString none = f->LBLDISAMT->text();
+    const QString net = f->LBLNETAMT->text();
+    const std::function<void()> ways[] = {[f] { pressEnter(f->TXTDISP); },
+                                          [f] { QTest::keyClick(f->TXTDISP, Qt::Key_Tab); },
+                                          [f] { QTest::mouseClick(f->TXTBANK, Qt::LeftButton); },
+                                          [f] { QTest::mouseClick(f->Command2, Qt::LeftButton); }};
+    // 1,250 % of 300 would give 3,750 away and owe the patient 3,450.
+    for (const char* typed : {"150", "1,250", "100.01"}) {
+        for (const auto& leave : ways) {
+            SCOPED_TRACE(typed);
+            retype(f->TXTDISP, QLatin1String(typed));
+            env.msgs.clear();
+            leave();
+            EXPECT_EQ(env.msgs.texts(),
+                      QStringList{QStringLiteral("Disc % \"%1\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL")
+                                      .arg(QLatin1String(typed))});
+            EXPECT_EQ(focusNow(), f->TXTDISP);
+            EXPECT_EQ(f->TXTDISP->text(), QLatin1String(typed));
+            EXPECT_EQ(f->LBLDISAMT->text(), none);
+            EXPECT_EQ(f->LBLNETAMT->text(), net);
+        }
+    }
+    env.msgs.clear();
+    retype(f->TXTDISP, "100");
+    pressEnter(f->TXTDISP);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(focusNow(), f->TXTTXP);
+    EXPECT_EQ(f->LBLDISAMT->text(), "300.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "0.00");
+    EXPECT_EQ(stored(), 0);
+}
+
+// SAVE refuses what the box refuses: a bill stored with a discount above 100 reloads
+// with it, and its save is refused in Disc %'s words with the keyboard put there;
+// nothing stored changes.
+TEST_F(IpdBillScreen, AReloadedDiscountAboveTheWholeTotalIsRefusedAtSaveInItsBox)
+{
+    FRMNKOT* f = open();
+    saveOxygenBill(f, "2", "10", "1,000");
+    ASSERT_EQ(env.count(schema::yearName(Year, "FEESALE")), 1);
+    env.exec("UPDATE " + YearEnv::yt("FEESALE") + " SET discp = 150");
+    const auto rows = billRows(1);
+
+    pickFromSearch(f, "7");
+    ASSERT_EQ(f->TXTKOT->text(), "1");
+    ASSERT_EQ(f->TXTDISP->text(), "150");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    enterInBankDate(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE",
+                                             "Disc % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL"}));
+    EXPECT_EQ(focusNow(), f->TXTDISP);
+    EXPECT_EQ(billRows(1), rows);
 }
 
 TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
@@ -1151,11 +1224,7 @@ TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
 TEST_F(IpdBillScreen, ALineTypedAndNotAddedOnALoadedBillIsAskedAboutBeforeTheScreenCloses)
 {
     FRMNKOT* f = open();
-    pickFromSearch(f, "7");
-    addCharge(f, "02/04/2025", "oxy", "1");
-    env.answer(MessageBox::Yes);
-    env.answer(MessageBox::No);
-    footerAndSave(f, "0", "0");
+    saveOxygenBill(f, "1", "0", "0");
     ASSERT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee).size(), 1);
     QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
     settle();
