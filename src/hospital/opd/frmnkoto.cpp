@@ -75,7 +75,8 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
                              .TXTFREIGHT = {11520, 6240, 975, 372},
                              .LBLDISAMT = {12600, 5760, 1335, 372},
                              .LBLSVAMT = {12600, 6240, 1335, 372},
-                             .LBLNETAMT = {11640, 5280, 1335, 375}},
+                             // The net of the largest bill shows whole in the label's own font.
+                             .LBLNETAMT = {11640, 5280, 1935, 375}},
                             std::move(paying));
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
     // TOTAL is to the paisa and the net is rounded to the rupee: the net stands beside
