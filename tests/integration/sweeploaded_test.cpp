@@ -1551,6 +1551,12 @@ const TypedFigure TypedFigures[] = {
     // the footer to the payment account, CASH, and Enter in the payment saves.
     {{"FRMPURN", "7", "PUR", "QTY"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 7, "YN"},
     {{"FRMPURN", "1,234.56", "PUR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
+    // The VAT returns by the same keys.
+    {{"FRMSRRN", "1,234.56", "SRR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
+    {{"FRMPRRN", "1,234.56", "PRR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
+    // The older returns by the counter's keys.
+    {{"FRMPRRAD", "1,234.56", "PRR", "RATE"}, "\n\n\n\npad\n2\n1,234.56\n|\n\n", 1234.56},
+    {{"r", "1,234.56", "SRR", "RATE"}, "\n\n\n\npad\n2\n1,234.56\n|\n\n", 1234.56},
     // Enter on the admission list opens the stored stay; the entry row's date and time,
     // DRESSING at a rate typed over its price for today alone, Add; F2 and Enter down the
     // footer: Enter in the cheque date saves, Yes to it, No to the prints.
