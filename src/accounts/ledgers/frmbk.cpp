@@ -16,8 +16,6 @@
 
 namespace {
 
-enum Col { DATE, TYPE, VCH, PARTICULARS, DEBIT, CREDIT, BALANCE, BANK };
-
 LedgerScreen::Config bankConfig()
 {
     LedgerScreen::Config c = LedgerScreen::statementConfig({{"LBLHD7", {0, 0, 15135, 375}, 9.75, true},
@@ -85,9 +83,9 @@ void FRMBK::Form_Load()
         rows << lineLead(l) + QStringList{amount(l.debit), amount(l.credit),
                                           accounts::ledgerBalanceText(l.balance, l.balanceDebit), l.account};
     showRows(rows);
-    // Enter at once acts on the last posting.
+    // Enter at once acts on the last posting, on its bank account.
     if (!rows.isEmpty())
-        MF2->setCurrentCell(int(rows.size()) - 1, BANK);
+        MF2->setCurrentCell(int(rows.size()) - 1, NARRATION);
     showStatementBalances(s);
 }
 

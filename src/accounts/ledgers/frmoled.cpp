@@ -21,8 +21,6 @@
 
 namespace {
 
-enum Col { DATE, TYPE, VCH, PARTICULARS, DEBIT, CREDIT, BALANCE, NARRATION };
-
 LedgerScreen::Config oledConfig()
 {
     LedgerScreen::Config c = LedgerScreen::statementConfig(

@@ -52,6 +52,9 @@ public:
         QRectF place;
     };
 
+    // A statement's columns as statementConfig heads them (the bank reconciliation
+    // shows each posting's bank account under NARRATION).
+    enum StatementColumn { DATE, TYPE, VCH, PARTICULARS, DEBIT, CREDIT, BALANCE, NARRATION };
     // What every statement of postings shares: the caption "LEDGER", its eight headings
     // from DATE, the grid's place and its 30 rows, the window's place; the form gives its
     // labels, the column widths and the PRINT button's place.
