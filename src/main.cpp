@@ -6,6 +6,7 @@
 #include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/scriptfonts.h"
 #include "db/paths.h"
 #include "platform/print/qtprinterlist.h"
 #include "platform/report/preview.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     ::umask(077);
     QApplication application(argc, argv);
     startup::nameApplication();
+    scriptfonts::coverEveryFamily();
     useSystemPrinters();
     report::previewWithoutPrinter();
     report::setPdfFolder(paths::programFolder());

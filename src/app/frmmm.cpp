@@ -60,17 +60,21 @@ void FRMMM::buildMenu()
         const QString name = QLatin1String(e.name);
         const QString caption = QString::fromLatin1(e.caption);
         QMenu* owner = e.parent ? menus.value(QLatin1String(e.parent)) : nullptr;
+        // An item both hidden and disabled is never offered: it stays out of its menu, so
+        // that no reader of the menu (a screen reader walks hidden items too) finds it beside
+        // a shown item of the same caption.
+        const bool offered = (e.flags & MenuEntry::Hidden) == 0 || (e.flags & MenuEntry::Disabled) == 0;
         QAction* item;
         if (parents.contains(name)) {
             auto* menu = new QMenu(caption, owner ? static_cast<QWidget*>(owner) : m_menu);
             menu->setObjectName(name);
             menus.insert(name, menu);
             item = menu->menuAction();
-            owner ? owner->addAction(item) : m_menu->addAction(item);
         } else {
             item = new QAction(caption, owner ? static_cast<QObject*>(owner) : m_menu);
-            owner ? owner->addAction(item) : m_menu->addAction(item);
         }
+        if (offered)
+            owner ? owner->addAction(item) : m_menu->addAction(item);
         item->setObjectName(name);
         item->setVisible(!(e.flags & MenuEntry::Hidden));
         item->setEnabled(!(e.flags & MenuEntry::Disabled));

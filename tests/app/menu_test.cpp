@@ -12,6 +12,7 @@
 #include "stubforms.h"
 #include "testenv.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -85,6 +86,14 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
         EXPECT_FALSE(item(mm, name)->isVisible());
         EXPECT_FALSE(item(mm, name)->isEnabled());
     }
+    // What a reader of the Master menu finds, a screen reader included (it walks hidden
+    // items too): one FEE DETAILS ENTRY, the shown one that opens the charge details.
+    QAccessibleInterface* master = QAccessible::queryAccessibleInterface(item(mm, "MAST")->menu());
+    ASSERT_NE(master, nullptr);
+    QStringList read;
+    for (int i = 0; i < master->childCount(); ++i)
+        read << master->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(read.count("FEE DETAILS ENTRY"), 1) << read.join(", ").toStdString();
     // The other charge and bill sundry masters have no other way in: their menus show.
     for (const char* name : {"CS", "CSAD", "SNDM", "SDMAD", "EF", "och", "PDA", "PDL"}) {
         SCOPED_TRACE(name);

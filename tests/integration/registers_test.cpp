@@ -20,12 +20,19 @@
 #include "hospital/registers/frmslr4.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "moneyshown.h"
 #include "program.h"
 #include "trading/registers/frm_graph.h"
 #include "trading/registers/frmreg.h"
 #include "xlsxreader.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +42,7 @@
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -111,6 +119,38 @@ void enterOnRow(QTableWidget* grid, int row)
     QTest::keyClick(grid, Qt::Key_Return);
 }
 
+// A letter of each Indian script a name may be typed in: Devanagari, Bengali, Gurmukhi,
+// Gujarati, Odia, Tamil, Telugu, Kannada and Malayalam.
+const char32_t IndianLetters[] = {0x0930, 0x09B0, 0x0A30, 0x0AB0, 0x0B30, 0x0BB0, 0x0C30, 0x0CB0, 0x0D30};
+
+// What keeps `font` from drawing every Indian script: the letters no family its family
+// falls back to (its substitutes, each as the system resolves it) holds, and the letters
+// of `text` laid out in it that are drawn as a box.
+QStringList undrawn(const QFont& font, const QString& text)
+{
+    QStringList out;
+    for (const char32_t letter : IndianLetters) {
+        const QStringList substitutes = QFont::substitutes(font.family());
+        const bool held = std::any_of(substitutes.begin(), substitutes.end(), [&](const QString& family) {
+            const QFont f(family);
+            return QFontInfo(f).family().compare(family, Qt::CaseInsensitive) == 0
+                   && QFontMetrics(f).inFontUcs4(letter);
+        });
+        if (!held)
+            out << QStringLiteral("%1: no substitute holds U+%2").arg(font.family()).arg(quint32(letter), 4, 16, QLatin1Char('0'));
+    }
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (std::count(glyphs.begin(), glyphs.end(), 0u) > 0)
+            out << QStringLiteral("%1: \"%2\" drawn with boxes in %3").arg(font.family(), text, run.rawFont().familyName());
+    }
+    return out;
+}
+
 } // namespace
 
 TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
@@ -150,13 +190,17 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
                                         "NURSING", "ROOM RENT", "TOTAL", "DISCOUNT", "NET AMOUNT"}));
     // Both patients are still in the ward: no discharge date, whatever the bill's date.
     const QString start = from.toString("dd-MM-yyyy");
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", "", start, "7", "RAM", "5", "50", "", "50", "", ""}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", "", start, "7", "RAM", "5", "50.00", "", "50.00", "", ""}));
     EXPECT_EQ(gridRow(g, 1),
-              (QStringList{"2", "", start, "7", "O'BRIEN", "40012", "100", "1250", "1350", "135", "1215"}));
+              (QStringList{"2", "", start, "7", "O'BRIEN", "40012", "100.00", "1,250.00", "1,350.00", "135.00", "1,215.00"}));
     EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "", "", "150", "1250", "1400", "135", "1215"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "", "", "150.00", "1,250.00", "1,400.00", "135.00", "1,215.00"}));
     EXPECT_EQ(gridRow(g, 4), (QStringList{"5", "END", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(g->rowCount(), 5);
+    // The heads, TOTAL and the net are money, each figure whole in its column; the
+    // workbook below still takes them as numbers.
+    EXPECT_EQ(moneyshown::marked(reg).filter("MF2:").size(), 5);
+    EXPECT_EQ(moneyshown::faults(reg), QStringList());
 
     // Rows without a bill open nothing; a bill row opens its bill, whatever its number.
     enterOnRow(g, 3);
@@ -216,7 +260,7 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     ASSERT_NE(reg, nullptr);
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(g->rowCount(), 5); // two bills, the blank, TOTAL and END rows
-    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "500", "150", "650"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "500.00", "150.00", "650.00"}));
     EXPECT_FALSE(reg->LIST2->isVisible());
     // Each head reads whole, in a column as wide as it.
     EXPECT_EQ(headings(g).mid(4), (QStringList{"CONSULTATION", "ECG", "TOTAL"}));
@@ -230,8 +274,8 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_EQ(reg->txtclp->text(), "12 ANAND");
     EXPECT_FALSE(reg->LIST2->isVisible());
     EXPECT_EQ(g->rowCount(), 4);
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "PATIENT 1", "1", "300", "", "300"}));
-    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "TOTAL", "", "", "300", "0", "300"}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "PATIENT 1", "1", "300.00", "", "300.00"}));
+    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "TOTAL", "", "", "300.00", "0.00", "300.00"}));
     // The register keeps the load's period, whatever the dialog holds now.
     static_cast<FRMDT*>(forms().loaded("FRMDT"))->txtdt1->setDate(today.addDays(1));
     QTest::mouseClick(reg->Command1, Qt::LeftButton);
@@ -251,7 +295,7 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     QTest::keyClicks(reg->txtclp, "ar");
     Program::enter(reg->txtclp);
     EXPECT_EQ(reg->txtclp->text(), "7 ARORA");
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "PATIENT 2", "2", "200", "150", "350"}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "PATIENT 2", "2", "200.00", "150.00", "350.00"}));
     EXPECT_EQ(g->rowCount(), 4);
 
     enterOnRow(g, 0);
@@ -289,15 +333,15 @@ TEST(Registers, AnOpdBillDeletedLaterCountsOnItsDayAndItsDeleteOnTheDayOfTheAct)
     ASSERT_NE(reg, nullptr);
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(g->rowCount(), 5); // both bills, the blank, TOTAL and END rows
-    EXPECT_EQ(gridRow(g, 1), (QStringList{"2", made.toString("dd-MM-yyyy"), "PATIENT 2", "2", "300.5", "", "300.5"}));
-    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "300.5", "150", "450.5"}));
+    EXPECT_EQ(gridRow(g, 1), (QStringList{"2", made.toString("dd-MM-yyyy"), "PATIENT 2", "2", "300.50", "", "300.50"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "300.50", "150.00", "450.50"}));
 
     EXPECT_EQ(openOpdRegister(p, today, today), reg);
     Program::activate(reg);
     EXPECT_EQ(reg->LBLHD2->text(), "FROM " + today.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy"));
     EXPECT_EQ(g->rowCount(), 4);
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "DELETED PATIENT 2", "2", "-300.5", "-300.5"}));
-    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "TOTAL", "", "", "-300.5", "-300.5"}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "DELETED PATIENT 2", "2", "-300.50", "-300.50"}));
+    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "TOTAL", "", "", "-300.50", "-300.50"}));
     // The deleted bill's row opens nothing.
     enterOnRow(g, 0);
     EXPECT_EQ(forms().loaded("FRMNKOTO"), nullptr);
@@ -510,14 +554,14 @@ TEST(Registers, AChangeMadeByKeysIsARowOfItsOwnDayWithEveryHeadItMoved)
     ASSERT_EQ(openOpdRegister(p, today, today), reg);
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(headings(g).mid(4), (QStringList{"EEG", "X-RAY", "TOTAL"}));
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", todayText, "CHANGED RAM", "1", "1880", "-50", "1830"}));
-    EXPECT_EQ(gridRow(g, 1), (QStringList{"2", todayText, "GITA", "3", "", "450", "450"}));
-    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "1880", "400", "2280"}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", todayText, "CHANGED RAM", "1", "1,880.00", "-50.00", "1,830.00"}));
+    EXPECT_EQ(gridRow(g, 1), (QStringList{"2", todayText, "GITA", "3", "", "450.00", "450.00"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "1,880.00", "400.00", "2,280.00"}));
 
     ASSERT_EQ(openOpdRegister(p, made, made), reg);
     EXPECT_EQ(headings(g).mid(4), (QStringList{"ECG", "X-RAY", "TOTAL"}));
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", madeText, "RAM", "1", "200", "450", "650"}));
-    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "400", "450", "850"}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", madeText, "RAM", "1", "200.00", "450.00", "650.00"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "400.00", "450.00", "850.00"}));
 
     ASSERT_EQ(openOpdRegister(p, made, today), reg);
     QStringList order;
@@ -588,11 +632,47 @@ TEST(Registers, AnIpdBillsChangeShowsTheBillsDischargeNotTheChangesDay)
     // SUNITA's, none for MOHAN, still in the ward, and none for RAVI on the day he was
     // still there, his discharge on today's change.
     const QString todayText = today.toString("dd-MM-yyyy");
-    EXPECT_EQ(rows, (QStringList{madeText + "|" + admitted + "|1|SUNITA|1||1000",
-                                 "|" + admitted + "|2|MOHAN|2||1000",
-                                 "|" + admitted + "|3|RAVI|3||1000",
-                                 madeText + "|" + admitted + "|1|CHANGED SUNITA|1|250|",
-                                 "|" + admitted + "|2|CHANGED MOHAN|2|250|",
-                                 todayText + "|" + admitted + "|3|CHANGED RAVI|3|250|"}))
+    EXPECT_EQ(rows, (QStringList{madeText + "|" + admitted + "|1|SUNITA|1||1,000.00",
+                                 "|" + admitted + "|2|MOHAN|2||1,000.00",
+                                 "|" + admitted + "|3|RAVI|3||1,000.00",
+                                 madeText + "|" + admitted + "|1|CHANGED SUNITA|1|250.00|",
+                                 "|" + admitted + "|2|CHANGED MOHAN|2|250.00|",
+                                 todayText + "|" + admitted + "|3|CHANGED RAVI|3|250.00|"}))
         << "heads: " << headings(reg->MF2).join('|').toStdString();
+}
+
+// A patient's name typed in Hindi reads in the OPD register's grid; and every grid and list
+// of the screens a clerk opens (the entry grid of a bill, its small grids and pick lists, a
+// report's grid, the payroll's data grid) draws the Indian scripts.
+TEST(Registers, ANameInAnIndianScriptIsDrawnInEveryGridAndList)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    const QString hindi = QString::fromUtf8("\u0930\u093e\u092e \u0915\u0941\u092e\u093e\u0930");
+    putNamed("SCHEEM", {{"SG_NAME", QStringLiteral("ECG")}, {"RPT_V", 0}});
+    putNamed("SALES", {{"BILL_NO", 9}, {"BILL_DT", today}, {"WT_NAME", hindi}, {"ITEM", QStringLiteral("ECG")},
+                       {"AMOUNT", 150}});
+
+    auto* reg = openOpdRegister(p, today, today);
+    ASSERT_NE(reg, nullptr);
+    ASSERT_EQ(gridRow(reg->MF2, 0).value(2), hindi);
+    EXPECT_EQ(undrawn(reg->MF2->font(), hindi), QStringList());
+
+    for (const QStringList& path : {QStringList{"SAL", "Bill", "BLAD"}, {"MAST", "ACCA", "ACLISTA"}, {"PAYR", "SSHEET"}})
+        EXPECT_TRUE(p.choose(path)) << path.join(" > ").toStdString();
+    QStringList kinds, faults;
+    for (const char* name : {"FRMSLR4", "FRMNKOTO", "FRMACLISTN", "ssheet"}) {
+        const Form* f = forms().loaded(QLatin1String(name));
+        ASSERT_NE(f, nullptr) << name;
+        for (const QAbstractItemView* view : f->findChildren<QAbstractItemView*>()) {
+            kinds << QLatin1String(view->metaObject()->className());
+            for (const QString& fault : undrawn(view->font(), hindi))
+                faults << QStringLiteral("%1 %2: %3").arg(QLatin1String(name), view->objectName(), fault);
+        }
+    }
+    for (const char* kind : {"EntryGrid", "ReportGrid", "DataGrid", "QTableWidget", "QListWidget"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(kind))) << kind << " is not among the grids looked at";
+    EXPECT_EQ(faults, QStringList());
 }

@@ -27,6 +27,7 @@
 #include "db/tx.h"
 #include "appstatewatch.h"
 #include "formdriver.h"
+#include "moneyshown.h"
 #include "hospital/admission/admission_store.h"
 #include "hospital/opd/opd_save.h"
 #include "platform/forms/datebox.h"
@@ -391,6 +392,9 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     loadStored(p, c, f);
     ASSERT_FALSE(HasFatalFailure());
     const QStringList saidOnLoad = p.env.msgs.texts();
+    // Every figure the screen marks as money, as the loaded document shows it: in the one
+    // money text, whole in its room.
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
 
     // Saved again unchanged: every row as it was.
     QStringList saidOnSave;

@@ -6,6 +6,7 @@ using Application = QCoreApplication;
 #else
 #include "appstatewatch.h"
 #include "inputwatch.h"
+#include "platform/forms/scriptfonts.h"
 #include "platform/report/preview.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
 #ifndef HD_TEST_CORE
     // As the program does at its start: a print without its printer opens the preview.
     report::previewWithoutPrinter();
+    scriptfonts::coverEveryFamily();
     installInputWatch();
 #endif
     passwordhash::useFastHashing();

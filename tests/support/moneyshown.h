@@ -2,7 +2,11 @@
 
 // Money as the clerk reads it on a screen: every figure in the one grouped form (Indian
 // grouping, two decimals, a sign below 0) and whole in the room its label, box or grid
-// cell gives it. Each check names the figure it found wrong.
+// cell gives it. Each check names the figure it found wrong. The screens mark what holds
+// money (wholefigure::money, wholefigure::marksMoneyColumns): faults(form) checks every
+// figure so marked, wherever it stands.
+#include "platform/forms/wholefigure.h"
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +32,15 @@ inline QString faultOf(const QString& what, const QString& text, const QWidget* 
     const int needs = w->fontMetrics().horizontalAdvance(text);
     if (needs > room)
         return QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(what, text).arg(needs).arg(room);
+    // A figure below a thousand crore reads in the control's own font: only a larger one
+    // may be drawn smaller to stand whole.
+    const QVariant own = w->property("hdOwnFont");
+    const bool belowThousandCrore = text.count(QLatin1Char(',')) <= 4;
+    if (own.isValid() && belowThousandCrore && w->font().pointSizeF() < own.value<QFont>().pointSizeF())
+        return QStringLiteral("%1: \"%2\" is drawn in %3 pt, not its own %4 pt")
+            .arg(what, text)
+            .arg(w->font().pointSizeF())
+            .arg(own.value<QFont>().pointSizeF());
     return {};
 }
 
@@ -75,6 +88,48 @@ inline QStringList faults(std::initializer_list<const QWidget*> shown, std::init
     for (const Cell& c : cells)
         if (const QString f = faultOf(c.grid, c.row, c.column); !f.isEmpty())
             out << f;
+    return out;
+}
+
+// Every figure `form` marks as money and shows: its labels and boxes in sight that hold a
+// figure, and every filled cell of the money columns of its grids in sight.
+inline QStringList faults(const QWidget* form)
+{
+    QStringList out;
+    const auto inSight = [form](const QWidget* w) { return w->isVisibleTo(form); };
+    for (const QLabel* l : form->findChildren<QLabel*>())
+        if (wholefigure::holdsMoney(l) && inSight(l) && !l->text().isEmpty())
+            if (const QString f = faultOf(l); !f.isEmpty())
+                out << f;
+    for (const QLineEdit* b : form->findChildren<QLineEdit*>())
+        if (wholefigure::holdsMoney(b) && inSight(b) && !b->text().isEmpty())
+            if (const QString f = faultOf(b); !f.isEmpty())
+                out << f;
+    for (const QTableView* g : form->findChildren<QTableView*>()) {
+        if (!inSight(g))
+            continue;
+        for (const int column : wholefigure::moneyColumns(g))
+            for (int row = 0; row < g->model()->rowCount(); ++row)
+                if (!g->isColumnHidden(column)
+                    && !g->model()->index(row, column).data(Qt::DisplayRole).toString().isEmpty())
+                    if (const QString f = faultOf(g, row, column); !f.isEmpty())
+                        out << f;
+    }
+    return out;
+}
+
+// The names of what `form` marks as money, in sight: its labels and boxes, and each grid
+// as "grid:column" for its money columns.
+inline QStringList marked(const QWidget* form)
+{
+    QStringList out;
+    for (const QWidget* w : form->findChildren<QWidget*>())
+        if (wholefigure::holdsMoney(w) && w->isVisibleTo(form))
+            out << w->objectName();
+    for (const QTableView* g : form->findChildren<QTableView*>())
+        if (g->isVisibleTo(form))
+            for (const int column : wholefigure::moneyColumns(g))
+                out << QStringLiteral("%1:%2").arg(g->objectName()).arg(column);
     return out;
 }
 

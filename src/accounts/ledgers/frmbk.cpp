@@ -33,7 +33,7 @@ LedgerScreen::Config bankConfig()
 using padding::blanks;
 
 // Debits and credits grouped above 0; 0 and a negative amount as plain two decimals.
-QString amount(double v) { return v > 0 ? numtext::hashesText(v) : QString::number(v, 'f', 2); }
+QString amount(double v) { return numtext::moneyText(v); }
 
 } // namespace
 

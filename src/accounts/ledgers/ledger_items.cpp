@@ -21,14 +21,7 @@ QString sideBalanceText(double debit, double credit)
 
 double sideBalanceAmount(double debit, double credit) { return debit >= credit ? debit - credit : credit - debit; }
 
-QString ledgerTotalText(double amount)
-{
-    QString text = numtext::hashesText(amount);
-    const int point = int(text.indexOf(QLatin1Char('.')));
-    if (point == 0 || (point == 1 && text.startsWith(QLatin1Char('-'))))
-        text.insert(point, QLatin1Char('0'));
-    return text;
-}
+QString ledgerTotalText(double amount) { return numtext::moneyText(amount); }
 
 namespace {
 
@@ -83,13 +76,12 @@ QString plain(const QVariant& v)
     return isNumber ? numtext::plainNumber(d) : v.toString();
 }
 
-// A plain row's amount: grouped above 0, "0.00" otherwise; an empty value stays empty.
+// A plain row's amount in the one money text; an empty value stays empty.
 QString amountCell(const QVariant& v)
 {
     if (v.isNull())
         return QString();
-    const double d = v.toDouble();
-    return d > 0 ? numtext::hashesText(d) : QString::number(d, 'f', 2);
+    return numtext::moneyText(v.toDouble());
 }
 
 class Builder

@@ -25,8 +25,7 @@ namespace accounts {
 QString sideBalanceText(double debit, double credit);
 // The larger side less the smaller, never negative.
 double sideBalanceAmount(double debit, double credit);
-// A period total under a ledger's grid: "#,##,###.00" with at least one digit before
-// the point (0.00, 0.50, 1,500.00).
+// A period total under a ledger's grid, in the one money text (0.00, 0.50, 12,34,567.50).
 QString ledgerTotalText(double amount);
 
 // The grid's columns after the line numbers.

@@ -10,10 +10,7 @@ namespace {
 
 constexpr int NumberColumn = 1;
 
-QString amountCell(double amount)
-{
-    return amount > 0 ? numtext::hashesText(amount) : QString::number(amount, 'f', 2);
-}
+QString amountCell(double amount) { return numtext::moneyText(amount); }
 
 } // namespace
 

@@ -52,9 +52,8 @@ Result<QList<Line>> lines(QSqlDatabase db, int16_t year, Kind kind, const QDate&
 QStringList headings();
 
 // The list as its form shows it: the title, "FROM <start> TO <end>" with the two box
-// texts as they stand, the rows, and the debit and credit totals ("##,#0.00"). Amounts
-// above 0 show grouped in threes with two decimals and no digit before the point below
-// 1 (.50), others as "0.00" with their sign; a line without a reference shows " ".
+// texts as they stand, the rows, and the debit and credit totals, every amount in the
+// one money text (12,34,567.50; 0.50; 0.00); a line without a reference shows " ".
 reporttable::Report report(const KindInfo& kind, const QList<Line>& lines, const QString& fromText,
                            const QString& toText, double* debitTotal = nullptr, double* creditTotal = nullptr);
 

@@ -14,6 +14,7 @@
 #include "platform/forms/messagebox.h"
 #include "users/rights.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -104,13 +105,14 @@ void FRMACN::buildControls()
     cellreader::marksText(TXTCODE, cellreader::Plain::Code);
     TXTGROUP = addBox(Frame1, "TXTGROUP", "Group", 1320, 1080, 5175, 120, 900);
     cellreader::marksText(TXTGROUP, cellreader::Plain::Choice);
-    TXTOPBAL = addBox(Frame1, "TXTOPBAL", "Op. Bal", 2160, 1920, 1455, 120, 1700);
+    TXTOPBAL = addBox(Frame1, "TXTOPBAL", "Op. Bal", 2160, 1920, 2235, 120, 1700);
     cellreader::readsNumber(TXTOPBAL, QStringLiteral("OPENING BALANCE"));
-    m_labels << controls::label(Frame1, "Label_Rs", QStringLiteral("(Rs.)"), {3420, 2160, 600, 300},
+    wholefigure::marksMoney(TXTOPBAL);
+    m_labels << controls::label(Frame1, "Label_Rs", QStringLiteral("(Rs.)"), {4200, 2160, 600, 300},
                                 controls::sansSerif(9.75));
-    m_labels << controls::label(Frame1, "Label_DC", QStringLiteral("Dr/Cr"), {4200, 2160, 700, 300},
+    m_labels << controls::label(Frame1, "Label_DC", QStringLiteral("Dr/Cr"), {4860, 2160, 640, 300},
                                 controls::sansSerif(9.75));
-    TXTDC = addBox(Frame1, "TXTDC", nullptr, 2160, 4920, 375, 0, 0);
+    TXTDC = addBox(Frame1, "TXTDC", nullptr, 2160, 5520, 375, 0, 0);
     cellreader::marksText(TXTDC, cellreader::Plain::Choice);
     List1 = controls::list(Frame1, "List1", {1080, 4080, 5175, 2460}, controls::sansSerif(9.75));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -355,10 +357,19 @@ void FRMACN::openNamed(const QString& name)
     }
 }
 
+void FRMACN::showOpening(const cellreader::Taken<money::Paise>& balance)
+{
+    // A stored balance in the one money text; what the clerk typed as he typed it.
+    if (balance.typed.trimmed().isEmpty() && balance.value)
+        wholefigure::money(TXTOPBAL, *balance.value);
+    else
+        TXTOPBAL->setText(accounts::openingBalanceText(balance));
+}
+
 void FRMACN::fillFrom(const accounts::Account& a)
 {
     TXTCNAME->setText(a.NAME);
-    TXTOPBAL->setText(accounts::openingBalanceText(a.OP_BAL));
+    showOpening(a.OP_BAL);
     TXTCODE->setText(a.CODE.trimmed());
     m_group->setText(a.AC_GROUP.trimmed());
     // A key no group continues goes back to the stored group, never to an empty box
@@ -443,7 +454,7 @@ bool FRMACN::FIELD_DEFAULTS()
 {
     const accounts::Account stored = accounts::inStoredForm(screenAccount());
     TXTCODE->setText(stored.CODE);
-    TXTOPBAL->setText(accounts::openingBalanceText(stored.OP_BAL));
+    showOpening(stored.OP_BAL);
     const std::pair<QLineEdit*, const QString*> lines[] = {
         {TXTAD1, &stored.ADD1}, {TXTAD2, &stored.ADD2},     {Txtad3, &stored.ADD3},   {TXTAD4, &stored.ADD4},
         {TXTTEL, &stored.TEL},  {TXTFAX, &stored.FAX},      {TXTMOBILE, &stored.MOBILE}, {TXTEMAIL, &stored.EMAIL},

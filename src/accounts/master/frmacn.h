@@ -94,6 +94,7 @@ private:
     // A name typed, and the screen other than the account it shows as loaded or saved.
     bool unsaved() const;
     void fillFrom(const accounts::Account& a);
+    void showOpening(const cellreader::Taken<money::Paise>& balance);
 
     void SAVE();
     void DELETE();

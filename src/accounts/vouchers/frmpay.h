@@ -29,7 +29,8 @@ struct VoucherLook
     QColor back{255, 232, 221};
     double width = 20500;
     double gridWidth = 18375;
-    std::array<int, 7> columns{500, 4000, 1500, 1500, 2300, 5000, 1900};
+    // DEBIT and CREDIT each hold the largest amount a voucher line takes, whole.
+    std::array<int, 7> columns{500, 4000, 2000, 2000, 2300, 5000, 1900};
     // The grid's cells, its headings and line numbers, and its lines; an invalid colour
     // keeps the platform's. A cell the cursor leaves takes `cellLeft`; where
     // `cursorWithFocus` is set the cursor's cell is painted only while the grid has the

@@ -46,11 +46,13 @@ Sums SUNCAL(const Entry& e)
     Sums s;
     s.discountPercent = e.discountPercent;
     // The discount box as its reader reads it ("10%" is 10); an empty box or a percent of
-    // 0 or less is 0, and a text that is no percent keeps the one last worked out.
+    // 0 or less is 0, and a text that is no percent, or one its reader refuses as above
+    // 100, keeps the one last worked out (the box keeps the text for its refusal).
     const cellreader::Reading& disc = e.discount;
+    const std::optional<double> typed = money::typedPercent(disc.typed);
     if (disc.ok() && disc.value > 0) {
         s.discountPercent = disc.value;
-    } else if (disc.ok() || money::typedPercent(disc.typed)) {
+    } else if (disc.ok() || (typed && *typed <= 0)) {
         s.discountPercent = 0;
         s.discountBoxZero = true;
     }

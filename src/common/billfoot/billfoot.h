@@ -13,6 +13,9 @@
 // the grid's cell texts, the footer boxes' texts. The screens show what these return.
 namespace billfoot {
 
+// The discount-percent box as a footer names it unless its screen calls it otherwise.
+inline const QString DiscountPercentBox = QStringLiteral("DISCOUNT %");
+
 // The grid total and the total of the taxable lines. Every line whose amount cell
 // reads above 0 counts, wherever it stands: the total covers every line a bill
 // stores, also lines below a line without an amount. A line is taxable when its tax

@@ -23,8 +23,10 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     TXTPAYMENT = controls::box(form, "TXTPAYMENT", p.TXTPAYMENT);
     TXTDUES = controls::box(form, "TXTDUES", p.TXTDUES);
     cellreader::readsNumber(TXTDUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
-    for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
+    for (QLineEdit* amount : {TXTPAYMENT, TXTDUES}) {
         controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
+        wholefigure::marksMoney(amount);
+    }
     TXTDISP = controls::box(form, "TXTDISP", p.TXTDISP);
     TXTTXP = controls::box(form, "TXTTXP", p.TXTTXP);
     TXTFRPM = controls::box(form, "TXTFRPM", p.TXTFRPM);
@@ -33,6 +35,8 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     LBLDISAMT = controls::label(form, "LBLDISAMT", QString(), p.LBLDISAMT);
     LBLSVAMT = controls::label(form, "LBLSVAMT", QString(), p.LBLSVAMT);
     LBLNETAMT = controls::label(form, "LBLNETAMT", QString(), p.LBLNETAMT);
+    for (QLabel* figure : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
+        wholefigure::marksMoney(figure);
     tlist = controls::list(form, "tlist", p.tlist, QFont());
     tlist->hide();
     TXTFRPM->setText(QStringLiteral("-"));
@@ -71,7 +75,10 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"),
                             m_options.paymentIn == billfoot::PaymentIn::WholeRupees ? cellreader::Typed::Payment
                                                                                     : cellreader::Typed::Unsigned);
-    cellreader::readsNumber(TXTDISP, m_options.discountCaption, cellreader::Typed::Percent);
+    // The discount percent is read as a discount: above 100 it is refused at Enter and
+    // however the box is left (Tab, a click on a box or a button), as SAVE refuses it.
+    cellreader::readsNumber(TXTDISP, m_options.discountCaption, cellreader::Typed::Discount);
+    cellreader::refusesWhenLeft(TXTDISP);
     cellreader::readsNumber(TXTTXP, m_options.extraCaption);
     cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
     events::onEnter(TXTPAYMENT, [this] {
@@ -158,13 +165,14 @@ void BillFooter::refigure(bool boxes)
     if (boxes && m_sums.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
     // Every figure shows whole, up to the largest amount a bill holds.
-    wholefigure::show(LBLDISAMT, m_sums.discountText);
-    wholefigure::show(lbltot, m_sums.totalText);
-    wholefigure::show(LBLSVAMT, m_sums.extraText);
-    wholefigure::show(LBLNETAMT, m_sums.netText);
+    const billfoot::Figures& f = m_sums.figures;
+    wholefigure::money(LBLDISAMT, f.discount);
+    wholefigure::money(lbltot, f.total);
+    wholefigure::money(LBLSVAMT, f.extra);
+    wholefigure::money(LBLNETAMT, f.net);
     if (boxes && m_sums.paymentBoxZero)
-        TXTPAYMENT->setText(QStringLiteral("0"));
-    wholefigure::show(TXTDUES, m_sums.duesText);
+        wholefigure::money(TXTPAYMENT, money::Paise());
+    wholefigure::money(TXTDUES, f.dues);
     TXTDUES->setEnabled(false);
 }
 
@@ -192,13 +200,12 @@ void BillFooter::paycal()
     }
     m_payment = paid.refused ? money::Paise() : money::Paise::wholeRupees(paid.payment);
     if (paid.text)
-        wholefigure::show(TXTPAYMENT, *paid.text);
+        wholefigure::money(TXTPAYMENT, paid.amount);
 }
 
 void BillFooter::showStoredPayment(money::Paise paid)
 {
-    const billfoot::Paid shown = billfoot::paycal(money::plainText(paid), billfoot::PaymentIn::Paise);
-    TXTPAYMENT->setText(shown.text ? *shown.text : money::plainText(paid));
+    wholefigure::money(TXTPAYMENT, paid);
     m_payment = paid;
     holdStoredPayment(paid);
 }
@@ -259,7 +266,7 @@ void BillFooter::pick()
         const int64_t proposed = int64_t(total.toWholeRupees().count() / 100);
         m_payment = money::Paise::wholeRupees(proposed);
         if (proposed > 0)
-            wholefigure::show(TXTPAYMENT, numtext::moneyText(m_payment));
+            wholefigure::money(TXTPAYMENT, m_payment);
         // The dues follow the payment proposed.
         refigure(false);
     }

@@ -52,7 +52,7 @@ public:
         bool paymentUpToNet = false;
         // The discount-percent and extra-amount boxes as their captions and refusals
         // name them.
-        QString discountCaption = QStringLiteral("DISCOUNT %");
+        QString discountCaption = billfoot::DiscountPercentBox;
         QString extraCaption = QStringLiteral("EXTRA AMOUNT");
     };
 

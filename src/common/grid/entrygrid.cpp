@@ -1,9 +1,11 @@
 #include "common/grid/entrygrid.h"
 
 #include "common/grid/cellreader.h"
+#include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +37,11 @@ EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
         if (c.kind == Kind::Number && !c.readOnly && !c.accepts)
             cellreader::readsTyped(c);
     setColumnCount(int(m_columns.size()));
+    QList<int> money;
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].money)
+            money << c;
+    wholefigure::marksMoneyColumns(this, money);
     QStringList titles;
     for (const Column& c : m_columns)
         titles << c.title;
@@ -107,6 +114,9 @@ void EntryGrid::setText(int row, int column, const QString& text)
         return;
     if (text.isEmpty() && !item(row, column))
         return;
+    if (m_columns[column].money)
+        if (const std::optional<double> figure = numtext::number(text))
+            return cell(row, column)->setText(numtext::moneyText(*figure));
     cell(row, column)->setText(text);
 }
 

@@ -69,6 +69,10 @@ public:
         // A free text (a narration) left by a key or a click is written as typed, as a
         // number is; other text cells are written by Enter alone.
         bool writtenWhenLeft = false;
+        // A number column that holds money: a figure written into it, typed or set, is
+        // shown in the one money text (Indian grouping, two decimals); a text that reads
+        // no figure stays as it is, for the column's reader to refuse.
+        bool money = false;
     };
 
     // Either way a key with Ctrl types nothing, and Ctrl+A opens the editor on the

@@ -17,15 +17,7 @@ QList<QStringList> Table::cells() const
 
 QString amountText(double amount) { return numtext::indianAmount(amount); }
 
-QString totalText(double amount)
-{
-    const QString t = numtext::hashesText(amount);
-    if (t.startsWith(QLatin1Char('.')))
-        return QLatin1Char('0') + t;
-    if (t.startsWith(QLatin1String("-.")))
-        return QStringLiteral("-0") + t.mid(1);
-    return t;
-}
+QString totalText(double amount) { return numtext::moneyText(amount); }
 
 int firstColumnWidth(const QList<QStringList>& rows)
 {

@@ -70,8 +70,8 @@ struct Report
 // groups every row alike; never another cell's text.
 QString amountText(double amount);
 
-// The total labels under a report grid: digits grouped in threes with two decimals and
-// at least one digit before the point (5,000.00; 0.00; -0.40).
+// The total labels under a report grid, in the one money text (5,000.00; 0.00; -0.40;
+// 12,34,567.50).
 QString totalText(double amount);
 
 // The length of the longest first-column text from the first row down to the first row

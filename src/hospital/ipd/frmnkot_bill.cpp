@@ -48,7 +48,7 @@ void FRMNKOT::buildFooter()
         return controls::label(this, name, text, hospital::captionPlace(at, text, controls::sansSerif(9.75, true)), controls::sansSerif(9.75, true), colour);
     };
     caption("Label32", QStringLiteral("TOTAL"), {13560, 7200, 1455, 375});
-    caption("Label33", QStringLiteral("Disc %"), {13560, 7680, 1455, 375});
+    caption("Label33", hospital::IpdDiscountBox, {13560, 7680, 1455, 375});
     caption("Label34", QStringLiteral("FINE"), {13560, 8160, 1455, 375});
     caption("Label35", QStringLiteral("NET AMOUNT"), {13560, 8640, 1455, 375});
     QLabel* dues = caption("Label21", QStringLiteral("DUES AMOUNT"), {13560, 9120, 1455, 375}, QColor(224, 224, 224));
@@ -58,14 +58,17 @@ void FRMNKOT::buildFooter()
     caption("Label30", QStringLiteral("CHQ/DD NO"), {600, 7920, 1455, 375});
     caption("Label29", QStringLiteral("DATE"), {600, 8400, 1455, 375});
     caption("Label41", QStringLiteral("Total Payment  Received"), {600, 8880, 2655, 375}, QColor(0, 64, 0));
-    lbltot = caption("lbltot", QString(), {15120, 7200, 1575, 375});
+    // The total and the net hold a figure of a thousand crore whole in their own font,
+    // their right edges under the discount's and the fine's.
+    lbltot = caption("lbltot", QString(), {15120, 7200, 2535, 375});
     TXTDISP = controls::box(this, "TXTDISP", {15120, 7680, 975, 372}, controls::sansSerif(9.75, true));
     LBLDISAMT = caption("LBLDISAMT", QString(), {16200, 7680, 1455, 375});
     TXTTXP = controls::box(this, "TXTTXP", {15120, 8160, 975, 372}, controls::sansSerif(9.75, true));
-    cellreader::readsNumber(TXTDISP, QStringLiteral("Disc %"), cellreader::Typed::Percent);
+    // Disc % is read as a discount: above 100 it is refused at Enter, as the save refuses it.
+    cellreader::readsNumber(TXTDISP, hospital::IpdDiscountBox, cellreader::Typed::Discount);
     cellreader::readsNumber(TXTTXP, QStringLiteral("FINE"));
     LBLSVAMT = caption("LBLSVAMT", QString(), {16200, 8160, 1455, 375});
-    LBLNETAMT = caption("LBLNETAMT", QString(), {15120, 8640, 1575, 375});
+    LBLNETAMT = caption("LBLNETAMT", QString(), {15120, 8640, 2535, 375});
     TXTDUES = controls::box(this, "TXTDUES", {15120, 9120, 1575, 405}, controls::sansSerif(13.5, true));
     cellreader::readsNumber(TXTDUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
     TXTDUES->setStyleSheet(QStringLiteral("color: rgb(192,0,0)"));
@@ -86,6 +89,9 @@ void FRMNKOT::buildFooter()
 
 void FRMNKOT::wireFooter()
 {
+    // Left however else (Tab, Up, a click on a box or a button) but for QUIT, Disc % is
+    // read as Enter reads it and a refused text keeps the keyboard there.
+    cellreader::refusesWhenLeft(TXTDISP, CMD_QUIT);
     // Disc %, FINE, bank, cheque and its date; Enter in the date saves.
     m_footChain = new FieldChain(this, {TXTDISP, TXTTXP, TXTBANK, TXTCHQDD, TXTBKDT},
                                  FieldChain::Options{true, false, true, [this] { ES_CALL(); }});
@@ -122,12 +128,12 @@ void FRMNKOT::SUNCAL()
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
-    wholefigure::show(lbltot, numtext::moneyText(m_figures.total));
-    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
-    wholefigure::show(LBLSVAMT, numtext::moneyText(m_figures.fine));
-    wholefigure::show(LBLNETAMT, numtext::moneyText(m_figures.net));
-    wholefigure::show(TXTPAYMENT, numtext::moneyText(m_rcptTotal));
-    wholefigure::show(TXTDUES, numtext::moneyText(m_figures.dues));
+    wholefigure::money(lbltot, m_figures.total);
+    wholefigure::money(LBLDISAMT, m_figures.discount);
+    wholefigure::money(LBLSVAMT, m_figures.fine);
+    wholefigure::money(LBLNETAMT, m_figures.net);
+    wholefigure::money(TXTPAYMENT, m_rcptTotal);
+    wholefigure::money(TXTDUES, m_figures.dues);
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
 }

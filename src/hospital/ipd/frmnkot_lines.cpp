@@ -19,6 +19,7 @@
 #include "hospital/ipd/ipd_lines.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
+#include "platform/forms/wholefigure.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -92,6 +93,8 @@ void FRMNKOT::buildEntry()
     cellreader::marksText(TXT_DR, cellreader::Plain::Choice);
     TXT_DR_AMT = controls::box(this, "TXT_DR_AMT", {11040, 3120, 1215, 405}, controls::sansSerif(12, true));
     cellreader::readsNumber(TXT_DR_AMT, QStringLiteral("DOCTOR'S FEE"));
+    for (QLineEdit* figure : {TXT_PR, TXT_AMT, TXT_DR_AMT})
+        wholefigure::marksMoney(figure);
     DR_ADD = controls::button(this, "DR_ADD", QStringLiteral("Add"), {12360, 3120, 735, 405});
     DR_ADD->setStyleSheet(Command1->styleSheet());
     TXT_DR_DP_CODE = controls::box(this, "TXT_DR_DP_CODE", {0, 0, 0, 0});
@@ -274,8 +277,9 @@ void FRMNKOT::doctorEnter()
 void FRMNKOT::showDoctor(const hospital::IpdPick& d)
 {
     m_doctor->setText(d.name);
+    // The fee proposed as the charge's rate is: in the one money text.
     if (d.rate)
-        TXT_DR_AMT->setText(*d.rate);
+        TXT_DR_AMT->setText(hospital::proposedRateText(*d.rate));
     if (d.deptCode)
         TXT_DR_DP_CODE->setText(*d.deptCode);
     if (d.deptName)

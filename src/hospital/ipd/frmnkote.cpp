@@ -135,7 +135,7 @@ void FRMNKOTE::buildFooter()
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {120, 7600, 1300, 372});
     controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {120, 8050, 1600, 372});
     controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {120, 8500, 1600, 372});
-    controls::label(this, "Label21", QStringLiteral("Disc %"), {6600, 7600, 1000, 372});
+    controls::label(this, "Label21", hospital::IpdDiscountBox, {6600, 7600, 1000, 372});
     controls::label(this, "Label22", QStringLiteral("FINE"), {6600, 8050, 1000, 372});
     // Nothing stands right of this caption but the net amount's figure: it shows whole.
     controls::label(this, "Label26", QStringLiteral("NET AMOUNT"), {6600, 8500, 2100, 372});
@@ -160,7 +160,8 @@ void FRMNKOTE::buildFooter()
                              .TXTFREIGHT = {0, 0, 0, 0},
                              .LBLDISAMT = {8800, 7600, 1600, 372},
                              .LBLSVAMT = {8800, 8050, 1600, 372},
-                             .LBLNETAMT = {8800, 8500, 1600, 372}},
+                             // The net of a thousand crore whole in its own font.
+                             .LBLNETAMT = {8800, 8500, 1950, 372}},
                             footerHooks());
     // Enter in the bank and in its date goes on, as in the cheque number, towards the
     // payment account.
@@ -191,7 +192,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
     BillFooter::Options o =
         hospital::footerOptions(this, [this] { return TOT(); }, [this] { SAVE(); }, escape);
     o.extrasShown = true;
-    o.discountCaption = QStringLiteral("Disc %");
+    o.discountCaption = hospital::IpdDiscountBox;
     o.extraCaption = QStringLiteral("FINE");
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;
@@ -338,7 +339,7 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     MF2->setRows(v.grid);
     m_kept = v.kept;
     m_total = v.total;
-    wholefigure::show(footer->lbltot, numtext::moneyText(TOT()));
+    wholefigure::money(footer->lbltot, TOT());
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
     footer->TXTTXP->setText(numtext::moneyText(b.fine));
     footer->showAccount(b.payMode);

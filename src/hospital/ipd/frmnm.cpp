@@ -8,6 +8,7 @@
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
+#include "platform/forms/wholefigure.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/admission/admission_search.h"
@@ -126,10 +127,11 @@ void FRMNM::wireGrid()
                                  }};
     };
     // The rate is money, read whole or refused at its cell.
-    EntryGrid::Column amount{.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number, .widthTwips = 1400};
+    EntryGrid::Column amount{
+        .title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number, .widthTwips = 2200, .money = true};
     cellreader::readsTyped(amount);
     MF2 = new EntryGrid(this,
-                        {listed(QStringLiteral("FEE NAME"), FEENAME, 6000),
+                        {listed(QStringLiteral("FEE NAME"), FEENAME, 5200),
                          {.title = QStringLiteral("OLD(O)/NEW (N)"), .widthTwips = 1400},
                          amount,
                          {.title = QStringLiteral("FEE MODE"), .widthTwips = 1400},
@@ -309,7 +311,7 @@ void FRMNM::loadWard(bool fromList)
         return;
     }
     showRates(*rows);
-    lbltot->setText(numtext::moneyText(m_total));
+    wholefigure::money(lbltot, m_total);
     m_shown = MF2->rows();
 }
 
@@ -325,7 +327,7 @@ void FRMNM::TOTCAL()
     for (const hospital::WardRate& r : rates())
         if (r.amount.isPositive())
             m_total += r.amount;
-    lbltot->setText(numtext::moneyText(m_total));
+    wholefigure::money(lbltot, m_total);
 }
 
 void FRMNM::SAVE()

@@ -45,7 +45,7 @@ DocumentFlow::Hooks ipdBillHooks(QWidget* billDate, QWidget* discountPercent, st
     h.notSaved = [billDate, discountPercent, toLateLine](const Status& s) {
         if (s.isRefusal() && s.reason() == RefusedBillDate)
             billDate->setFocus(Qt::OtherFocusReason);
-        if (s.isRefusal() && s.reason() == docguard::RefusedNetBelowZero)
+        if (s.isRefusal() && (s.reason() == docguard::RefusedNetBelowZero || s.reason() == RefusedDiscount))
             discountPercent->setFocus(Qt::OtherFocusReason);
         if (s.isRefusal() && s.reason() == RefusedLinePastDischarge && toLateLine)
             toLateLine();
@@ -110,7 +110,7 @@ void IpdBillForm::TOTCAL()
 {
     m_total = linesTotal();
     totalChanged();
-    wholefigure::show(totalLabel(), numtext::moneyText(m_total));
+    wholefigure::money(totalLabel(), m_total);
 }
 
 void IpdBillForm::ROWDEL()

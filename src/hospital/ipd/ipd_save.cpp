@@ -3,6 +3,7 @@
 #include "accounts/posting/document_story.h"
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -218,6 +219,11 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
         return s;
     if (Status s = docguard::checkQuantities(QStringLiteral("IPD BILL"), quantities); !s)
         return s;
+    // A discount takes at most the whole total, by the bound its box reads with.
+    if (const QString above = cellreader::discountRefusal(f.discountPercent, IpdDiscountBox,
+                                                          numtext::everyDigit(f.discountPercent));
+        !above.isEmpty())
+        return Status::refusal(above, RefusedDiscount);
     if (Status s = docguard::checkNet(f.net); !s)
         return s;
     const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));

@@ -19,7 +19,15 @@ inline const QString BillOrAdmissionDateNotCorrect = QStringLiteral("BILL DATE O
 // The code (Status::reason) of that refusal, from the save and the edit alike: the
 // screen puts the focus in the bill date. A line of the edit whose charge ends after the
 // discharge is refused with RefusedLinePastDischarge: the screen puts the cursor on it.
-enum IpdRefusal { RefusedBillDate = docguard::RefusedDocumentDate, RefusedLinePastDischarge = 190 };
+// A discount percent above 100 is refused with RefusedDiscount: the screen puts the
+// keyboard in Disc %.
+enum IpdRefusal {
+    RefusedBillDate = docguard::RefusedDocumentDate,
+    RefusedLinePastDischarge = 190,
+    RefusedDiscount = 191,
+};
+// The discount-percent box of both IPD bill screens, as their refusals name it.
+inline const QString IpdDiscountBox = QStringLiteral("Disc %");
 inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString NoBillAmount = QStringLiteral("NO LINE OF THE BILL HAS AN AMOUNT ABOVE 0: NOTHING WAS SAVED");
 inline const QString BillNoNotANumber = QStringLiteral("THE BILL NUMBER IS NOT A WHOLE NUMBER: NOTHING WAS SAVED");
@@ -63,7 +71,8 @@ struct SavedIpdBill
 // refusal or a failing statement, none (the stored bill of that number stays as it
 // was). Refusals: a bill or admission date that is not a date, a bill number that is
 // not a whole number above 0, a bill without a counted line (ipd_lines.h), a bill
-// loaded from storage that is stored as cancelled (ipdCancelledRefusal). A bill loaded
+// loaded from storage that is stored as cancelled (ipdCancelledRefusal), a discount
+// percent above 100 (writeIpdBill). A bill loaded
 // from storage keeps its number and replaces its earlier rows; a new bill whose
 // proposed number was taken meanwhile takes the next free one.
 //
@@ -107,7 +116,8 @@ QList<accounts::Posting> ipdPostings(const IpdBill& bill, const IpdBillRows& row
 // FEE_BILL) are posted again (accounts::repost: a change on a later day posts its
 // difference on its day), and the patient's account and the lines' income accounts are
 // added when the year has none of their names. The rows of an OPD bill of the same
-// number are not touched.
+// number are not touched. A discount percent above 100 is refused (RefusedDiscount, in
+// the words of its box's reader) before anything is written.
 Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, const IpdBillRows& rows);
 
 } // namespace hospital

@@ -70,7 +70,8 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     places.TXTFREIGHT = {11520, 6240, 975, 372};
     places.LBLDISAMT = {12600, 5760, 1335, 372};
     places.LBLSVAMT = {12600, 6240, 1335, 372};
-    places.LBLNETAMT = {11640, 5280, 1335, 375};
+    // The net of the largest bill shows whole in the label's own font.
+    places.LBLNETAMT = {11640, 5280, 1935, 375};
     footer = new BillFooter(this, places, std::move(paying));
     hospital::paymentLabels(this, 5760);
     // TOTAL is to the paisa and the net is rounded to the rupee: the net stands beside

@@ -14,7 +14,9 @@ void FRMNKOTO::wireGrid()
     OpdChargeGrid::Options o;
     o.gridTwips = {0, 2520, 13155, 2775};
     o.listTwips = {12240, 3720, 2415, 2940};
-    o.widthsTwips = {5800, 1800, 2200, 2200, 0};
+    // The five columns and the line numbers stand within the grid, beside its scroll bar:
+    // the keyboard reaching the tax marker scrolls nothing out of sight.
+    o.widthsTwips = {5400, 1800, 2200, 2200, 600};
     o.lines = Lines;
     o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });
     o.keys.insert(Qt::Key_F6, [this] { Txtad3->setFocus(Qt::OtherFocusReason); });

@@ -6,6 +6,7 @@
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/document_story.h"
 #include "accounts/posting/posting.h"
+#include "common/billfoot/billfoot.h"
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
 #include "core/money.h"
@@ -78,6 +79,11 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         return s;
     if (Status s = docguard::checkQuantities(kind.what, quantities); !s)
         return s;
+    // A discount takes at most the whole total, by the bound its box reads with.
+    if (const QString above = cellreader::discountRefusal(bill.discountPercent, billfoot::DiscountPercentBox,
+                                                          numtext::everyDigit(bill.discountPercent));
+        !above.isEmpty())
+        return Result<SavedBill>::refusal(above);
     // The bill's figures, made from the stored lines (a line passed over has no amount):
     // what is stored is what is posted.
     const billfoot::Figures figures = bill.figures();

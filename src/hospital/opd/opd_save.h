@@ -59,7 +59,8 @@ docguard::Kind opdBillKind(int yearCode);
 
 // Before anything is written the save is refused, naming the bill, when the bill it
 // replaces is cancelled, no longer stored or changed since it was loaded, when its date
-// lies outside the working year, and when a figure lies beyond the one limit.
+// lies outside the working year, when a figure lies beyond the one limit, and when its
+// discount percent is above 100.
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage);
 
 } // namespace hospital

@@ -195,7 +195,7 @@ void FRMNKOTR::TOTCAL()
     // Read once from the lines, in paise: the label, the proposed payment and the footer
     // take this one figure.
     m_tot = hospital::receiptLinesTotal(shownLines());
-    wholefigure::show(footer->lbltot, numtext::moneyText(m_tot));
+    wholefigure::money(footer->lbltot, m_tot);
     proposePayment();
 }
 

@@ -11,7 +11,9 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -126,12 +128,22 @@ void RegisterForm::showRegister(const Result<hospital::BillRegister>& reg, const
     MF2->setHorizontalHeaderLabels(grid.first());
     MF2->setRowCount(int(grid.size()) - 1);
     const QColor fixedBack(224, 224, 224);
+    // The heads, TOTAL and the bill totals after it hold money: shown in the one money
+    // text, while the workbook takes the register's figures as numbers.
+    const int firstMoney = 1 + int(m_register.fixedHeadings.size());
+    QList<int> money;
+    for (int c = firstMoney; c < MF2->columnCount(); ++c)
+        money << c;
+    wholefigure::marksMoneyColumns(MF2, money);
     for (int r = 1; r < grid.size(); ++r) {
         const QStringList& row = grid[r];
         for (int c = 0; c < row.size(); ++c) {
             if (row[c].isEmpty() && c > 0)
                 continue;
-            auto* item = new QTableWidgetItem(row[c]);
+            const std::optional<double> figure = c >= firstMoney ? numtext::number(row[c]) : std::nullopt;
+            auto* item = new QTableWidgetItem(figure ? numtext::moneyText(*figure) : row[c]);
+            if (figure)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == 0)
                 item->setBackground(fixedBack);
             MF2->setItem(r - 1, c, item);
@@ -139,10 +151,19 @@ void RegisterForm::showRegister(const Result<hospital::BillRegister>& reg, const
     }
     // A shown column is never narrower than its heading, a head's column too.
     const QFontMetrics heads(MF2->horizontalHeader()->font());
+    // A money column is as wide as its longest figure too: every figure shows whole.
+    QHash<int, QString> longest;
+    for (int r = 0; r < MF2->rowCount(); ++r)
+        for (const int c : money)
+            if (const QTableWidgetItem* item = MF2->item(r, c); item && item->text().size() > longest.value(c).size())
+                longest.insert(c, item->text());
     for (int c = 0; c < MF2->columnCount(); ++c) {
         const QTableWidgetItem* head = MF2->horizontalHeaderItem(c);
         const bool configured = c < m_config.widths.size();
-        const int least = (!configured || m_config.widths[c] > 0) && head ? heads.horizontalAdvance(head->text()) + 10 : 0;
+        const bool shown = !configured || m_config.widths[c] > 0;
+        int least = shown && head ? heads.horizontalAdvance(head->text()) + 10 : 0;
+        if (shown && longest.contains(c))
+            least = std::max(least, MF2->fontMetrics().horizontalAdvance(longest.value(c)) + 10);
         MF2->setColumnWidth(c, std::max(configured ? twips::toPixels(m_config.widths[c]) : MF2->columnWidth(c), least));
     }
     MF2->setCurrentCell(0, 1);

@@ -49,9 +49,13 @@ EntryGrid* FRMDRE::grid()
     o.keys.insert(Qt::Key_F10, [this] { QUIT(); });
     auto* g = new EntryGrid(this,
                             {{.title = QStringLiteral("SN"), .widthTwips = 1000},
-                             {.title = QStringLiteral("DOCTOR NAME"), .widthTwips = 4000},
-                             // The charge the OPD bill and the IPD visits take, so headed.
-                             {.title = QStringLiteral("VISIT CHARGE"), .kind = EntryGrid::Kind::Number, .widthTwips = 2000}},
+                             {.title = QStringLiteral("DOCTOR NAME"), .widthTwips = 3400},
+                             // The charge the OPD bill and the IPD visits take, so headed; as
+                             // wide as the largest charge in the one money text.
+                             {.title = QStringLiteral("VISIT CHARGE"),
+                              .kind = EntryGrid::Kind::Number,
+                              .widthTwips = 2600,
+                              .money = true}},
                             o);
     g->setObjectName(QStringLiteral("MF3"));
     g->setGeometry(twips::rect(480, 1920, 7695, 4815));

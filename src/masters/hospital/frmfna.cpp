@@ -4,7 +4,9 @@
 #include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
+#include "platform/forms/wholefigure.h"
 #include "masters/hospital/department_store.h"
 #include "masters/trading/item_store.h"
 #include "masters/search_store.h"
@@ -54,6 +56,8 @@ FRMFNA::FRMFNA() : MasterForm(Name, chargeConfig())
     Label3 = addLabel(this, "Label3", QStringLiteral("CODE"), {480, 430, 1695, 255});
     TXT_PR = addBox(this, "TXT_PR", {2280, 1320, 1455, 405});
     cellreader::readsNumber(TXT_PR, PriceCaption);
+    controls::holdsWhole(TXT_PR, QLatin1String(controls::LongestAmount));
+    wholefigure::marksMoney(TXT_PR);
     Label4 = addLabel(this, "Label4", QStringLiteral("PRIMARY GROUP"), {480, 1920, 1695, 255});
     TXTPRY = addBox(this, "TXTPRY", {2280, 1800, 375, 405});
     cellreader::marksText(TXTPRY, cellreader::Plain::Choice);
@@ -202,6 +206,16 @@ void FRMFNA::departmentEscape()
         List2->setCurrentRow(m_departments->lastMatch());
 }
 
+void FRMFNA::showPrice(double price)
+{
+    // A price to the paisa in the one money text; one stored with more decimals with
+    // every digit it holds, so that an UPDATE of another field does not round it.
+    if (money::pastTwoDecimals(price))
+        TXT_PR->setText(numtext::everyDigit(price));
+    else
+        wholefigure::money(TXT_PR, money::Paise::fromRupees(price));
+}
+
 void FRMFNA::fillFields(const masters::search::Found& f)
 {
     // The search hands a charge's name over as the code and its code as the name.
@@ -211,14 +225,14 @@ void FRMFNA::fillFields(const masters::search::Found& f)
     TXTPRY->setText(f.text3);
     m_departments->setText(f.text4);
     TXTCODE->setText(m_foundCode);
-    TXT_PR->setText(numtext::everyDigit(f.num1));
+    showPrice(f.num1);
     TXT_DP_CODE->setText(numtext::everyDigit(f.num2));
     // The search hands numbers over to seven digits; the stored price and department
     // code are shown whole, so that an UPDATE of another field does not round them.
     if (const Result<qint64> code = masters::parseCode(m_foundCode)) {
         const auto stored = masters::chargeByNameAndCode(database(), yearCode(), m_foundName, *code);
         if (stored && *stored) {
-            TXT_PR->setText(QString::number((*stored)->price, 'g', 15));
+            showPrice((*stored)->price);
             TXT_DP_CODE->setText(QString::number((*stored)->departmentCode, 'g', 15));
         }
     }

@@ -36,6 +36,7 @@ protected:
 private:
     Result<masters::Charge> charge() const;
     void fillFields(const masters::search::Found& found);
+    void showPrice(double price);
     void clearFields();
     void codeWithoutCharge();
     int checkFields();

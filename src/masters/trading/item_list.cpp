@@ -12,6 +12,8 @@ constexpr int Columns = 6;
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 QString hashesCell(const QVariant& v) { return v.isNull() ? QString() : numtext::hashesText(v.toDouble()); }
+// A price is money: the one money text.
+QString moneyCell(const QVariant& v) { return v.isNull() ? QString() : numtext::moneyText(v.toDouble()); }
 
 } // namespace
 
@@ -36,7 +38,7 @@ Result<reporttable::Report> report(QSqlDatabase db, int16_t year)
     for (const QSqlRecord& item : *rows)
         r.table.rows << reporttable::Row{{text(item.value(0)), text(item.value(1)), text(item.value(2)),
                                           numtext::plainNumber(item.value(3).toDouble()),
-                                          hashesCell(item.value(4)), hashesCell(item.value(5))}};
+                                          moneyCell(item.value(4)), hashesCell(item.value(5))}};
     r.table.rows << reporttable::Row{QStringList(Columns, QString())};
     QStringList end(Columns, QString());
     end[0] = QStringLiteral("END");

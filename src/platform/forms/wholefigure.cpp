@@ -1,5 +1,8 @@
 #include "platform/forms/wholefigure.h"
 
+#include "core/numtext.h"
+
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -42,5 +45,40 @@ void show(QLineEdit* box, const QString& text)
     fit(box, text, box->width() - 2 * frame - 4);
     box->setText(text);
 }
+
+void money(QLabel* label, money::Paise amount)
+{
+    marksMoney(label);
+    show(label, numtext::moneyText(amount));
+}
+
+void money(QLineEdit* box, money::Paise amount)
+{
+    marksMoney(box);
+    show(box, numtext::moneyText(amount));
+}
+
+void clear(QLabel* label)
+{
+    marksMoney(label);
+    label->clear();
+}
+
+void clear(QLineEdit* box)
+{
+    marksMoney(box);
+    box->clear();
+}
+
+void marksMoney(QWidget* w) { w->setProperty(MoneyProperty, true); }
+
+bool holdsMoney(const QWidget* w) { return w->property(MoneyProperty).toBool(); }
+
+void marksMoneyColumns(QAbstractItemView* grid, const QList<int>& columns)
+{
+    grid->setProperty(MoneyColumnsProperty, QVariant::fromValue(columns));
+}
+
+QList<int> moneyColumns(const QAbstractItemView* grid) { return grid->property(MoneyColumnsProperty).value<QList<int>>(); }
 
 } // namespace wholefigure

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/paise.h"
+
+#include <QList>
 #include <QString>
 
+class QAbstractItemView;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 // A figure the program writes into a label or a read-only box shows whole: one wider
 // than the room it has (a total of twelve digits) is drawn in a font stepped down from
@@ -12,5 +17,25 @@ namespace wholefigure {
 
 void show(QLabel* label, const QString& text);
 void show(QLineEdit* box, const QString& text);
+
+// Money as every screen shows it: the one money text (numtext::moneyText: Indian
+// grouping, two decimals, a sign below 0), whole in the control's room. The control is
+// marked as one that holds money (MoneyProperty), so whoever reads the screen finds
+// every money figure on it. `clear` empties such a control and keeps its mark.
+inline constexpr const char* MoneyProperty = "holdsMoney";
+void money(QLabel* label, money::Paise amount);
+void money(QLineEdit* box, money::Paise amount);
+void clear(QLabel* label);
+void clear(QLineEdit* box);
+// Marks a box that holds money the clerk types (a payment, a stored price shown for
+// editing) without writing it.
+void marksMoney(QWidget* w);
+bool holdsMoney(const QWidget* w);
+
+// The columns of a grid whose cells hold money, each cell's text the one money text or
+// empty: the grid is marked with them (MoneyColumnsProperty) as a control is.
+inline constexpr const char* MoneyColumnsProperty = "moneyColumns";
+void marksMoneyColumns(QAbstractItemView* grid, const QList<int>& columns);
+QList<int> moneyColumns(const QAbstractItemView* grid);
 
 } // namespace wholefigure

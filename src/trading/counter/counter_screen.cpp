@@ -186,10 +186,10 @@ void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
     if (footer.discountPercent <= 0 && at.disc->text() != QLatin1String("0")
         && cellreader::read(at.disc->text(), QString(), cellreader::Typed::Percent).ok())
         at.disc->setText(QStringLiteral("0"));
-    wholefigure::show(at.total, moneyCell(figures.totals.total));
-    wholefigure::show(at.discAmount, moneyCell(footer.discount));
-    wholefigure::show(at.vatAmount, moneyCell(footer.vat));
-    wholefigure::show(at.net, moneyCell(footer.net));
+    wholefigure::money(at.total, figures.totals.total);
+    wholefigure::money(at.discAmount, footer.discount);
+    wholefigure::money(at.vatAmount, footer.vat);
+    wholefigure::money(at.net, footer.net);
     if (at.rounding)
         at.rounding->setText(moneyCell(footer.rounding));
 }

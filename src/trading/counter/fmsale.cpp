@@ -149,15 +149,16 @@ void fmsale::build()
     controls::label(this, "Label8", QStringLiteral("ROUND OFF"), {3240, 7060, 1500, 255}, bold);
     LBLRNDAMT = controls::label(this, "LBLRNDAMT", QString(), {4800, 7060, 1400, 300}, bold);
     controls::label(this, "Label5", QStringLiteral("TOTAL"), {7200, 7060, 1300, 255}, bold);
-    lbltot = controls::label(this, "lbltot", QString(), {8640, 7060, 1800, 300}, bold);
+    // The total and the net hold a figure of a thousand crore whole in their own font.
+    lbltot = controls::label(this, "lbltot", QString(), {8640, 7060, 2260, 300}, bold);
     controls::label(this, "Label6", QStringLiteral("Disc %"), {120, 7560, 800, 255}, bold);
     TXTDISP = controls::box(this, "TXTDISP", {960, 7500, 612, 405}, bold);
     LBLDISAMT = controls::label(this, "LBLDISAMT", QString(), {1680, 7560, 1400, 300}, bold);
     controls::label(this, "Label7", QStringLiteral("VAT %"), {3240, 7560, 800, 255}, bold);
     TXTTXP = controls::box(this, "TXTTXP", {4080, 7500, 612, 405}, bold);
-    LBLSVAMT = controls::label(this, "LBLSVAMT", QString(), {4800, 7560, 1400, 300}, bold);
+    LBLSVAMT = controls::label(this, "LBLSVAMT", QString(), {4800, 7560, 1750, 300}, bold);
     controls::label(this, "Label9", QStringLiteral("NET AMOUNT"), {6600, 7560, 1500, 255}, bold);
-    LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {8640, 7560, 1800, 300}, bold);
+    LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {8640, 7560, 2260, 300}, bold);
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {120, 8100, 1000, 372});
     Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 8100, 1000, 372});
     Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {2280, 8100, 1000, 372});

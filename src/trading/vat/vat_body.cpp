@@ -269,11 +269,11 @@ void VatBody::SUNCAL()
     if (!(b.charges().discPercent > 0) && cellreader::boxReading(TXTDISP).ok())
         TXTDISP->setText(QStringLiteral("0"));
     // The screen shows every figure in the one money form; the print keeps its layout's.
-    wholefigure::show(lbltot, numtext::moneyText(m_figures.gross));
-    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
+    wholefigure::money(lbltot, m_figures.gross);
+    wholefigure::money(LBLDISAMT, m_figures.discount);
     // Nothing stands beside a VAT % box left empty.
     wholefigure::show(LBLSVAMT, m_figures.cstPercent > 0 ? numtext::moneyText(m_figures.cst) : QString());
-    wholefigure::show(m_screen.LBLNETAMT, numtext::moneyText(m_figures.roundedNet));
+    wholefigure::money(m_screen.LBLNETAMT, m_figures.roundedNet);
     m_screen.LBLROUND->setText((m_figures.roundOff.isPositive() ? QStringLiteral("+") : QString())
                                + numtext::moneyText(m_figures.roundOff));
     // The VAT of each slab and the CST, as the invoice prints them.

@@ -149,7 +149,7 @@ TEST(LedgerWithItems, TotalsAndBalancesReadAsTheScreenShowsThem)
     {
         double amount;
         const char* text;
-    } totals[] = {{0, "0.00"}, {0.5, "0.50"}, {1500, "1,500.00"}, {1234567.5, "1,234,567.50"}, {-0.4, "-0.40"}};
+    } totals[] = {{0, "0.00"}, {0.5, "0.50"}, {1500, "1,500.00"}, {1234567.5, "12,34,567.50"}, {-0.4, "-0.40"}};
     for (const auto& t : totals)
         EXPECT_EQ(accounts::ledgerTotalText(t.amount), t.text);
 }

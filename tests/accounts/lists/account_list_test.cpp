@@ -60,7 +60,7 @@ TEST_F(AccountList, EachOpeningStandsOnItsExactSideAndCountsInThatTotalOnly)
     EXPECT_EQ(row(4).first(), "END");
     EXPECT_EQ(f->LBLHD1->text(), "LIST OF ACCOUNTS");
     EXPECT_EQ(f->LBLDBTOT->text(), "1,500.00");
-    EXPECT_EQ(f->LBLCBTOT->text(), "250,000.00");
+    EXPECT_EQ(f->LBLCBTOT->text(), "2,50,000.00");
     EXPECT_EQ(f->MF2->currentRow(), 0);
 
     // A changed account shows at the next fill.

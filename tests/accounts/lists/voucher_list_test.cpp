@@ -71,8 +71,8 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
                   {"", "", "Bank", "500.50", "0.00", "CHQ 12", "april rent"},
                   {"", "", "Rent", "0.00", "1,500.50", "R-1", "april rent"},
                   {"", "", "", "", "", "", ""},
-                  {"31-03-2026", "8", "Cash", ".50", "0.00", " ", ""},
-                  {"", "", "Rent", "0.00", ".50", " ", ""},
+                  {"31-03-2026", "8", "Cash", "0.50", "0.00", " ", ""},
+                  {"", "", "Rent", "0.00", "0.50", " ", ""},
               }));
     EXPECT_EQ(f->MF2->table().rows.at(3).kind, reporttable::RowKind::Separator);
     EXPECT_EQ(cellBackground(f->MF2, 3, 2), QColor(112, 146, 150));

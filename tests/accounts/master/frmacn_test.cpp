@@ -6,6 +6,7 @@
 #include "accounts/master/frmac_searc.h"
 #include "accounts/master/frmacn.h"
 #include "../accountsenv.h"
+#include "moneyshown.h"
 #include "common/form/keys/accounttaker.h"
 #include "common/form/keys/callertag.h"
 #include "formdriver.h"
@@ -577,6 +578,25 @@ TEST_F(AccountMaster, ANewAccountFromTheSearchBoxGoesToTheOpdBillAndTheListHasIt
     EXPECT_EQ(pick->wlist->item(0)->text(), "NEW PATIENT");
     ASSERT_TRUE(typeIntoFocus("ne\n"));
     EXPECT_EQ(loaded()->openedName(), "NEW PATIENT");
+}
+
+// A stored opening balance of ten digits opens in the one money text, whole in its box.
+TEST_F(AccountMaster, AStoredOpeningBalanceShowsInTheOneMoneyTextWhole)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT")
+                 + " (NAME, CODE, AC_GROUP, OP_BAL, ADC, ENTRY_TY) VALUES ('RAMA', ' 7 ', 'Sundry Debtors', "
+                   "1234567890.12, 'D', 'ACCOUNT')");
+    showActive<FRMACN>();
+    auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
+    activate(pick);
+    QTest::keyClicks(pick->txtname, "ram");
+    pressEnter(pick->txtname);
+    settle();
+    FRMACN* f = loaded();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TXTOPBAL->text(), "1,23,45,67,890.12");
+    EXPECT_TRUE(moneyshown::marked(f).contains("TXTOPBAL"));
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
 }
 
 } // namespace

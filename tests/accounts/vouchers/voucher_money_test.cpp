@@ -13,6 +13,7 @@
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "formdriver.h"
+#include "moneyshown.h"
 #include "platform/forms/datebox.h"
 #include "voucherscreens.h"
 #include "workingyear.h"
@@ -154,4 +155,15 @@ TEST_F(VoucherMoney, TheMoneyReceiptSaysThePaiseAndNeverARupeeMore)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].captions.value("lblnump"), "Sum of Rupees One Hundred and Fifty Paise only");
     EXPECT_EQ(shown[1].captions.value("lblnump"), "Sum of Rupees Zero and Seventy Five Paise only");
+}
+
+// A ten-digit line: the credit proposed for it shows whole in its cell, in the one money
+// text, as the totals under the grid do.
+TEST_F(VoucherMoney, ATenDigitAmountShowsWholeInItsCell)
+{
+    auto* f = startVoucherTyping<FRMJVNAD>();
+    ASSERT_TRUE(typeIntoFocus("d\nre\n1234567890\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\nba\n"));
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "1,23,45,67,890.00");
+    EXPECT_EQ(moneyshown::faults({}, {{f->MF2, 1, VoucherForm::CREDIT}}), QStringList());
 }

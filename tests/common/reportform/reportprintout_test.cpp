@@ -119,25 +119,25 @@ TEST(ReportPrintout, TextsWiderThanTheirFieldsPrintWholeAndTheReportStillCloses)
 
 TEST(ReportTable, AmountsAreGroupedAlikeAtEverySize)
 {
+    // A cell and a total label show an amount in the same one money text.
     struct Case
     {
         double amount;
-        const char* cell;
-        const char* total;
+        const char* shown;
     };
     const Case cases[] = {
-        {0, "0.00", "0.00"},
-        {1234567.5, "12,34,567.50", "1,234,567.50"},
-        {99999999.99, "9,99,99,999.99", "99,999,999.99"},
-        {100000000, "10,00,00,000.00", "100,000,000.00"},
-        {1272427295, "1,27,24,27,295.00", "1,272,427,295.00"},
-        {999999999999.99, "9,99,99,99,99,999.99", "999,999,999,999.99"},
-        {-250, "-250.00", "-250.00"},
-        {-1234567.5, "-12,34,567.50", "-1,234,567.50"},
-        {-0.4, "-0.40", "-0.40"},
+        {0, "0.00"},
+        {1234567.5, "12,34,567.50"},
+        {99999999.99, "9,99,99,999.99"},
+        {100000000, "10,00,00,000.00"},
+        {1272427295, "1,27,24,27,295.00"},
+        {999999999999.99, "9,99,99,99,99,999.99"},
+        {-250, "-250.00"},
+        {-1234567.5, "-12,34,567.50"},
+        {-0.4, "-0.40"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(reporttable::amountText(c.amount), QLatin1String(c.cell)) << c.amount;
-        EXPECT_EQ(reporttable::totalText(c.amount), QLatin1String(c.total)) << c.amount;
+        EXPECT_EQ(reporttable::amountText(c.amount), QLatin1String(c.shown)) << c.amount;
+        EXPECT_EQ(reporttable::totalText(c.amount), QLatin1String(c.shown)) << c.amount;
     }
 }

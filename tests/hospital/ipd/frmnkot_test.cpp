@@ -173,6 +173,16 @@ protected:
             pressEnter();
     }
 
+    // Admission 7's bill of one OXYGEN line, saved by keys as bill 1 without its print.
+    void saveOxygenBill(FRMNKOT* f, const QString& qty, const QString& discount, const QString& fine)
+    {
+        pickFromSearch(f, "7");
+        addCharge(f, "02/04/2025", "oxy", qty);
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        footerAndSave(f, discount, fine);
+    }
+
     // Enter in the bank date saves: Yes to "SAVE INVOICE", No to "PRINT INVOICE".
     void saveByKeys(FRMNKOT* f)
     {
@@ -325,8 +335,6 @@ TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
     const Case cases[] = {
         {"no line", false, nullptr, nullptr, "NO BILL LINE TO SAVE"},
         {"a bill date with blanks", true, "1204", nullptr, "BILL DATE OR DATE OF ADMISSION IS NOT CORRECT"},
-        // 1,250 % of 300 would give 3,750 away and owe the patient 3,450.
-        {"a discount above the bill", true, nullptr, "1,250", "NET AMOUNT CANNOT BE LESS THAN ZERO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -353,6 +361,71 @@ TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
         }
         forms().unloadAll();
     }
+}
+
+// A discount takes at most the whole total: Disc % above 100 is refused by Enter, Tab
+// and a click on another box or on REPRINT alike (the click does nothing), the keyboard kept in it and the footer's figures
+// as they stood; 100 is taken.
+TEST_F(IpdBillScreen, ADiscountAboveTheWholeTotalIsRefusedHoweverItsBoxIsLeft)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    toDiscount(f);
+    ASSERT_EQ(focusNow(), f->TXTDISP);
+    const QString none = f->LBLDISAMT->text();
+    const QString net = f->LBLNETAMT->text();
+    const std::function<void()> ways[] = {[f] { pressEnter(f->TXTDISP); },
+                                          [f] { QTest::keyClick(f->TXTDISP, Qt::Key_Tab); },
+                                          [f] { QTest::mouseClick(f->TXTBANK, Qt::LeftButton); },
+                                          [f] { QTest::mouseClick(f->Command2, Qt::LeftButton); }};
+    // 1,250 % of 300 would give 3,750 away and owe the patient 3,450.
+    for (const char* typed : {"150", "1,250", "100.01"}) {
+        for (const auto& leave : ways) {
+            SCOPED_TRACE(typed);
+            retype(f->TXTDISP, QLatin1String(typed));
+            env.msgs.clear();
+            leave();
+            EXPECT_EQ(env.msgs.texts(),
+                      QStringList{QStringLiteral("Disc % \"%1\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL")
+                                      .arg(QLatin1String(typed))});
+            EXPECT_EQ(focusNow(), f->TXTDISP);
+            EXPECT_EQ(f->TXTDISP->text(), QLatin1String(typed));
+            EXPECT_EQ(f->LBLDISAMT->text(), none);
+            EXPECT_EQ(f->LBLNETAMT->text(), net);
+        }
+    }
+    env.msgs.clear();
+    retype(f->TXTDISP, "100");
+    pressEnter(f->TXTDISP);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(focusNow(), f->TXTTXP);
+    EXPECT_EQ(f->LBLDISAMT->text(), "300.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "0.00");
+    EXPECT_EQ(stored(), 0);
+}
+
+// SAVE refuses what the box refuses: a bill stored with a discount above 100 reloads
+// with it, and its save is refused in Disc %'s words with the keyboard put there;
+// nothing stored changes.
+TEST_F(IpdBillScreen, AReloadedDiscountAboveTheWholeTotalIsRefusedAtSaveInItsBox)
+{
+    FRMNKOT* f = open();
+    saveOxygenBill(f, "2", "10", "1,000");
+    ASSERT_EQ(env.count(schema::yearName(Year, "FEESALE")), 1);
+    env.exec("UPDATE " + YearEnv::yt("FEESALE") + " SET discp = 150");
+    const auto rows = billRows(1);
+
+    pickFromSearch(f, "7");
+    ASSERT_EQ(f->TXTKOT->text(), "1");
+    ASSERT_EQ(f->TXTDISP->text(), "150");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    enterInBankDate(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE",
+                                             "Disc % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL"}));
+    EXPECT_EQ(focusNow(), f->TXTDISP);
+    EXPECT_EQ(billRows(1), rows);
 }
 
 TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
@@ -702,7 +775,7 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
     ASSERT_EQ(f->TXT_DR->text(), "DR SEN");
     pressEnter(f->TXT_DR);
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500.00");
     EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
     pressEnter(f->TXT_DR_AMT);
     EXPECT_EQ(focusNow(), f->DR_ADD);
@@ -730,7 +803,7 @@ TEST_F(IpdBillScreen, TheAdmissionsDoctorIsTheSameDoctorAsThePickedOne)
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
     EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "400") << "the visit's fee is proposed as for a picked doctor";
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "400.00") << "the visit's fee is proposed as for a picked doctor";
     addCharge(f, "02/04/2025", "arg", "5");
     // By Enter from the entry row: the empty charge box passes on to the visit, whose
     // doctor and fee stand ready.
@@ -740,7 +813,7 @@ TEST_F(IpdBillScreen, TheAdmissionsDoctorIsTheSameDoctorAsThePickedOne)
     pressEnter(f->TXT_PRODUCT);
     pressEnter(f->TXT_PRODUCT);
     ASSERT_EQ(focusNow(), f->TXT_DR);
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "400");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "400.00");
     pressEnter(f->TXT_DR);
     EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
     EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
@@ -758,7 +831,7 @@ TEST_F(IpdBillScreen, TheNextAdmissionKeepsNothingOfTheLastDoctorsVisit)
     env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'DR VISITING' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
     FRMNKOT* f = open();
     pickFromSearch(f, "7");
-    ASSERT_EQ(f->TXT_DR_AMT->text(), "500");
+    ASSERT_EQ(f->TXT_DR_AMT->text(), "500.00");
     QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
     pickFromSearch(f, "9");
     EXPECT_EQ(f->TXT_DR->text(), "DR VISITING");
@@ -1110,11 +1183,14 @@ TEST_F(IpdBillScreen, EveryFigureShowsWholeInTheOneMoneyForm)
     pickFromSearch(f, "7");
     addCharge(f, "02/04/2025", "oxy", "1", "99,99,99,999.99");
     addCharge(f, "02/04/2025", "diet", "1", "850.5");
+    // Every figure the bill marks as money, and the grid's rates and amounts.
     const auto faults = [f] {
-        return moneyshown::faults({f->lbltot, f->LBLNETAMT, f->TXTDUES},
-                                  {{f->MF2, 0, FRMNKOT::RATE}, {f->MF2, 0, FRMNKOT::AMOUNT},
-                                   {f->MF2, 1, FRMNKOT::RATE}, {f->MF2, 1, FRMNKOT::AMOUNT}});
+        return moneyshown::faults(f)
+               + moneyshown::faults({}, {{f->MF2, 0, FRMNKOT::RATE}, {f->MF2, 0, FRMNKOT::AMOUNT},
+                                         {f->MF2, 1, FRMNKOT::RATE}, {f->MF2, 1, FRMNKOT::AMOUNT}});
     };
+    for (const char* figure : {"lbltot", "LBLDISAMT", "LBLNETAMT", "TXTPAYMENT", "TXTDUES"})
+        EXPECT_TRUE(moneyshown::marked(f).contains(QLatin1String(figure))) << figure;
     EXPECT_EQ(f->MF2->rows().value(1).mid(4, 2), (QStringList{"850.50", "850.50"}));
     EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()}),
               (QStringList{"1,00,00,00,850.49", "1,00,00,00,850.00", "1,00,00,00,850.00"}));
@@ -1148,11 +1224,7 @@ TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
 TEST_F(IpdBillScreen, ALineTypedAndNotAddedOnALoadedBillIsAskedAboutBeforeTheScreenCloses)
 {
     FRMNKOT* f = open();
-    pickFromSearch(f, "7");
-    addCharge(f, "02/04/2025", "oxy", "1");
-    env.answer(MessageBox::Yes);
-    env.answer(MessageBox::No);
-    footerAndSave(f, "0", "0");
+    saveOxygenBill(f, "1", "0", "0");
     ASSERT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee).size(), 1);
     QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
     settle();
@@ -1300,7 +1372,7 @@ TEST_F(IpdBillScreen, EveryBoxOfTheBillIsReachedByKeys)
     ASSERT_EQ(focusNow(), f->TXT_DR);
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_EQ(focusNow(), f->TXT_DR_AMT);
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500.00");
     QTest::keyClick(focusNow(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("450\n\n"));
     EXPECT_EQ(f->MF2->rows().value(0).mid(2, 4), QStringList({"DR SEN", "1", "450.00", "450.00"}));
@@ -1360,7 +1432,7 @@ TEST_F(IpdBillScreen, AReloadedBillWalkedByEnterAfterAnotherBillKeepsItsOwnDocto
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
     pressEnter(f->TXT_DR);
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500.00");
     QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
     QTest::keyClick(focusNow(), Qt::Key_F2);
     ASSERT_EQ(focusNow(), f->TXTDISP);

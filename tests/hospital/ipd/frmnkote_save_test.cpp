@@ -27,6 +27,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace hospital;
 
 namespace {
@@ -141,6 +143,45 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
     EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NO NOT FOUND IN FEE COLLECT IT IS OTHER CHARGES"});
     EXPECT_EQ(f->TXTKOT->text(), "9");
     EXPECT_EQ(f->loadedNo(), 0);
+}
+
+// Disc % takes at most the whole total. Above 100 it is refused by Enter, Tab (on to
+// CANCELLED) and a click on another box or on REPRINT, the keyboard kept in it and the net as it stood; a bill stored
+// with 150 reopens with it and Enter on the payment refuses it in the same words, the
+// keyboard put in Disc % and the stored bill left as it was.
+TEST_F(IpdEditSaving, ADiscountAboveTheWholeTotalIsRefusedHoweverItsBoxIsLeftAndAtSave)
+{
+    const QString above = "Disc % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL";
+    FRMNKOTE* f = openSaved("7");
+    QLineEdit* disc = f->footer->TXTDISP;
+    QTest::mouseClick(disc, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), disc);
+    const QString net = f->footer->LBLNETAMT->text();
+    const std::function<void()> ways[] = {[disc] { pressEnter(disc); },
+                                          [disc] { QTest::keyClick(disc, Qt::Key_Tab); },
+                                          [f] { QTest::mouseClick(f->footer->TXTTXP, Qt::LeftButton); },
+                                          [f] { QTest::mouseClick(f->Command3, Qt::LeftButton); }};
+    for (const auto& leave : ways) {
+        retype(disc, "150");
+        env.msgs.clear();
+        leave();
+        EXPECT_EQ(env.msgs.texts(), QStringList{above});
+        EXPECT_EQ(QApplication::focusWidget(), disc);
+        EXPECT_EQ(disc->text(), "150");
+        EXPECT_EQ(f->footer->LBLNETAMT->text(), net);
+    }
+    forms().unloadAll();
+
+    env.exec("UPDATE " + YearEnv::yt("FEESALE") + " SET discp = 150 WHERE BILL_NO = 7");
+    const auto stored = storedBill7();
+    f = openSaved("7");
+    ASSERT_EQ(f->footer->TXTDISP->text(), "150");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    enterInPayment(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", above}));
+    EXPECT_EQ(QApplication::focusWidget(), f->footer->TXTDISP);
+    EXPECT_EQ(storedBill7(), stored);
 }
 
 // A receipt of 100.50 for the stay: the bill counts the stay's receipts to the paisa, so

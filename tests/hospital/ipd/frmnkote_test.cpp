@@ -75,7 +75,8 @@ TEST_F(IpdEditScreen, EveryFigureShowsWholeInTheOneMoneyForm)
     FRMNKOTE* f = openBill("7");
     typeCell(f, 1, hospital::CHARGE, "99,99,99,999.99");
     EXPECT_EQ(f->MF2->rows().value(1).mid(4, 3), (QStringList{"2.5", "99,99,99,999.99", "2,49,99,99,999.98"}));
-    EXPECT_EQ(moneyshown::faults({f->footer->lbltot, f->footer->LBLNETAMT, f->footer->TXTDUES},
+    EXPECT_EQ(moneyshown::marked(f).filter(QRegularExpression("^(lbltot|LBLNETAMT|TXTDUES)$")).size(), 3);
+    EXPECT_EQ(moneyshown::faults(f) + moneyshown::faults({},
                                  {{f->MF2, 0, hospital::CHARGE}, {f->MF2, 0, hospital::TOTAL},
                                   {f->MF2, 1, hospital::CHARGE}, {f->MF2, 1, hospital::TOTAL}}),
               QStringList());

@@ -5,6 +5,7 @@
 #include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"
+#include "moneyshown.h"
 #include "hospital/ipd/frmnm.h"
 #include "hospital/hospitalforms.h"
 #include "yearenv.h"
@@ -93,9 +94,12 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
     QTest::keyClick(f->MF2, Qt::Key_Return);
     cell(f, "900");
     cell(f, "D");
-    EXPECT_EQ(f->MF2->rows(), QList<QStringList>({{"OXYGEN", "N", "150", "", "BPL"},
+    // A rate typed shows in the one money text.
+    EXPECT_EQ(f->MF2->rows(), QList<QStringList>({{"OXYGEN", "N", "150.00", "", "BPL"},
                                                   {"DIET", "O", "", "", ""},
-                                                  {"BED CHARGE", "", "900", "D", ""}}));
+                                                  {"BED CHARGE", "", "900.00", "D", ""}}));
+    EXPECT_TRUE(moneyshown::marked(f).contains("MF2:2"));
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_EQ(QApplication::focusWidget(), f->Command1);
     pressEnter(f->Command1); // Enter on SAVE saves, as a clerk presses it

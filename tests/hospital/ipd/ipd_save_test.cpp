@@ -242,6 +242,15 @@ TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
         {"a bill number with letters", [](hospital::IpdBill& b) { b.billNo = "1a"; }, hospital::BillNoNotANumber},
         {"an empty bill number", [](hospital::IpdBill& b) { b.billNo = ""; }, hospital::BillNoNotANumber},
         {"a fraction", [](hospital::IpdBill& b) { b.billNo = "1.5"; }, hospital::BillNoNotANumber},
+        // A fine over the discount keeps the net above 0: the percent alone is refused.
+        {"a discount above 100",
+         [](hospital::IpdBill& b) {
+             b.discountPercent = 150;
+             b.fine = stayAmount(5000);
+         },
+         "Disc % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL"},
+        {"a discount a fraction above 100", [](hospital::IpdBill& b) { b.discountPercent = 100.005; },
+         "Disc % \"100.005\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <functional>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -429,9 +430,9 @@ TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
                            foot->TXTDUES->text()};
     };
     const auto faults = [&] {
-        return moneyshown::faults({foot->lbltot, foot->LBLNETAMT, foot->TXTPAYMENT, foot->TXTDUES},
-                                  {{g, 0, FRMNKOTO::RATE}, {g, 0, FRMNKOTO::AMOUNT}});
+        return moneyshown::faults(f) + moneyshown::faults({}, {{g, 0, FRMNKOTO::RATE}, {g, 0, FRMNKOTO::AMOUNT}});
     };
+    EXPECT_EQ(moneyshown::marked(f).filter(QRegularExpression("^(lbltot|LBLNETAMT|TXTPAYMENT|TXTDUES)$")).size(), 4);
     clickLine(f, 0, 0);
     typeCharge(f, "ec");
     type(0, FRMNKOTO::AMOUNT, "99,99,99,999.99");
@@ -453,6 +454,28 @@ TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
     type(0, FRMNKOTO::AMOUNT, "10,00,00,00,00,000");
     EXPECT_EQ(foot->lbltot->text(), "10,00,00,00,00,000.00");
     EXPECT_EQ(faults(), QStringList());
+}
+
+// The grid's five columns stand within its window beside its scroll bar: the keyboard
+// walking a line to the tax marker and back scrolls nothing, and DESCRIPTION reads whole.
+TEST_F(OpdBillScreen, TheGridsColumnsStandWithinItsWindowWhereverTheKeyboardIs)
+{
+    FRMNKOTO* f = open();
+    EntryGrid* g = f->MF2;
+    clickLine(f, 0, 0);
+    typeCharge(f, "dr");
+    ASSERT_EQ(g->text(0, FRMNKOTO::DESCRIPTION), "DRESSING");
+    const auto shownWhole = [g](int column) {
+        const int left = g->columnViewportPosition(column);
+        return left >= 0 && left + g->columnWidth(column) <= g->viewport()->width();
+    };
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
+        QTest::keyClick(g, key);
+        SCOPED_TRACE(g->currentColumn());
+        EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
+        for (int c = FRMNKOTO::DESCRIPTION; c <= FRMNKOTO::TAX; ++c)
+            EXPECT_TRUE(shownWhole(c)) << "column " << c;
+    }
 }
 
 // No to SAVE INVOICE gives the keyboard back to the payment with its figure selected:

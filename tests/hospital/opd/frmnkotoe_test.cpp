@@ -355,7 +355,8 @@ TEST_F(OtherChargesScreen, ABillOfTwelveDigitsShowsEveryFigureWholeInTheOneMoney
     open(f, "3");
     EXPECT_EQ(f->MF2->rows().value(0).mid(1, 3), (QStringList{"1.00", "99,99,99,999.99", "99,99,99,999.99"}));
     EXPECT_EQ(f->footer->lbltot->text(), "99,99,99,999.99");
-    EXPECT_EQ(moneyshown::faults({f->footer->lbltot, f->footer->TXTPAYMENT, f->footer->TXTDUES},
+    EXPECT_EQ(moneyshown::marked(f).filter(QRegularExpression("^(lbltot|TXTPAYMENT|TXTDUES)$")).size(), 3);
+    EXPECT_EQ(moneyshown::faults(f) + moneyshown::faults({},
                                  {{f->MF2, 0, OpdChargeGrid::RATE}, {f->MF2, 0, OpdChargeGrid::AMOUNT}}),
               QStringList());
 }

@@ -295,6 +295,13 @@ TEST_F(OpdSave, RefusalsWriteNothing)
          },
          hospital::AmountNotAboveZero},
         {"discount of the whole", [](hospital::OpdBill& b) { b.discountPercent = 100; }, hospital::AmountNotAboveZero},
+        // An extra amount over the discount keeps the net above 0: the percent alone is refused.
+        {"a discount above 100",
+         [](hospital::OpdBill& b) {
+             b.discountPercent = 150;
+             b.extra = money::Paise::wholeRupees(5000);
+         },
+         "DISCOUNT % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL"},
         {"an extra amount but no stored line",
          [](hospital::OpdBill& b) {
              b.lines = {{"NOTE", "", "", "", ""}};

@@ -1,5 +1,6 @@
 // The doctor master, driven by keys: doctors typed into the grid, saved, shown again in
 // name order; a refused save leaves DNMK as it was; QUIT asks before it drops changes.
+#include "moneyshown.h"
 #include "common/grid/entrygrid.h"
 #include "masters/hospital/frmdre.h"
 #include "masters/mastersforms.h"
@@ -79,7 +80,7 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     EXPECT_EQ(f->MF3->horizontalHeaderItem(1)->text(), "DOCTOR NAME");
     EXPECT_EQ(f->MF3->horizontalHeaderItem(2)->text(), "VISIT CHARGE");
     EXPECT_EQ(cutTexts(f), QStringList()) << "every heading shows whole";
-    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300"}, {"DR.", "ZED", "500"}}));
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300.00"}, {"DR.", "ZED", "500.00"}}));
     ASSERT_TRUE(f->MF3->hasFocus());
     EXPECT_EQ(cursor(f), Cell(0, 0)) << "the first focus lands on the first doctor's SN";
 
@@ -87,7 +88,7 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     QTest::keyClick(f->MF3, Qt::Key_Right);
     QTest::keyClick(f->MF3, Qt::Key_Down);
     QTest::keyClick(f->MF3, Qt::Key_F9);
-    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300"}}));
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300.00"}}));
     EXPECT_EQ(cursor(f), Cell(1, 1));
 
     // New lines below: Enter on the charge goes on to the next line's SN.
@@ -147,31 +148,35 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
 
     // Shown again, in name order.
     f = showActive<FRMDRE>();
-    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300"},
-                                               {"DR.", "ABEL", "1500"},
-                                               {"DR.", "CARL", "0"},
-                                               {"DR.", "O'BRIEN", "250"}}));
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300.00"},
+                                               {"DR.", "ABEL", "1,500.00"},
+                                               {"DR.", "CARL", "0.00"},
+                                               {"DR.", "O'BRIEN", "250.00"}}));
 }
 
-// The visit charge is money: a stored charge shows with its paise, an unchanged save
-// writes it back as it was, and a typed charge of eight or more digits is kept whole.
+// The visit charge is money: a stored charge shows with its paise in the one money text,
+// an unchanged save writes it back as it was, and a typed charge of eight or more digits
+// is kept whole.
 TEST_F(DoctorMaster, ChargesKeepEveryDigitThroughTheGridAndTheSave)
 {
     addDoctor("DR.", "ABEL", 123456.78);
     auto* f = showActive<FRMDRE>();
-    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "123456.78"}}));
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "1,23,456.78"}}));
     ASSERT_EQ(cursor(f), Cell(0, 0));
     QTest::keyClick(f->MF3, Qt::Key_Down);
-    typeLine(f, "DR.", "BEN", "1234567.89");
+    typeLine(f, "DR.", "BEN", "1234567890.12");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_FALSE(open());
     const QList<QVariantList> rows = table();
     ASSERT_EQ(rows.size(), 2);
     const QVariant time = rows[0][5];
-    EXPECT_EQ(rows, (QList<QVariantList>{doctor("ABEL", "DR.", time, 123456.78), doctor("BEN", "DR.", time, 1234567.89)}));
+    EXPECT_EQ(rows, (QList<QVariantList>{doctor("ABEL", "DR.", time, 123456.78), doctor("BEN", "DR.", time, 1234567890.12)}));
 
     f = showActive<FRMDRE>();
-    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "123456.78"}, {"DR.", "BEN", "1234567.89"}}));
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "1,23,456.78"}, {"DR.", "BEN", "1,23,45,67,890.12"}}));
+    // The charge column is money: every figure in it whole in its cell.
+    EXPECT_EQ(moneyshown::marked(f), QStringList{"MF3:2"});
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
 }
 
 TEST_F(DoctorMaster, ARefusedSaveLeavesTheTableAsItWasAndKeepsTheScreen)

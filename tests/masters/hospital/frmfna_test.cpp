@@ -8,6 +8,7 @@
 #include "masters/hospital/frmfna.h"
 #include "masters/mastersforms.h"
 #include "../mastersenv.h"
+#include "moneyshown.h"
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
 #include "looks.h"
@@ -312,7 +313,7 @@ TEST_F(ChargeMaster, FindThenRenameMovesTheOneAccountAlong)
     find(f, 0);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->TXTCODE->text(), "4");
-    EXPECT_EQ(f->TXT_PR->text(), "1250.5");
+    EXPECT_EQ(f->TXT_PR->text(), "1,250.50");
     EXPECT_EQ(f->TXT_DP_CODE->text(), "3");
     EXPECT_EQ(f->TXTEXUND->text(), "CARDIOLOGY");
     EXPECT_TRUE(f->TXTEXUND->isVisible());
@@ -361,7 +362,8 @@ TEST_F(ChargeMaster, APriceOfMoreThanSevenDigitsSurvivesAFindAndAnUpdate)
     addAccount("MRI", "FEE NAME");
     auto* f = showActive<FRMFNA>();
     find(f, 0);
-    EXPECT_EQ(f->TXT_PR->text(), "123456.78");
+    EXPECT_EQ(f->TXT_PR->text(), QString("1,23,456.78"));
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
     retype(f->TXTPRY, "Y");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"GROUP UPDATED SUCCESSFULLY"});

@@ -37,7 +37,7 @@ protected:
     YearEnv env;
 };
 
-TEST_F(ItemList, TheItemsStandInNameOrderWithTheirStockPriceAndTaxThenAnEmptyRowAndEnd)
+TEST_F(ItemList, TheItemsStandInNameOrderWithTheirStockPriceInTheMoneyTextAndTaxThenAnEmptyRowAndEnd)
 {
     auto* f = showActive<FRMPDLIST>();
     EXPECT_EQ(f->windowTitle(), "REPORT");
@@ -46,8 +46,8 @@ TEST_F(ItemList, TheItemsStandInNameOrderWithTheirStockPriceAndTaxThenAnEmptyRow
     EXPECT_FALSE(f->LBLDBTOT->isVisibleTo(f));
     EXPECT_FALSE(f->Command1->isVisibleTo(f));
     EXPECT_EQ(gridTexts(f->MF2), (QList<QStringList>{
-                                   {"dressing", "", "D7", "0", ".00", ".50"},
-                                   {"ECG", "9018", "E2", "2.5", "1,234,567.50", ".00"},
+                                   {"dressing", "", "D7", "0", "0.00", ".50"},
+                                   {"ECG", "9018", "E2", "2.5", "12,34,567.50", ".00"},
                                    {"X-RAY", "9018", "X1", "25", "450.00", "5.00"},
                                    {"", "", "", "", "", ""},
                                    {"END", "", "", "", "", ""},

@@ -16,6 +16,7 @@
 #include "platform/report/fonts.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -263,9 +264,16 @@ QStringList drawingFamilies(const report::Font& font, const QString& text)
     layout.createLine();
     layout.endLayout();
     QStringList families;
+    const QStringList installed = QFontDatabase::families();
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        if (!families.contains(run.rawFont().familyName()))
-            families << run.rawFont().familyName();
+        // A family as the system spells it: a fallback is named as the screens ask for it.
+        const QString asked = run.rawFont().familyName();
+        const auto spelt = std::find_if(installed.begin(), installed.end(), [&](const QString& f) {
+            return f.compare(asked, Qt::CaseInsensitive) == 0;
+        });
+        const QString family = spelt == installed.end() ? asked : *spelt;
+        if (!families.contains(family))
+            families << family;
         for (const quint32 glyph : run.glyphIndexes())
             if (glyph == 0)
                 families << QStringLiteral("[missing]");

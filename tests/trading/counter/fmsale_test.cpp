@@ -649,8 +649,9 @@ TEST_F(CounterScreen, EveryFigureShowsWholeInTheOneMoneyForm)
     EXPECT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "1", "99,99,99,999.99", "99,99,99,999.99", "5"}));
     EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
               (QStringList{"99,99,99,999.99", "5,00,00,000.00", "1,05,00,00,000.00"}));
-    EXPECT_EQ(moneyshown::faults({f->lbltot, f->LBLSVAMT, f->LBLNETAMT},
-                                 {{f->MF2, 0, fmsale::RATE}, {f->MF2, 0, fmsale::AMOUNT}}),
+    for (const char* figure : {"lbltot", "LBLDISAMT", "LBLSVAMT", "LBLNETAMT"})
+        EXPECT_TRUE(moneyshown::marked(f).contains(QLatin1String(figure))) << figure;
+    EXPECT_EQ(moneyshown::faults(f) + moneyshown::faults({}, {{f->MF2, 0, fmsale::RATE}, {f->MF2, 0, fmsale::AMOUNT}}),
               QStringList());
 }
 
@@ -710,7 +711,9 @@ TEST_F(CounterScreen, AnItemNamedInHindiIsListedAndBilledAsStored)
     layout.endLayout();
     const QStringList installed = QFontDatabase::families();
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        EXPECT_TRUE(installed.contains(run.rawFont().familyName())) << run.rawFont().familyName().toStdString();
+        // Families are named in either case: a fallback is named as the screens ask for it.
+        EXPECT_TRUE(installed.contains(run.rawFont().familyName(), Qt::CaseInsensitive))
+            << run.rawFont().familyName().toStdString();
         for (const quint32 glyph : run.glyphIndexes())
             EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
     }

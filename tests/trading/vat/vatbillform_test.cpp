@@ -841,8 +841,9 @@ TEST_F(VatBillScreen, EveryFigureShowsWholeInTheOneMoneyForm)
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "99,99,99,999.99", "99,99,99,999.99", "5", ""}));
     EXPECT_EQ((QStringList{vat(f)->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()}),
               (QStringList{"99,99,99,999.99", "1,05,00,00,000.00", "1,05,00,00,000.00"}));
-    EXPECT_EQ(moneyshown::faults({vat(f)->lbltot, f->LBLNETAMT, f->TXTDUES},
-                                 {{f->MF2, 0, VRate}, {f->MF2, 0, VAmount}}),
+    for (const char* figure : {"lbltot", "LBLDISAMT", "LBLNETAMT"})
+        EXPECT_TRUE(moneyshown::marked(f).contains(QLatin1String(figure))) << figure;
+    EXPECT_EQ(moneyshown::faults(f) + moneyshown::faults({f->TXTDUES}, {{f->MF2, 0, VRate}, {f->MF2, 0, VAmount}}),
               QStringList());
 }
 

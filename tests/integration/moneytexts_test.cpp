@@ -1,0 +1,108 @@
+// Money is shown in one text on every screen: Indian grouping, two decimals, a sign below
+// 0 (numtext::moneyText, through wholefigure::money on a label or a box). A library that
+// writes a figure with a fixed number of decimals of its own (QString::number(v, 'f', 2),
+// arg(v, 0, 'f', 2), QLocale::toString(v, 'f', 2), a printf's %.2f) shows money in
+// another text, so none may stand outside the number texts of src/core, but where a row
+// below names the line and why it stands. The libraries are read from the build's own lists,
+// so a new file is covered when it is added.
+#include "screensources.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+const QRegularExpression& fixedDecimals()
+{
+    static const QRegularExpression rule(QStringLiteral(
+        R"((QString::number\s*\([^;]*,\s*'f'|\.arg\s*\([^;]*,\s*\d+\s*,\s*'f'|toString\s*\([^;]*,\s*'f'|)"
+        R"(printf\s*\([^;]*%[-+ 0#]*\d*\.\d*[fF]))"));
+    return rule;
+}
+
+// A line that writes fixed decimals and is no money on a screen: its file, a piece of the
+// line that finds it, and the reason.
+struct Kept
+{
+    const char* file;
+    const char* line;
+    const char* reason;
+};
+const Kept kept[] = {
+    {"platform/report/report.cpp", "withThousands(QString::number(d, 'f', decimals))",
+     "a print's field in its layout's own pattern: prints keep their layouts' formats"},
+    {"hospital/registers/bill_register.cpp", "QString::number(money::round(amount), 'f', 2)",
+     "the register's figure as the workbook and the register's story take it; its grid shows the one money text"},
+    {"common/billfoot/billfoot.cpp", "QString::number(value, 'f', 2)",
+     "the \"######.00\" pattern of the lab bill's print"},
+    {"trading/bill/bill_lines.cpp", "QString::number(value, 'f', 4)", "a quantity or a rate to four places, no money"},
+    {"masters/trading/frmsc.cpp", "'f', QLocale::FloatingPointShortest",
+     "an item's stored price, tax or stock with every digit it holds, so an UPDATE writes it back"},
+    {"hospital/admission/discharge.cpp", "QString::number(double(paise) / 100.0, 'f', 2)",
+     "the discharge summary's bill figures, as its boxes, its print and its refusals quote them alike (whole "
+     "rupees plain): left in that text for now"},
+    {"payroll/sheet/pay_reports.cpp", "toString(value, 'f', 2)", "the payslip's print pattern"},
+    {"trading/registers/register_department.cpp", "toString(double(total), 'f', 2)",
+     "the department register's printed totals, in its layout's pattern"},
+};
+
+QStringList fixedDecimalLines(const QString& file, const QString& text)
+{
+    QStringList found;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
+        if (!fixedDecimals().match(code).hasMatch())
+            continue;
+        const bool isKept = std::any_of(std::begin(kept), std::end(kept), [&](const Kept& k) {
+            return file == QLatin1String(k.file) && code.contains(QLatin1String(k.line));
+        });
+        if (!isKept)
+            found << QStringLiteral("%1:%2: %3").arg(file).arg(i + 1).arg(lines[i].trimmed());
+    }
+    return found;
+}
+
+TEST(MoneyTexts, TheRuleFindsEveryFixedDecimalTextAndPassesTheOneMoneyText)
+{
+    const struct
+    {
+        const char* line;
+        bool found;
+    } cases[] = {
+        {"LBLDISAMT->setText(QString::number(discount.rupees(), 'f', 0));", true},
+        {"return QString::number( v , 'f' , 2);", true},
+        {"msg = QStringLiteral(\"%1 paid\").arg(amount, 0, 'f', 2);", true},
+        {"t = QLocale(QLocale::English).toString(total, 'f', 2);", true},
+        {"t = QString::asprintf(\"%.2f\", total);", true},
+        {"wholefigure::money(LBLDISAMT, discount);", false},
+        {"TXTQTY->setText(QString::number(qty));", false},
+        {"row << QString::number(v, 'g', 15);", false},
+        {"// QString::number(v, 'f', 2) would drop the grouping", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!fixedDecimalLines(QStringLiteral("f.cpp"), QLatin1String(c.line)).isEmpty(), c.found) << c.line;
+}
+
+TEST(MoneyTexts, NoLibraryWritesAFigureWithDecimalsOfItsOwn)
+{
+    const QStringList files = screensources::files();
+    ASSERT_GT(files.size(), 100);
+    ASSERT_TRUE(files.contains(QStringLiteral("hospital/ipd/frmnkot_bill.cpp")));
+    QStringList found;
+    for (const QString& file : files)
+        if (!file.startsWith(QLatin1String("core/")))
+            found << fixedDecimalLines(file, screensources::readAll(screensources::root().filePath(file)));
+    // A kept line that is gone takes its row with it.
+    for (const Kept& k : kept) {
+        const QString text = screensources::readAll(screensources::root().filePath(QLatin1String(k.file)));
+        EXPECT_TRUE(text.contains(QLatin1String(k.line))) << k.file << ": no line holds " << k.line
+                                                          << " any more: take its row out";
+    }
+    EXPECT_TRUE(found.isEmpty()) << "money written in a text of its own, not the one money text:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
