@@ -13,6 +13,30 @@
 
 namespace hospital {
 
+BillFooter::Places paymentPlaces(double payTop, double listHeight)
+{
+    constexpr double hidden = 9720;
+    return {.lbltot = {8520, 5280, 1575, 375},
+            .TXTPAYMOD = {6240, payTop, 2175, 372},
+            .tlist = {6240, 6240, 2175, listHeight},
+            .TXTPAYMENT = {8520, payTop, 1575, 372},
+            .TXTDUES = {8520, 6240, 1575, 375},
+            .TXTDISP = {0, hidden, 975, 372},
+            .TXTTXP = {0, hidden, 975, 372},
+            .TXTFRPM = {0, hidden, 375, 372},
+            .TXTFREIGHT = {0, hidden, 975, 372},
+            .LBLDISAMT = {0, hidden, 1335, 372},
+            .LBLSVAMT = {0, hidden, 1335, 372},
+            .LBLNETAMT = {0, hidden, 1335, 372}};
+}
+
+void paymentLabels(QWidget* screen, double payTop)
+{
+    controls::label(screen, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
+    controls::label(screen, "Label16", QStringLiteral("PAYMENT MODE"), {4680, payTop, 1455, 372});
+    controls::label(screen, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
+}
+
 BillFooter::Options footerOptions(const QWidget* screen, std::function<money::Paise()> gridtot,
                                   std::function<void()> save, std::function<void()> escape)
 {

@@ -17,6 +17,14 @@ namespace hospital {
 // screen works in when the account is taken. The screen sets what else its footer does.
 BillFooter::Options footerOptions(const QWidget* screen, std::function<money::Paise()> gridtot,
                                   std::function<void()> save, std::function<void()> escape);
+// The payment part of a hospital bill's footer as the OPD bill and the receipt lay it
+// out: TOTAL, then the payment mode and the payment at `payTop` with their labels, the
+// dues under them and the payment list opening at the dues, `listHeight` deep. The boxes
+// of discount, tax, freight and net stand out of sight; a screen that shows them places
+// them itself.
+BillFooter::Places paymentPlaces(double payTop, double listHeight);
+// The labels TOTAL, PAYMENT MODE (at `payTop`) and DUES AMOUNT beside those boxes.
+void paymentLabels(QWidget* screen, double payTop);
 // The year's payment accounts into the footer's list; none when they cannot be read.
 void fillPaymentAccounts(BillFooter* footer, int16_t yearCode);
 // The same, read afresh when the screen comes back to the front: an account added in its

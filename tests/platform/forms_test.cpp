@@ -91,7 +91,7 @@ public:
     static constexpr const char* Name = "CONTEXTFORM";
     static inline int atLoad = 0;
     ContextForm() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
-    int now() const { return std::any_cast<int>(context()); }
+    int now() const { return workingHanded()->YearCode; }
 
 protected:
     void Form_Load() override { atLoad = now(); }
@@ -103,7 +103,11 @@ TEST(FormRegistry, EveryOpeningHandsTheContextInForceThenAndALoadHasItAlready)
 {
     TestEnv env(TestEnv::Database::None);
     int inForce = 7;
-    forms().setContextSource([&inForce] { return std::any(inForce); });
+    forms().setContextSource([&inForce] {
+        Working w;
+        w.YearCode = int16_t(inForce);
+        return std::make_shared<const Working>(w);
+    });
 
     ContextForm* f = forms().get<ContextForm>();
     EXPECT_EQ(ContextForm::atLoad, 7);

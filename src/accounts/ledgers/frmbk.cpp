@@ -16,27 +16,17 @@
 
 namespace {
 
-enum Col { DATE, TYPE, VCH, PARTICULARS, DEBIT, CREDIT, BALANCE, BANK };
-
 LedgerScreen::Config bankConfig()
 {
-    LedgerScreen::Config c;
-    c.caption = QStringLiteral("LEDGER");
-    c.labels = {{"LBLHD7", {0, 0, 15135, 375}, 9.75, true},
-                {"LBLHD1", {0, 360, 15135, 375}, 9.75, true},
-                {"LBLHD2", {0, 720, 15135, 375}, 8.25, false},
-                {"LBLHD3", {0, 1080, 15135, 375}, 8.25, false},
-                {"LBLHD4", {0, 8760, 15135, 375}, 8.25, false}};
-    c.headings = {QStringLiteral("DATE"),        QStringLiteral("TYPE"),         QStringLiteral("VCH/BILL"),
-                  QStringLiteral("PARTICULARS"), QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
-                  QStringLiteral("BALANCE"),     QStringLiteral("NARRATION")};
-    c.widths = {1500, 1500, 1500, 4300, 1500, 1500, 1500, 2500};
-    c.grid = {240, 1560, 17535, 5295};
-    c.rows = 30;
+    LedgerScreen::Config c = LedgerScreen::statementConfig({{"LBLHD7", {0, 0, 15135, 375}, 9.75, true},
+                                                            {"LBLHD1", {0, 360, 15135, 375}, 9.75, true},
+                                                            {"LBLHD2", {0, 720, 15135, 375}, 8.25, false},
+                                                            {"LBLHD3", {0, 1080, 15135, 375}, 8.25, false},
+                                                            {"LBLHD4", {0, 8760, 15135, 375}, 8.25, false}},
+                                                           {1500, 1500, 1500, 4300, 1500, 1500, 1500, 2500},
+                                                           {2760, 7800, 1455, 375});
     c.left = QColor(255, 255, 200);
     c.cells = QColor(255, 255, 192);
-    c.print = {2760, 7800, 1455, 375};
-    c.place = {100, 600, 19000, 10000};
     return c;
 }
 
@@ -87,36 +77,21 @@ void FRMBK::Form_Load()
     setFirmLines(125, QStringLiteral("BANK RECONCILLATION"));
     label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + group + blanks(150) + QStringLiteral("FROM ") + m_from
                              + QStringLiteral(" TO ") + m_to);
-    m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
 
     QList<QStringList> rows;
     for (const accounts::StatementLine& l : s.lines)
-        rows << QStringList{numtext::dashText(l.date),
-                            l.type,
-                            l.voucher,
-                            l.particulars,
-                            amount(l.debit),
-                            amount(l.credit),
-                            accounts::ledgerBalanceText(l.balance, l.balanceDebit),
-                            l.account};
+        rows << lineLead(l) + QStringList{amount(l.debit), amount(l.credit),
+                                          accounts::ledgerBalanceText(l.balance, l.balanceDebit), l.account};
     showRows(rows);
-    // Enter at once acts on the last posting.
+    // Enter at once acts on the last posting, on its bank account.
     if (!rows.isEmpty())
-        MF2->setCurrentCell(int(rows.size()) - 1, BANK);
-
-    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
-    setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
+        MF2->setCurrentCell(int(rows.size()) - 1, NARRATION);
+    showStatementBalances(s);
 }
 
 void FRMBK::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::BankStatement); }
 
 QString FRMBK::PRT()
 {
-    accounts::LedgerPrintout p = accounts::bankPrintout();
-    p.account = QLatin1String(Group);
-    p.from = m_from;
-    p.to = m_to;
-    p.openText = m_openText;
-    p.closeText = m_closeText;
-    return writePrintout(p);
+    return printStatement(accounts::bankPrintout(), QLatin1String(Group));
 }

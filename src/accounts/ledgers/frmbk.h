@@ -23,7 +23,4 @@ protected:
     void Form_Load() override;
     void drillDown(int row) override;
     void print() override { PRT(); }
-
-private:
-    QString m_from, m_to, m_openText, m_closeText;
 };

@@ -21,27 +21,17 @@
 
 namespace {
 
-enum Col { DATE, TYPE, VCH, PARTICULARS, DEBIT, CREDIT, BALANCE, NARRATION };
-
 LedgerScreen::Config oledConfig()
 {
-    LedgerScreen::Config c;
-    c.caption = QStringLiteral("LEDGER");
-    c.labels = {{"LBLHD7", {0, 0, 15135, 375}, 12, true},
-                {"LBLHD1", {0, 360, 15135, 375}, 9.75, true},
-                {"LBLHD2", {0, 720, 15135, 375}, 9.75, false},
-                // The opening balance stands at the right of the grid below it, whole.
-                {"LBLHD3", {0, 1080, 17775, 375}, 9.75, false},
-                {"LBLHD4", {0, 8760, 15135, 375}, 8.25, false}};
-    c.headings = {QStringLiteral("DATE"),        QStringLiteral("TYPE"),         QStringLiteral("VCH/BILL"),
-                  QStringLiteral("PARTICULARS"), QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
-                  QStringLiteral("BALANCE"),     QStringLiteral("NARRATION")};
-    c.widths = {1500, 1500, 1500, 3500, 1500, 1500, 1500, 4500};
-    c.grid = {240, 1560, 17535, 5295};
-    c.rows = 30;
+    LedgerScreen::Config c = LedgerScreen::statementConfig(
+        {{"LBLHD7", {0, 0, 15135, 375}, 12, true},
+         {"LBLHD1", {0, 360, 15135, 375}, 9.75, true},
+         {"LBLHD2", {0, 720, 15135, 375}, 9.75, false},
+         // The opening balance stands at the right of the grid below it, whole.
+         {"LBLHD3", {0, 1080, 17775, 375}, 9.75, false},
+         {"LBLHD4", {0, 8760, 15135, 375}, 8.25, false}},
+        {1500, 1500, 1500, 3500, 1500, 1500, 1500, 4500}, {480, 7680, 1455, 375});
     c.entered = QColor(125, 125, 255);
-    c.print = {480, 7680, 1455, 375};
-    c.place = {100, 600, 19000, 10000};
     return c;
 }
 
@@ -142,19 +132,14 @@ void FRMOLED::fill_fields()
     setFirmLines(110, QStringLiteral("ACCOUNT LEDGER"));
     label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + m_account + blanks(120) + QStringLiteral("FROM ")
                              + headingDate(m_from) + QStringLiteral(" TO ") + headingDate(m_to));
-    m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
 
     // The running balance says its side, as the opening and closing lines do.
     QList<QStringList> rows;
     for (const accounts::StatementLine& l : s.lines)
-        rows << QStringList{numtext::dashText(l.date),
-                            l.type,
-                            l.voucher,
-                            l.particulars,
-                            gridAmount(l.debit),
-                            gridAmount(l.credit),
-                            gridAmount(l.balance) + (l.balanceDebit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr.")),
-                            l.narration};
+        rows << lineLead(l) + QStringList{gridAmount(l.debit), gridAmount(l.credit),
+                                          gridAmount(l.balance)
+                                              + (l.balanceDebit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr.")),
+                                          l.narration};
     rows << QStringList(8);
     // The TOTAL row carries the opening with the period, unlike the labels under the
     // grid; it is written as they are and says so.
@@ -171,22 +156,14 @@ void FRMOLED::fill_fields()
     showRows(rows);
     // Enter right after a fill stands on the END row and opens nothing.
     MF2->setCurrentCell(int(rows.size()) - 1, DATE);
-
-    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
-    setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
+    showStatementBalances(s);
 }
 
 void FRMOLED::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::AccountLedger); }
 
 QString FRMOLED::PRT()
 {
-    accounts::LedgerPrintout p = accounts::accountLedgerPrintout();
-    p.account = m_account;
-    p.from = m_from;
-    p.to = m_to;
-    p.openText = m_openText;
-    p.closeText = m_closeText;
-    return writePrintout(p);
+    return printStatement(accounts::accountLedgerPrintout(), m_account);
 }
 
 QList<QStringList> FRMOLED::withHeadings() const

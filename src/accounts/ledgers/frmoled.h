@@ -51,6 +51,4 @@ private:
     bool m_fromLedgerDialog = false;
     QString m_account;
     money::Paise m_openDr, m_openCr;
-    QString m_from, m_to; // as the dialog's boxes showed them
-    QString m_openText, m_closeText;
 };

@@ -11,6 +11,7 @@
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"
 #include "common/printout/textprintoutview.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -135,6 +136,44 @@ QPair<QString, QString> LedgerScreen::dialogPeriod(const QString& dialog)
         return b ? b->Text() : QString();
     };
     return {box("txtdt1"), box("TXTDT2")};
+}
+
+LedgerScreen::Config LedgerScreen::statementConfig(QList<Label> labels, QList<int> widths, QRectF print)
+{
+    Config c;
+    c.caption = QStringLiteral("LEDGER");
+    c.labels = std::move(labels);
+    c.headings = {QStringLiteral("DATE"),        QStringLiteral("TYPE"),         QStringLiteral("VCH/BILL"),
+                  QStringLiteral("PARTICULARS"), QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
+                  QStringLiteral("BALANCE"),     QStringLiteral("NARRATION")};
+    c.widths = std::move(widths);
+    c.grid = {240, 1560, 17535, 5295};
+    c.rows = 30;
+    c.print = print;
+    c.place = {100, 600, 19000, 10000};
+    return c;
+}
+
+QStringList LedgerScreen::lineLead(const accounts::StatementLine& l)
+{
+    return {numtext::dashText(l.date), l.type, l.voucher, l.particulars};
+}
+
+void LedgerScreen::showStatementBalances(const accounts::AccountStatement& s)
+{
+    m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
+    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
+    setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
+}
+
+QString LedgerScreen::printStatement(accounts::LedgerPrintout p, const QString& account) const
+{
+    p.account = account;
+    p.from = m_from;
+    p.to = m_to;
+    p.openText = m_openText;
+    p.closeText = m_closeText;
+    return writePrintout(p);
 }
 
 QString LedgerScreen::writePrintout(accounts::LedgerPrintout p) const

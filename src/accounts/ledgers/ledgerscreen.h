@@ -8,7 +8,9 @@
 #include <QStringList>
 
 namespace accounts {
+struct AccountStatement;
 struct LedgerPrintout;
+struct StatementLine;
 enum class DrillFrom;
 }
 class EntryGrid;
@@ -50,6 +52,14 @@ public:
         QRectF place;
     };
 
+    // A statement's columns as statementConfig heads them (the bank reconciliation
+    // shows each posting's bank account under NARRATION).
+    enum StatementColumn { DATE, TYPE, VCH, PARTICULARS, DEBIT, CREDIT, BALANCE, NARRATION };
+    // What every statement of postings shares: the caption "LEDGER", its eight headings
+    // from DATE, the grid's place and its 30 rows, the window's place; the form gives its
+    // labels, the column widths and the PRINT button's place.
+    static Config statementConfig(QList<Label> labels, QList<int> widths, QRectF print);
+
     EntryGrid* MF2;
     QLabel* LBLDBTOT;
     QLabel* LBLCBTOT;
@@ -83,6 +93,18 @@ protected:
     // Enter on a statement's row: its type and number open the
     // document by the statement's table; the cursor is left on the number.
     void openRowDocument(int row, accounts::DrillFrom from);
+
+    // A statement line's first four cells: its date, type, number and particulars.
+    static QStringList lineLead(const accounts::StatementLine& l);
+    // The statement's opening and closing lines and its period's totals, kept for PRINT.
+    void showStatementBalances(const accounts::AccountStatement& s);
+    // PRINT of the statement shown: `p` filled with `account`, the period and the
+    // balances, written as writePrintout writes it.
+    QString printStatement(accounts::LedgerPrintout p, const QString& account) const;
+
+    // The period as the dialog's boxes showed it, and the balance lines shown.
+    QString m_from, m_to;
+    QString m_openText, m_closeText;
 
 private:
     Config m_config;

@@ -63,28 +63,21 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         hospital::footerOptions(this, [this] { return m_gridtot; }, [this] { SAVE(); }, [this] { ES_CALL(); });
     // An OPD bill takes no advance: a payment above its net amount is refused.
     paying.paymentUpToNet = true;
-    footer = new BillFooter(this,
-                            {.lbltot = {8520, 5280, 1575, 375},
-                             .TXTPAYMOD = {6240, 5760, 2175, 372},
-                             .tlist = {6240, 6240, 2175, 1500},
-                             .TXTPAYMENT = {8520, 5760, 1575, 372},
-                             .TXTDUES = {8520, 6240, 1575, 375},
-                             .TXTDISP = {10440, 5760, 975, 372},
-                             .TXTTXP = {10440, 6240, 975, 372},
-                             .TXTFRPM = {11520, 5760, 375, 372},
-                             .TXTFREIGHT = {11520, 6240, 975, 372},
-                             .LBLDISAMT = {12600, 5760, 1335, 372},
-                             .LBLSVAMT = {12600, 6240, 1335, 372},
-                             // The net of the largest bill shows whole in the label's own font.
-                             .LBLNETAMT = {11640, 5280, 1935, 375}},
-                            std::move(paying));
-    controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
+    BillFooter::Places places = hospital::paymentPlaces(5760, 1500);
+    places.TXTDISP = {10440, 5760, 975, 372};
+    places.TXTTXP = {10440, 6240, 975, 372};
+    places.TXTFRPM = {11520, 5760, 375, 372};
+    places.TXTFREIGHT = {11520, 6240, 975, 372};
+    places.LBLDISAMT = {12600, 5760, 1335, 372};
+    places.LBLSVAMT = {12600, 6240, 1335, 372};
+    // The net of the largest bill shows whole in the label's own font.
+    places.LBLNETAMT = {11640, 5280, 1935, 375};
+    footer = new BillFooter(this, places, std::move(paying));
+    hospital::paymentLabels(this, 5760);
     // TOTAL is to the paisa and the net is rounded to the rupee: the net stands beside
     // the total, so the rounding the payment and dues follow is seen where it is made.
     controls::label(this, "LabelNet", QStringLiteral("NET AMOUNT"), {10200, 5280, 1395, 375});
     footer->LBLNETAMT->show();
-    controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {4680, 5760, 1455, 372});
-    controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
     controls::label(this, "Label18", QStringLiteral("PRESS F6 TO SWITCH TEST WINDOW TO PATIENT DETAILS "),
                     {2280, 7920, 7000, 300}, QFont(), Red);
     controls::label(this, "Label19", QStringLiteral("PRESS F7 TO DELETE A LINE"), {13680, 7920, 4000, 300}, QFont(),

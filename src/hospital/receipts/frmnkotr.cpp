@@ -163,9 +163,7 @@ void FRMNKOTR::buildPayer()
 
 void FRMNKOTR::buildFooter()
 {
-    controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
-    controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {4680, 5880, 1455, 372});
-    controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
+    hospital::paymentLabels(this, 5880);
     controls::label(this, "Label20", QStringLiteral("BANK"), {360, 5880, 1335, 372});
     controls::label(this, "Label21", QStringLiteral("CHQ/DD NO"), {360, 6480, 1335, 372});
     controls::label(this, "Label22", QStringLiteral("DATE"), {360, 7080, 1335, 372});
@@ -177,20 +175,7 @@ void FRMNKOTR::buildFooter()
     cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
     for (QLineEdit* box : {TXTBANK, TXTCHQDD, TXTBKDT})
         events::setBackColor(box, Footer);
-    footer = new BillFooter(this,
-                            {.lbltot = {8520, 5280, 1575, 375},
-                             .TXTPAYMOD = {6240, 5880, 2175, 372},
-                             .tlist = {6240, 6240, 2175, 1740},
-                             .TXTPAYMENT = {8520, 5880, 1575, 372},
-                             .TXTDUES = {8520, 6240, 1575, 375},
-                             .TXTDISP = {0, 9720, 975, 372},
-                             .TXTTXP = {0, 9720, 975, 372},
-                             .TXTFRPM = {0, 9720, 375, 372},
-                             .TXTFREIGHT = {0, 9720, 975, 372},
-                             .LBLDISAMT = {0, 9720, 1335, 372},
-                             .LBLSVAMT = {0, 9720, 1335, 372},
-                             .LBLNETAMT = {0, 9720, 1335, 372}},
-                            footerHooks());
+    footer = new BillFooter(this, hospital::paymentPlaces(5880, 1740), footerHooks());
     // What the user types in the payment box stands; until then it proposes the total.
     connect(footer->TXTPAYMENT, &QLineEdit::textEdited, this, [this](const QString& text) { m_paymentTyped = text; });
     PRINT_DET = controls::button(this, "PRINT_DET", QStringLiteral("PRINT PAYMENT  DETAILS"),

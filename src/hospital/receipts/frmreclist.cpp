@@ -64,18 +64,9 @@ std::pair<QString, QString> listDialogBoxes()
 
 } // namespace
 
-FRMRECLIST::FRMRECLIST() : ReportForm(Name, receiptListConfig())
-{
-    txtname = controls::box(this, "txtname", {13000, 948, 6855, 372}, controls::sansSerif(9.75, true));
-    cellreader::marksText(txtname, cellreader::Plain::Choice);
-    // Made after the grid, so that it drops down over it.
-    wlist = controls::list(this, "wlist", {13000, 1320, 6855, 1740}, controls::sansSerif(9.75, true),
-                           QColor(255, 192, 255));
-    setTabOrder(txtname, MF2);
-    wirePartyBox();
-}
+namespace {
 
-void FRMRECLIST::wirePartyBox()
+PickList::Options payerPick()
 {
     PickList::Options o;
     o.typing = PickList::Typing::Match;
@@ -89,20 +80,15 @@ void FRMRECLIST::wirePartyBox()
     o.typingClearsOpened = true;
     o.down = PickList::Down::Second;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    m_party = new PartyFilterBox(txtname, wlist, MF2, o, [this](const QString& payer) {
-        m_payer = payer;
-        fill_fields();
-    });
+    return o;
 }
 
-void FRMRECLIST::Form_Load()
+} // namespace
+
+FRMRECLIST::FRMRECLIST()
+    : PartyListForm(Name, receiptListConfig(), {.boxTop = 948, .listTop = 1320, .pick = payerPick()})
 {
-    const Working& a = working(*this);
-    // A list that cannot be read stays empty; the form opens all the same.
-    m_party->load(a.YearCode);
-    m_payer.clear();
-    ReportForm::Form_Load();
-    txtname->setFocus(Qt::OtherFocusReason);
+    setTabOrder(txtname, MF2);
 }
 
 Result<reporttable::Report> FRMRECLIST::fill()
@@ -118,7 +104,7 @@ Result<reporttable::Report> FRMRECLIST::fill()
     // no date lists none.
     const auto [from, to] = listDialogBoxes();
     reporttable::Report r = receiptlist::report(db::data(), a.YearCode, numtext::fromBoxText(from),
-                                                numtext::fromBoxText(to), m_payer);
+                                                numtext::fromBoxText(to), party());
     r.period = receiptlist::periodLine(m_fromText, m_toText);
     wlist->hide();
     return r;

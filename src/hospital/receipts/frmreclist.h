@@ -1,10 +1,6 @@
 #pragma once
 
-#include "common/reportform/reportform.h"
-
-class PartyFilterBox;
-class QLineEdit;
-class QListWidget;
+#include "accounts/master/partylistform.h"
 
 // The receipt list "LIST OF RECEIVING": the receipts dated within the period of the date
 // dialog FRMLIST's boxes, filled once when the form loads, for every payer. Its heading
@@ -20,28 +16,19 @@ class QListWidget;
 // receipt in the receipt screen FRMNKOTR; elsewhere it opens nothing. EXPORT TO EXCEL
 // copies the list into a workbook after ASSLR4 under the firm, the title and the list's
 // own period. Esc in the grid closes.
-class FRMRECLIST : public ReportForm
+class FRMRECLIST : public PartyListForm
 {
     Q_OBJECT
 public:
     static constexpr const char* Name = "FRMRECLIST";
     FRMRECLIST();
 
-    QLineEdit* txtname;
-    QListWidget* wlist;
-
 protected:
-    void Form_Load() override;
     Result<reporttable::Report> fill() override;
     void rowEnter(int row) override;
     void Command1_Click() override;
 
 private:
-    void wirePartyBox();
-
-    PartyFilterBox* m_party = nullptr;
-    // The payer the next fill lists; empty or blanks: every payer.
-    QString m_payer;
     // The period as the heading shows it.
     QString m_fromText, m_toText;
 };

@@ -6,14 +6,18 @@
 #include <QString>
 #include <QWidget>
 
-#include <any>
 #include <functional>
+#include <memory>
 
 class QMdiSubWindow;
 
 // One screen of the program. Every form has a single program-wide instance that the
 // form registry creates on first touch; its Form_Load runs then, hidden. Form_Activate
 // runs each time the form becomes the active window (or active MDI child).
+// The working year, firm and user a form works for: defined above the forms run time
+// (common/firm/working.h), which carries it without reading it.
+struct Working;
+
 class Form : public QWidget
 {
     Q_OBJECT
@@ -71,9 +75,9 @@ public:
     const HandOver& handOver() const { return m_handOver; }
     // What the program hands every opening besides (its working period, the firm and the
     // user the form works for; FormRegistry::setContextSource), taken when the form was
-    // last created or shown. The forms run time carries it without reading it; empty
+    // last created or shown. The forms run time carries it without reading it; none
     // while the program sets no source.
-    const std::any& context() const { return m_context; }
+    const Working* workingHanded() const { return m_working.get(); }
 
     // Called by the registry; forms override the hooks below.
     void runLoad();
@@ -120,7 +124,7 @@ private:
     bool m_altF4Closes = true;
     std::function<bool()> m_mayQuit;
     HandOver m_handOver;
-    std::any m_context;
+    std::shared_ptr<const Working> m_working;
     QSize m_ownSize;
     bool m_sizeOnceFramed = false;
 };

@@ -65,7 +65,7 @@ void FormRegistry::handContextAgain()
             handContext(f);
 }
 
-void FormRegistry::handContext(Form* form) const { form->m_context = m_contextSource ? m_contextSource() : std::any{}; }
+void FormRegistry::handContext(Form* form) const { form->m_working = m_contextSource ? m_contextSource() : nullptr; }
 
 void FormRegistry::showForm(Form* form)
 {

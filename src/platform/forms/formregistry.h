@@ -17,9 +17,9 @@ class FormRegistry
 {
 public:
     using Factory = std::function<Form*()>;
-    // What every opening hands its form as Form::context(), asked afresh at each
+    // What every opening hands its form as Form::workingHanded(), asked afresh at each
     // creation and each show: a form works on the values in force when it was opened.
-    using ContextSource = std::function<std::any()>;
+    using ContextSource = std::function<std::shared_ptr<const Working>()>;
 
     void add(const QString& name, Factory factory);
     void setContextSource(ContextSource source) { m_contextSource = std::move(source); }

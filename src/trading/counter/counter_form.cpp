@@ -150,7 +150,10 @@ void CounterForm::enterBelowEmpty()
 {
     bool anyLine = false;
     for (int row = 0; row < MF2->rows().size() && !anyLine; ++row)
-        anyLine = counterscreen::cellMoney(MF2, row, AMOUNT).isPositive();
+    {
+        const Result<money::Paise> amount = counterscreen::cellMoney(MF2, row, AMOUNT);
+        anyLine = amount && amount->isPositive();
+    }
     if (anyLine) {
         TXTDISP->setFocus(Qt::OtherFocusReason);
         return;
@@ -165,7 +168,11 @@ void CounterForm::SUNCAL()
     // The footer works from the lines as they stand, so it shows what a save stores
     // (an item picked at quantity 1 counts without an Enter on its quantity).
     m_document.totals();
-    m_footer = trading::older::SUNCAL(m_totals, percents());
+    // A percent its box refuses leaves the footer as it stood: SAVE refuses it in words.
+    const Result<trading::older::Percents> typed = percents();
+    if (!typed)
+        return;
+    m_footer = trading::older::SUNCAL(m_totals, *typed);
     counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, LBLRNDAMT}, {m_totals, m_footer});
 }
 
@@ -178,16 +185,32 @@ bool CounterForm::percentsRead()
 // Enter and at SAVE alike, before the net goes below nothing.
 bool CounterForm::discountRead() { return cellreader::readBox(TXTDISP).has_value(); }
 
-trading::older::Percents CounterForm::percents() const { return counterscreen::percentsOf(TXTDISP, TXTTXP); }
+Result<trading::older::Percents> CounterForm::percents() const { return counterscreen::percentsOf(TXTDISP, TXTTXP); }
+
+Result<CounterForm::TypedFigures> CounterForm::typedFigures() const
+{
+    const auto rows = counterscreen::gridLines(MF2);
+    if (!rows)
+        return rows.status();
+    const Result<trading::older::Percents> typed = percents();
+    if (!typed)
+        return typed.status();
+    return TypedFigures{*rows, *typed};
+}
 
 bool CounterForm::quantityEntered(int row, int column)
 {
-    const double qty = counterscreen::cellFigure(MF2, row, QTY);
-    const money::Paise rate = counterscreen::cellMoney(MF2, row, RATE);
+    // Both cells passed their readers at Enter; one that reads none now is refused.
+    const Result<double> qty = counterscreen::cellFigure(MF2, row, QTY);
+    const Result<money::Paise> rate = counterscreen::cellMoney(MF2, row, RATE);
+    if (!qty || !rate) {
+        MessageBox::show(!qty ? qty.error() : rate.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
     // A typed rate is shown as every amount of the screen is.
     if (column == RATE && !MF2->text(row, RATE).trimmed().isEmpty())
-        MF2->setText(row, RATE, counterscreen::moneyCell(rate));
-    MF2->setText(row, AMOUNT, counterscreen::moneyCell(trading::older::lineAmount(qty, rate)));
+        MF2->setText(row, RATE, counterscreen::moneyCell(*rate));
+    MF2->setText(row, AMOUNT, counterscreen::moneyCell(trading::older::lineAmount(*qty, *rate)));
     SUNCAL();
     return true;
 }
@@ -241,6 +264,11 @@ void CounterForm::showHeader(const QDate& date, const QString& party)
 {
     txtdt->setText(date.toString(counterscreen::DateForm));
     m_party->setText(party);
+}
+
+void CounterForm::sayRefused(const Status& refused)
+{
+    MessageBox::show(refused.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }
 
 bool CounterForm::savable(const QDate& date, bool noLines)

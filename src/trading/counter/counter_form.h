@@ -122,14 +122,19 @@ protected:
 
     // SAVE's reading: the percent boxes read as typed (a text that is no percent is
     // refused at its box), the screen read by `gather` (the footer already follows every
-    // change), then refused after saying why its date or its lines refuse it.
+    // change; a cell its reader refuses is refused in its words), then refused after
+    // saying why its date or its lines refuse it.
     template <class Gather>
-    auto readForSave(Gather gather) -> Result<decltype(gather())>
+    auto readForSave(Gather gather) -> decltype(gather())
     {
         if (!percentsRead())
             return DocumentFlow::refusalSaid();
         auto read = gather();
-        if (!savable(read.date, read.lines.isEmpty()))
+        if (!read) {
+            sayRefused(read.status());
+            return DocumentFlow::refusalSaid();
+        }
+        if (!savable(read->date, read->lines.isEmpty()))
             return DocumentFlow::refusalSaid();
         return read;
     }
@@ -146,7 +151,15 @@ protected:
     trading::older::LineTotals m_totals;
     trading::older::Footer m_footer;
     // The percents the footer boxes read.
-    trading::older::Percents percents() const;
+    Result<trading::older::Percents> percents() const;
+    // The grid's lines and the percents, each figure read by its own reader: the first
+    // one refused refuses the document, in the reader's words.
+    struct TypedFigures
+    {
+        QList<trading::older::GridLine> rows;
+        trading::older::Percents percents;
+    };
+    Result<TypedFigures> typedFigures() const;
     // The percent "VAT %" starts each document with.
     double m_vatPct = 0;
 
@@ -157,6 +170,8 @@ private:
     bool discountRead();
     void wireNumberAndDate(DocumentFlow* screen);
     void reprint();
+    // Says why the screen's reading refused a save.
+    static void sayRefused(const Status& refused);
     // False after saying why the date or the lines refuse a save.
     bool savable(const QDate& date, bool noLines);
 };

@@ -141,36 +141,40 @@ PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> tak
 
 namespace {
 
-cellreader::Typed typedOf(int column)
-{
-    return column == TAX ? cellreader::Typed::Percent : column == QTY ? cellreader::Typed::Quantity : cellreader::Typed::Unsigned;
-}
-
-// A figure read by the cell reader: 0 for a text it refuses or a value not above 0.
-double positiveReading(const QString& text, cellreader::Typed how)
-{
-    const cellreader::Reading r = cellreader::read(text, QString(), how);
-    return r.ok() && r.value > 0 ? r.value : 0;
-}
+// A figure as its column's reader reads it: a value not above 0 counts 0.
+double aboveZero(const cellreader::Reading& r) { return r.value > 0 ? r.value : 0; }
 
 } // namespace
 
-double cellFigure(const EntryGrid* grid, int row, int column)
+Result<double> cellFigure(const EntryGrid* grid, int row, int column)
 {
-    return positiveReading(grid->text(row, column), typedOf(column));
+    const cellreader::Reading r = cellreader::cellReading(grid, row, column);
+    if (!r.ok())
+        return Result<double>::refusal(QStringLiteral("LINE %1: %2").arg(row + 1).arg(r.refusal));
+    return aboveZero(r);
 }
 
-money::Paise cellMoney(const EntryGrid* grid, int row, int column)
+Result<money::Paise> cellMoney(const EntryGrid* grid, int row, int column)
 {
-    return money::Paise::fromRupees(cellFigure(grid, row, column));
+    const Result<double> figure = cellFigure(grid, row, column);
+    if (!figure)
+        return figure.status();
+    return money::Paise::fromRupees(*figure);
 }
 
-QList<trading::older::GridLine> gridLines(const EntryGrid* grid)
+Result<QList<trading::older::GridLine>> gridLines(const EntryGrid* grid)
 {
     QList<trading::older::GridLine> rows;
-    for (int row = 0; row < grid->rows().size(); ++row)
-        rows << trading::older::GridLine{grid->text(row, ITEM), cellFigure(grid, row, QTY), cellMoney(grid, row, RATE),
-                                         cellMoney(grid, row, AMOUNT), cellFigure(grid, row, TAX)};
+    for (int row = 0; row < grid->rows().size(); ++row) {
+        const Result<double> qty = cellFigure(grid, row, QTY);
+        const Result<money::Paise> rate = cellMoney(grid, row, RATE);
+        const Result<money::Paise> amount = cellMoney(grid, row, AMOUNT);
+        const Result<double> tax = cellFigure(grid, row, TAX);
+        for (const Status& s : {qty.status(), rate.status(), amount.status(), tax.status()})
+            if (!s)
+                return s;
+        rows << trading::older::GridLine{cellreader::cellText(grid, row, ITEM), *qty, *rate, *amount, *tax};
+    }
     return rows;
 }
 
@@ -190,10 +194,14 @@ void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
         at.rounding->setText(moneyCell(footer.rounding));
 }
 
-trading::older::Percents percentsOf(const QLineEdit* disc, const QLineEdit* vat)
+Result<trading::older::Percents> percentsOf(const QLineEdit* disc, const QLineEdit* vat)
 {
-    return {positiveReading(disc->text(), cellreader::Typed::Percent),
-            positiveReading(vat->text(), cellreader::Typed::Percent)};
+    const cellreader::Reading discount = cellreader::boxReading(disc);
+    const cellreader::Reading tax = cellreader::boxReading(vat);
+    for (const cellreader::Reading* r : {&discount, &tax})
+        if (!r->ok())
+            return Result<trading::older::Percents>::refusal(r->refusal);
+    return trading::older::Percents{aboveZero(discount), aboveZero(tax)};
 }
 
 } // namespace counterscreen

@@ -2,6 +2,7 @@
 
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
+#include "core/result.h"
 #include "core/numtext.h"
 #include "trading/counter/older_return.h"
 
@@ -59,13 +60,15 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
 // what Enter on the empty box does: a sale that may go without a party goes on at once.
 PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take, PickList::EmptyEnter emptyEnter);
 
-// A number cell of the grid read once, as its column reads it (the quantity as a
-// quantity, the tax as a percent, the rate and amount as amounts): 0 for an empty cell,
-// one the reader refuses, and a value not above 0.
-double cellFigure(const EntryGrid* grid, int row, int column);
-money::Paise cellMoney(const EntryGrid* grid, int row, int column);
-// The grid's rows, each number cell read once by cellFigure.
-QList<trading::older::GridLine> gridLines(const EntryGrid* grid);
+// A number cell of the grid read once by its column's own reader (the quantity as a
+// quantity, the tax as a percent, the rate and amount as amounts): 0 for an empty cell
+// and a value not above 0; a text the reader refuses is refused in words naming its
+// line (from 1) and its column, never counted 0.
+Result<double> cellFigure(const EntryGrid* grid, int row, int column);
+Result<money::Paise> cellMoney(const EntryGrid* grid, int row, int column);
+// The grid's rows, each number cell read once by cellFigure: the first refused cell
+// refuses them all.
+Result<QList<trading::older::GridLine>> gridLines(const EntryGrid* grid);
 
 // A line's rate or amount as its cell shows it, and every figure of the footer: the one
 // money form of every screen.
@@ -96,8 +99,8 @@ struct FooterLabels
     QLabel* rounding = nullptr;
 };
 void showFooter(const FooterLabels& at, const trading::older::Figures& figures);
-// A document's percents as its footer boxes read, through the cell reader (a text it
-// refuses, or a percent not above 0, is 0).
-trading::older::Percents percentsOf(const QLineEdit* disc, const QLineEdit* vat);
+// A document's percents as its footer boxes read, each by the reader its box declares:
+// a percent not above 0 is 0, a text the reader refuses is refused in its words.
+Result<trading::older::Percents> percentsOf(const QLineEdit* disc, const QLineEdit* vat);
 
 } // namespace counterscreen

@@ -280,12 +280,19 @@ void fmsale::BILLGEON()
 
 void fmsale::TOTCAL()
 {
-    m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridLines(MF2)));
+    // A cell its reader refuses leaves the totals as they stood: SAVE refuses it in words.
+    const auto rows = counterscreen::gridLines(MF2);
+    if (!rows)
+        return;
+    m_totals = trading::counter::TOTCAL(trading::counter::linesOf(*rows));
     lbltot->setText(counterscreen::moneyCell(m_totals.total));
 }
 
-CounterBill fmsale::onScreen() const
+Result<CounterBill> fmsale::onScreen() const
 {
+    const auto typed = typedFigures();
+    if (!typed)
+        return typed.status();
     CounterBill b;
     b.number = billload::billNumberOf(cellreader::readText(TXTKOT));
     b.date = dateOf(cellreader::readText(txtdt));
@@ -294,8 +301,8 @@ CounterBill fmsale::onScreen() const
     if (const auto table = tableOf(db::data(), cellreader::readText(TXTTBL)))
         b.table = *table;
     b.party = cellreader::readText(txtname);
-    b.lines = trading::counter::linesOf(counterscreen::gridLines(MF2));
-    b.percents = percents();
+    b.lines = trading::counter::linesOf(typed->rows);
+    b.percents = typed->percents;
     return b;
 }
 
@@ -397,5 +404,6 @@ bool fmsale::reprintShown()
 // work too: the grid's texts are compared as well as its lines.
 bool fmsale::unsavedLines() const
 {
-    return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows || boxTexts() != m_shownBoxes;
+    const auto now = onScreen();
+    return !now || now->lines != m_shownLines || MF2->rows() != m_shownRows || boxTexts() != m_shownBoxes;
 }

@@ -52,8 +52,9 @@ private:
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    // The bill as the screen holds it.
-    trading::counter::CounterBill onScreen() const;
+    // The bill as the screen holds it; a cell or a percent box its reader refuses
+    // refuses it in the reader's words.
+    Result<trading::counter::CounterBill> onScreen() const;
     // The bill's page previewed; false when it could not be made.
     bool PRT(const trading::counter::CounterBill& b);
     bool reprintShown();

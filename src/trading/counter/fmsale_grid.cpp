@@ -209,7 +209,10 @@ void fmsale::show(const CounterBill& b)
     // The bill's own VAT percent, not today's default: the bill as it was charged.
     TXTTXP->setText(numtext::plainNumber(b.percents.vat));
     m_screen->shownLoaded(b.number);
-    m_shownLines = onScreen().lines;
+    // The rows the load wrote read back as shown; a cell that reads none leaves no
+    // lines shown, so the screen counts as changed.
+    const auto shown = onScreen();
+    m_shownLines = shown ? shown->lines : decltype(m_shownLines){};
     TOTCAL();
     SUNCAL();
     m_shownRows = MF2->rows();

@@ -186,19 +186,26 @@ void FRMPRRAD::BILLGEON()
 
 void FRMPRRAD::TOTCAL()
 {
-    m_totals = trading::older::TOTCAL(trading::older::linesOf(counterscreen::gridLines(MF2)));
+    // A cell its reader refuses leaves the totals as they stood: SAVE refuses it in words.
+    const auto rows = counterscreen::gridLines(MF2);
+    if (!rows)
+        return;
+    m_totals = trading::older::TOTCAL(trading::older::linesOf(*rows));
     lbltot->setText(counterscreen::moneyCell(m_totals.total));
 }
 
-OlderReturn FRMPRRAD::onScreen() const
+Result<OlderReturn> FRMPRRAD::onScreen() const
 {
+    const auto typed = typedFigures();
+    if (!typed)
+        return typed.status();
     OlderReturn out;
     out.number = billload::billNumberOf(cellreader::readText(TXTKOT));
     out.date = dateOf(cellreader::readText(txtdt));
     out.time = QTime::currentTime();
     out.party = cellreader::readText(txtname);
-    out.lines = trading::older::linesOf(counterscreen::gridLines(MF2));
-    out.percents = percents();
+    out.lines = trading::older::linesOf(typed->rows);
+    out.percents = typed->percents;
     return out;
 }
 
@@ -231,7 +238,8 @@ bool FRMPRRAD::reprintStored()
 // typed work too: the grid's texts are compared as well as its lines.
 bool FRMPRRAD::unsavedLines() const
 {
-    return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows;
+    const auto now = onScreen();
+    return !now || now->lines != m_shownLines || MF2->rows() != m_shownRows;
 }
 
 Result<bool> FRMPRRAD::load(qint64 number)
@@ -255,7 +263,10 @@ void FRMPRRAD::show(const OlderReturn& ret)
     TXTDISP->setText(numtext::plainNumber(ret.percents.discount));
     TXTTXP->setText(numtext::plainNumber(ret.percents.vat));
     m_screen->shownLoaded(ret.number);
-    m_shownLines = onScreen().lines;
+    // The rows the load wrote read back as shown; a cell that reads none leaves no
+    // lines shown, so the screen counts as changed.
+    const auto shown = onScreen();
+    m_shownLines = shown ? shown->lines : decltype(m_shownLines){};
     TOTCAL();
     SUNCAL();
     m_shownRows = MF2->rows();

@@ -31,8 +31,9 @@ private:
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    // The return as the screen holds it.
-    trading::older::OlderReturn onScreen() const;
+    // The return as the screen holds it; a cell or a percent box its reader refuses
+    // refuses it in the reader's words.
+    Result<trading::older::OlderReturn> onScreen() const;
     // Prints the return on the report printer; false when it did not print.
     bool PRT(const trading::older::OlderReturn& ret);
     // REPRINT: the return last saved or loaded, read again from storage and printed.

@@ -47,12 +47,28 @@ ReportForm::Config listConfig()
 
 } // namespace
 
-FRM_LIST_BILLCN::FRM_LIST_BILLCN() : ReportForm(Name, listConfig())
+namespace {
+
+PickList::Options partyPick()
 {
-    txtname = controls::box(this, "txtname", {13000, 480, 6855, 372}, controls::sansSerif(9.75, true));
-    cellreader::marksText(txtname, cellreader::Plain::Choice);
-    wlist = controls::list(this, "wlist", {13000, 960, 6855, 1740}, controls::sansSerif(9.75, true),
-                           QColor(255, 192, 255));
+    PickList::Options o;
+    o.match = PickMatch::Anywhere;
+    // A character that makes the text match no account is taken off again and the
+    // account last matched stays highlighted.
+    o.refusal = PickList::Refusal::CutToTrimmedLength;
+    o.backspaceTrims = true;
+    o.typingClearsOpened = true;
+    o.down = PickList::Down::AfterLastMatch;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    return o;
+}
+
+} // namespace
+
+FRM_LIST_BILLCN::FRM_LIST_BILLCN()
+    : PartyListForm(Name, listConfig(),
+                    {.boxTop = 480, .listTop = 960, .pick = partyPick(), .newAccount = PartyFilterBox::NewAccount::Typed})
+{
     setTabOrder(txtname, Command1);
     setTabOrder(Command1, MF2);
     // Esc leaves the list as it does from the grid: from the button, the party list and
@@ -65,43 +81,18 @@ FRM_LIST_BILLCN::FRM_LIST_BILLCN() : ReportForm(Name, listConfig())
         Unload();
         return true;
     });
-    wirePartyBox();
-}
-
-void FRM_LIST_BILLCN::wirePartyBox()
-{
-    PickList::Options o;
-    o.match = PickMatch::Anywhere;
-    // A character that makes the text match no account is taken off again and the
-    // account last matched stays highlighted.
-    o.refusal = PickList::Refusal::CutToTrimmedLength;
-    o.backspaceTrims = true;
-    o.typingClearsOpened = true;
-    o.down = PickList::Down::AfterLastMatch;
-    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    m_partyBox = new PartyFilterBox(
-        txtname, wlist, MF2, o,
-        [this](const QString& party) {
-            m_party = party;
-            fill_fields();
-        },
-        PartyFilterBox::NewAccount::Typed);
 }
 
 void FRM_LIST_BILLCN::Form_Load()
 {
-    const Working& a = working(*this);
     // The period and kind are the sale register's as the list opens.
     m_period = trading::sharedRegisterFilter();
-    m_partyBox->load(a.YearCode);
-    m_party.clear();
-    ReportForm::Form_Load();
-    txtname->setFocus(Qt::OtherFocusReason);
+    PartyListForm::Form_Load();
 }
 
 Result<reporttable::Report> FRM_LIST_BILLCN::fill()
 {
-    auto list = trading::cancelledBills(db::data(), working(*this).YearCode, m_period.from, m_period.to, m_party);
+    auto list = trading::cancelledBills(db::data(), working(*this).YearCode, m_period.from, m_period.to, party());
     if (!list)
         return list.status();
     m_list = std::move(*list);

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "common/reportform/reportform.h"
+#include "accounts/master/partylistform.h"
 #include "trading/registers/cancelled_bills.h"
-
-class PartyFilterBox;
-class QLineEdit;
-class QListWidget;
 
 // "CANCEL BILL DETAILS": the cancelled bills of the sale register's period (read once
 // when the form loads), with their lines and totals, the grand total, the summary per
@@ -15,15 +11,13 @@ class QListWidget;
 // lists again. Down goes into the list, F2 to the grid, F3 to the account master. Enter
 // on a bill's first row opens the cancelled OPD bill in its form; EXPORT TO EXCEL
 // writes a workbook after ASSLR4C; Esc in the grid closes.
-class FRM_LIST_BILLCN : public ReportForm
+class FRM_LIST_BILLCN : public PartyListForm
 {
     Q_OBJECT
 public:
     static constexpr const char* Name = "FRM_LIST_BILLCN";
     FRM_LIST_BILLCN();
 
-    QLineEdit* txtname;
-    QListWidget* wlist;
     const trading::CancelledList& shown() const { return m_list; }
 
 protected:
@@ -33,10 +27,6 @@ protected:
     void Command1_Click() override;
 
 private:
-    void wirePartyBox();
-
-    PartyFilterBox* m_partyBox = nullptr;
-    QString m_party;
     trading::RegisterFilter m_period;
     trading::CancelledList m_list;
 };
