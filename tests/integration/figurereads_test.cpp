@@ -80,6 +80,14 @@ QList<Rule> fallbackRules(const QString& flag)
              QStringLiteral(R"(%1return\s+(?!(?:false|true|nullptr)\b)%2\s*;)").arg(failed, fallback))},
         {"a fallback after a failed conversion",
          QRegularExpression(QStringLiteral(R"((?<![\w.>])%1\s*\.\s*value_or\s*\()").arg(f))},
+        // Leaving without a word where the conversion failed: what was there, or nothing,
+        // stands for the figure that could not be read.
+        {"a failed conversion passed over in silence",
+         QRegularExpression(QStringLiteral(R"(%1(?:return\s*;|continue\s*;|break\s*;))").arg(failed))},
+        // Taking the figure only where it read: a text that does not read adds nothing.
+        {"a figure taken only where it read",
+         QRegularExpression(
+             QStringLiteral(R"(if\s*\(\s*%1(?:\.has_value\(\))?\s*\)\s*\{?\s*[\w.\->\[\]*]+\s*(?:\+|-|\*)?=\s*[^;=]+;)").arg(f))},
     };
 }
 
@@ -179,6 +187,10 @@ TEST(ScreenSources, TheRulesFindEveryZeroingReadAndPassTheStrictOnes)
         {"const auto n = numtext::number(t);\nif (!n.has_value())\n    return 0;", true},
         {"const auto n = numtext::number(t);\nreturn n.value_or(previous);", true},
         {"const double v = t.toDouble(&isOk);\nconst double w = !isOk ? 0 : v;", true},
+        {"const double v = cell.toDouble(&good);\nif (!good)\n    return;\ntotal += v;", true},
+        {"for (const QString& t : texts) {\n    const double v = t.toDouble(&read);\n    if (!read) continue;\n    sum += v;\n}", true},
+        {"const qint64 v = t.toLongLong(&whole);\nif (whole)\n    m_total += v;", true},
+        {"const auto n = numtext::number(t);\nif (n)\n    line.qty = *n;", true},
         // A refusal in words, or a flag that no conversion set, is no fallback.
         {"const double price = parsed ? n : 0;", false},
         {"const double v = t.toDouble(&ok);\nreturn ok ? v : std::nullopt;", false},
