@@ -283,7 +283,7 @@ void VatBody::SUNCAL()
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
         m_screen.TXTPAYMENT->setText(QStringLiteral("0"));
-    wholefigure::show(m_screen.TXTDUES, trading::duesText(m_figures.dues - m_screen.paidByVouchers()));
+    wholefigure::money(m_screen.TXTDUES, m_figures.dues - m_screen.paidByVouchers());
     m_screen.TXTDUES->setEnabled(false);
 }
 
