@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -474,8 +476,23 @@ TEST(ReportWindows, EscClosesEveryReportAndItsDialogIsGoneFromSightAfterOk)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             const QString name = report->formName();
             ASSERT_NE(QApplication::focusWidget(), nullptr);
+            // A pick list the keyboard opened closes first, the report staying, the keys in
+            // its box; the next Esc closes the report.
+            QPointer<QListWidget> shownList;
+            for (QListWidget* l : report->findChildren<QListWidget*>())
+                if (l->isVisible())
+                    shownList = l;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             settle();
+            if (forms().isLoaded(name)) {
+                ASSERT_FALSE(shownList.isNull()) << name.toStdString() << " stayed on Esc with no list in sight";
+                EXPECT_FALSE(shownList->isVisible()) << "the list stayed in sight on Esc";
+                ASSERT_NE(QApplication::focusWidget(), nullptr) << "after the list closed the keys go nowhere";
+            }
+            if (forms().isLoaded(name)) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                settle();
+            }
             EXPECT_FALSE(forms().isLoaded(name)) << name.toStdString() << " stayed on Esc";
             EXPECT_FALSE(forms().isLoaded("FRMDT")) << "the dialog stayed after its report closed";
             if (forms().isLoaded(name))

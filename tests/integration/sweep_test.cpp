@@ -110,7 +110,6 @@ const Reason openedByName[] = {
 // number box puts the shown number back), a sign-in, a print heading.
 const Reason quietCloses[] = {
     {"FRMAC", "it opens on the admission search panel: the text is a search text; a typed patient is asked about (the registration's own tests)"},
-    {"FRMABL", "a report's group filter: the text picks which group the balance sheet lists, it is no work"},
     {"FRMADM", "a sign-in panel: the user name typed signs the administrator in, it is no work"},
     {"FRMBONUS", "the text is the year of the payroll month to open, a period: it is no work"},
     {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},
@@ -134,7 +133,6 @@ const Reason quietCloses[] = {
     {"FRMPAY", "the text is the number of a payment to open; the flow asks when lines are unsaved"},
     {"FRMPRRAD", "the text is the number of a return to open; the flow asks when lines are unsaved"},
     {"FRMREC", "the text is the number of a receipt to open; the flow asks when lines are unsaved"},
-    {"FRMRPL", "a ledger's period and account: they pick what the report shows, they are no work"},
     {"FRMREMINL", "a list of reminders: the mobile number typed is where one message goes now, stored nowhere"},
     {"FRMSEARCH", "a search of the stored bills: the text is a search text"},
     {"FRMSLR4", "a register's doctor filter: the text picks a doctor, it is no work"},

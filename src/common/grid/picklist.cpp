@@ -66,6 +66,8 @@ PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
     : QObject(box), m_box(box), m_list(list), m_options(std::move(options))
 {
     events::onKeyPress(box, [this](QKeyEvent* e) {
+        if (escapeClosesList(e))
+            return true;
         // A key that closes the form (Esc's question, a save) takes the pick with it.
         QPointer<PickList> self = this;
         const bool handled = boxKey(e);
@@ -73,6 +75,7 @@ PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
             changed();
         return handled;
     });
+    events::onKeyPress(list, [this](QKeyEvent* e) { return escapeClosesList(e); });
     events::onEnter(list, [this] {
         if (m_options.take) {
             m_takenFromList = true;
@@ -161,9 +164,26 @@ void PickList::showList(int below)
         m_list->move(m_box->x(), m_box->y() + twips::toPixels(below));
     m_list->show();
     m_list->raise();
+    m_listShown = true;
 }
 
-void PickList::hideList() { m_list->hide(); }
+void PickList::hideList()
+{
+    m_list->hide();
+    m_listShown = false;
+}
+
+bool PickList::escapeClosesList(QKeyEvent* e)
+{
+    // Esc over the list this pick showed closes the list alone, and the keys go on in its
+    // box: the window behind is never closed or asked about by it. A box whose Esc is its
+    // own (a question, an entry taken) keeps it.
+    if (!events::isEscape(e) || m_options.escape || !m_options.escapeClosesList || !m_listShown || !m_list->isVisible())
+        return false;
+    hideList();
+    m_box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
 
 void PickList::open(int below)
 {

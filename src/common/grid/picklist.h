@@ -130,6 +130,9 @@ public:
         // form is still open; the Esc then shows the list as a character no entry begins
         // with does, the typed text kept whole. Without it Esc is left to the form.
         std::function<bool()> escape;
+        // Esc over the list this pick opened closes the list alone, the keys staying in the
+        // box; off where the box's own Esc takes the entry shown.
+        bool escapeClosesList = true;
         // The screen's not-found text, shown before the refused text as typed.
         QString notFound = QStringLiteral("NOT FOUND");
         // The screen's own words for a typed text its list leaves out on purpose (an
@@ -188,8 +191,10 @@ public:
     QListWidget* list() const { return m_list; }
 
 private:
+    bool m_listShown = false; // the list is in sight because this pick showed it
     bool freely() const;
     bool boxKey(QKeyEvent* e);
+    bool escapeClosesList(QKeyEvent* e);
     void enter();
     void type(const QString& c);
     // A text no entry continues shown as typed, the list on the entry `refusal` names.

@@ -268,6 +268,8 @@ void FRMBILL::wirePatient()
     o.refusal = PickList::Refusal::DropCharacter;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::TakesFirst;
+    // Esc in the doctor box takes the entry shown and goes on, as the screen's Esc does.
+    o.escapeClosesList = false;
     o.belowOnTyping = 400;
     o.belowOnEnter = 400;
     o.enter = [this] { doctorEnter(); };

@@ -138,6 +138,30 @@ TEST(PickList, EnterOnTheEmptyBoxOpensTheListOnceThenActs)
     EXPECT_EQ(g.enters, 1);
 }
 
+// Esc over a list the pick opened closes the list alone, from the box or from the list,
+// and the keys stay in the box: the window behind sees no Esc. With no list in sight the
+// Esc is the window's.
+TEST(PickList, EscOverTheOpenListClosesTheListAloneAndTheKeysStayInTheBox)
+{
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "from the list" : "from the box");
+        Picker p({});
+        int windowEscapes = 0;
+        events::onEscape(p.window.get(), [&] { ++windowEscapes; });
+        QTest::keyClick(p.box, Qt::Key_Return);
+        ASSERT_TRUE(p.list->isVisible());
+        if (fromList)
+            p.list->setFocus();
+        QTest::keyClick(fromList ? static_cast<QWidget*>(p.list) : p.box, Qt::Key_Escape);
+        EXPECT_FALSE(p.list->isVisible());
+        EXPECT_TRUE(p.box->hasFocus());
+        EXPECT_EQ(p.box->text(), QString());
+        EXPECT_EQ(windowEscapes, 0);
+        QTest::keyClick(p.box, Qt::Key_Escape);
+        EXPECT_EQ(windowEscapes, 1) << "with the list closed Esc is the window's";
+    }
+}
+
 TEST(PickList, DownMovesIntoTheListAsConfigured)
 {
     Picker after({});
