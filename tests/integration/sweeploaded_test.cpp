@@ -1561,6 +1561,9 @@ const TypedFigure TypedFigures[] = {
     // DRESSING at a rate typed over its price for today alone, Add; F2 and Enter down the
     // footer: Enter in the cheque date saves, Yes to it, No to the prints.
     {{"FRMNKOT", "1,234.56", "NFEE", "FEEPM"}, "\n\n\nDRESS\n1,234.56\n1\n\n\n|\n\n\n\n\n", 1234.56, "YNN"},
+    {{"FRMNKOTE", "1,234.56", "NFEE", "FEEPM"}, "1\n\n\n\n\n\n1,234.56\n\n|\n\n\nca\n\n", 1234.56, "YNN"},
+    {{"FRMNKOTR", "1,234.56", "RECEIVE", "AMOUNT"}, "\na\n1,234.56\n|c\n\n", 1234.56, "YN"},
+    {{"FRMREC", "1,234.56", "RECEIVE", "DEBIT"}, "\n\n\nD\nc\n1,234.56\n\nC\nACME STORES\n1,234.56\n\n|^", 1234.56},
 };
 
 // The rows of `after` that `before` does not hold, each table's by itself: the rows a
