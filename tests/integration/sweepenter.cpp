@@ -232,7 +232,61 @@ const char* firstLineOf(const QString& form)
     return nullptr;
 }
 
+// The box a clerk reaches past a box whose Enter saves the document, by Tab, and left by
+// Up back to it: the form, the box whose Enter saves, the box past it. Enter there does
+// nothing. None for other forms and boxes.
+struct PastTheSave
+{
+    const char* form;
+    const char* saves;
+    const char* next;
+};
+const PastTheSave* pastTheSave(const QString& form, const QString& box)
+{
+    static const PastTheSave table[] = {
+        {"FRMPUR2", "TXTPAYMENT", "TXTDUES"},
+        {"FRMPRR2", "TXTPAYMENT", "TXTDUES"},
+        {"FRMSRR2", "TXTPAYMENT", "TXTDUES"},
+    };
+    for (const PastTheSave& t : table)
+        if (form == QLatin1String(t.form) && box == QLatin1String(t.saves))
+            return &t;
+    return nullptr;
+}
+
 } // namespace
+
+void SweepWalk::walkPastTheSave(Program& p, QWidget* saves, const QString& next, EnterWalk& w)
+{
+    const QString from = nameOf(saves);
+    QTest::keyClick(saves, Qt::Key_Tab);
+    settle();
+    const QPointer<QWidget> at = QApplication::focusWidget();
+    if (!at || nameOf(at) != next) {
+        finding(QStringLiteral("Tab from %1 goes to %2, not to %3").arg(from, at ? nameOf(at) : QStringLiteral("nothing"), next));
+        return;
+    }
+    w.reached.insert(next);
+    const qint64 changes = changesMade();
+    const size_t asked = p.env.msgs.shown.size();
+    pressEnter(at);
+    settle();
+    if (!forms().isLoaded(form()) || QApplication::focusWidget() != at || changesMade() != changes
+        || p.env.msgs.shown.size() != asked) {
+        finding(QStringLiteral("Enter in %1, past %2 whose Enter saves, does something: %3")
+                    .arg(next, from,
+                         changesMade() != changes ? QStringLiteral("it stored")
+                         : p.env.msgs.shown.size() != asked
+                             ? QStringLiteral("it said \"%1\"").arg(p.env.msgs.shown[asked].text)
+                             : QStringLiteral("the keyboard went to ") + QString::fromStdString(describe(QApplication::focusWidget()))));
+        return;
+    }
+    QTest::keyClick(at, Qt::Key_Up);
+    settle();
+    if (QApplication::focusWidget() != saves)
+        finding(QStringLiteral("Up in %1 goes to %2, not back to %3")
+                    .arg(next, QString::fromStdString(describe(QApplication::focusWidget())), from));
+}
 
 SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
 {
@@ -317,6 +371,14 @@ SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
             }
             if (box->text().trimmed().isEmpty() && !qobject_cast<DateBox*>(box.data()))
                 typeIntoFocus(validTexts(box).value(0));
+        }
+        // Past a box whose Enter saves, the clerk reaches the next by Tab before he saves.
+        if (const PastTheSave* past = pastTheSave(form(), nameOf(at))) {
+            walkPastTheSave(p, at, QLatin1String(past->next), w);
+            if (!forms().isLoaded(form()) || QApplication::focusWidget() != at) {
+                w.end = QStringLiteral("the keyboard did not come back to %1 from %2").arg(nameOf(at), QLatin1String(past->next));
+                break;
+            }
         }
         size_t asked = p.env.msgs.shown.size();
         pressEnter(at);

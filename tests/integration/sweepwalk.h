@@ -278,6 +278,10 @@ protected:
         QString end;
     };
     EnterWalk enterChain(Program& p, Form* f);
+    // From a box whose Enter saves, Tab to the box `next` past it, Enter there (which does
+    // nothing: no word, nothing stored, the keyboard stays) and Up back; a finding where
+    // one of them does otherwise.
+    void walkPastTheSave(Program& p, QWidget* saves, const QString& next, EnterWalk& w);
     // "12x" in a box that holds no figure, with the boxes before it as the walk filled
     // them, then Enter: no figure the form shows changes without a word. The box gets
     // back what it held.
