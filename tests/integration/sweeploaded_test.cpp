@@ -1628,24 +1628,26 @@ struct TypedFigure
 };
 void PrintTo(const TypedFigure& c, std::ostream* os) { *os << c.form << " " << c.typed; }
 
+// Quantities are typed with a fraction, which every bill and order takes: a line read or
+// stored in whole units shows.
 // The keys several figures share. The counter and the older returns: number, date, no
 // table, no party; PAD, 2 at a rate typed; F2, the discount, and Enter in VAT % saves,
 // No to the print.
 const char* const CounterKeys = "\n\n\n\npad\n2\n1,234.56\n|\n\n";
-// A GST bill: date, code, the CGST class, the party; PEN 7 priced in the pop-up as it
+// A GST bill: date, code, the CGST class, the party; PEN 7.5 priced in the pop-up as it
 // proposes; F2 twice, Enter to the payment account, CASH, and Enter in the payment saves.
-const char* const GstKeys = "\n\ncg\n\nac\npe\n7\n\n\n\n\n\n\n||\nca\n\n";
+const char* const GstKeys = "\n\ncg\n\nac\npe\n7.5\n\n\n\n\n\n\n||\nca\n\n";
 // The OPD bill: the date; the doctor shown and taken; mobile and the patient's header;
 // the consultation line's quantity and rate typed over; F2, CASH, and Enter in the
 // payment saves, Yes to it, No to the prints.
-const char* const OpdKeys = "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2\n1,234.56\n\n|CASH\n\n";
-// A VAT bill: date, code, the party; PEN 7 at a rate typed over the proposed one; F2,
+const char* const OpdKeys = "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2.5\n1,234.56\n\n|CASH\n\n";
+// A VAT bill: date, code, the party; PEN 7.5 at a rate typed over the proposed one; F2,
 // Enter down the footer to the payment account, CASH, and Enter in the payment saves.
-const char* const VatKeys = "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n";
+const char* const VatKeys = "\n\nac\npe\n7.5\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n";
 
 const TypedFigure TypedFigures[] = {
     {"fmsale", "1,234.56", "COUNTER_SALES", counterRate, CounterKeys, 1234.56},
-    {"fmsale", "3", "COUNTER_SALES", counterQuantity, "\n\n\n\npad\n3\n1,234.56\n|\n\n", 3},
+    {"fmsale", "3.5", "COUNTER_SALES", counterQuantity, "\n\n\n\npad\n3.5\n1,234.56\n|\n\n", 3.5},
     // The proposed number and date; a party debited by an amount typed, the cash
     // credited; F2 and SAVE.
     {"FRMPAY", "1,234.56", "PAYMENT", voucherDebit, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
@@ -1656,19 +1658,19 @@ const TypedFigure TypedFigures[] = {
     // The receipt voucher: the number, date and bank passed over; the cash debited, a
     // party credited; F2 and SAVE.
     {"FRMREC", "1,234.56", "RECEIVE", receiptVoucherDebit, "\n\n\nD\nc\n1,234.56\n\nC\nACME STORES\n1,234.56\n\n|^", 1234.56},
-    {"FRMSRR2", "7", "SRR", salesReturnQuantity, GstKeys, 7, "YN"},
-    {"FRMPRR2", "7", "PRR", purchaseReturnQuantity, GstKeys, 7, "YN"},
+    {"FRMSRR2", "7.5", "SRR", salesReturnQuantity, GstKeys, 7.5, "YN"},
+    {"FRMPRR2", "7.5", "PRR", purchaseReturnQuantity, GstKeys, 7.5, "YN"},
     {"FRMNKOTO", "1,234.56", "SALES", opdRate, OpdKeys, 1234.56, "YNN"},
-    {"FRMNKOTO", "2", "SALES", opdQuantity, OpdKeys, 2, "YNN"},
+    {"FRMNKOTO", "2.5", "SALES", opdQuantity, OpdKeys, 2.5, "YNN"},
     // The receipt: the stocked admission taken from the list it opens on; an ADVANCE
     // line by its first letter at an amount typed; F2, CASH, and Enter in the payment
     // saves, Yes to it, No to the print.
     {"FRMNKOTR", "1,234.56", "RECEIVE", receiptAmount, "\na\n1,234.56\n|c\n\n", 1234.56, "YN"},
     // The order's date, its table and its waiter; the item of code 2 (PAD) and its
     // quantity; SAVE.
-    {"FRMKOT", "3", "KOT", kotQuantity, "\n\nGARDEN\nRAJU\n2\n3\n|^", 3},
-    {"FRMPUR2", "7", "PUR", purchaseQuantity, GstKeys, 7, "YN"},
-    {"FRMPURN", "7", "PUR", vatPurchaseQuantity, VatKeys, 7, "YN"},
+    {"FRMKOT", "3.5", "KOT", kotQuantity, "\n\nGARDEN\nRAJU\n2\n3.5\n|^", 3.5},
+    {"FRMPUR2", "7.5", "PUR", purchaseQuantity, GstKeys, 7.5, "YN"},
+    {"FRMPURN", "7.5", "PUR", vatPurchaseQuantity, VatKeys, 7.5, "YN"},
     {"FRMPURN", "1,234.56", "PUR", vatPurchaseRate, VatKeys, 1234.56, "YN"},
     {"FRMSRRN", "1,234.56", "SRR", vatSalesReturnRate, VatKeys, 1234.56, "YN"},
     {"FRMPRRN", "1,234.56", "PRR", vatPurchaseReturnRate, VatKeys, 1234.56, "YN"},
