@@ -51,6 +51,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -1211,6 +1212,10 @@ QMap<QString, QString> documentShown(Form* f)
     for (QLineEdit* box : f->findChildren<QLineEdit*>())
         if (box != number && ours(box) && !box->objectName().isEmpty())
             shown.insert(QStringLiteral("box ") + box->objectName(), box->text());
+    // A combo box shows the entry it holds, or what was typed in it.
+    for (QComboBox* c : f->findChildren<QComboBox*>())
+        if (ours(c) && !c->objectName().isEmpty())
+            shown.insert(QStringLiteral("combo ") + c->objectName(), c->currentText());
     for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
         if (b->isCheckable() && ours(b) && !b->objectName().isEmpty())
             shown.insert(QStringLiteral("choice ") + b->objectName(), b->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
