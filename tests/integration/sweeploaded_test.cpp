@@ -1457,9 +1457,9 @@ QStringList emptyPicksInSight(Form* f)
     return names;
 }
 
-// On the screen's first new document, each empty pick box in sight is clicked into and
-// Enter pressed once, on a screen opened afresh for each box: the box takes no entry
-// the clerk has not seen. It stays empty (its list shown, or the keys gone on where the
+// On the screen's first new document, each empty pick box and typed combo box in sight is
+// clicked into and Enter pressed once, on a screen opened afresh for each box: the box
+// takes no entry the clerk has not seen. It stays empty (its list shown, or the keys gone on where the
 // box may stay empty), or it shows the entry its list shows current.
 TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
 {
@@ -1475,13 +1475,17 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
     const QStringList picks = emptyPicksInSight(f);
     std::fprintf(stderr, "EMPTY PICKS %s: %s\n", form.constData(), qPrintable(picks.join(QLatin1Char(' '))));
     QStringList open, tried;
+    // The screen opened again after a box was tried, as its opener opens it.
+    const auto afresh = [&] {
+        if (tried.isEmpty())
+            return true;
+        forms().unload(name);
+        settle();
+        f = openedAsItsOpenerOpensIt(s, form.constData());
+        return f != nullptr;
+    };
     for (const QString& boxName : picks) {
-        if (!tried.isEmpty()) {
-            forms().unload(name);
-            settle();
-            f = openedAsItsOpenerOpensIt(s, form.constData());
-            ASSERT_NE(f, nullptr);
-        }
+        ASSERT_TRUE(afresh()) << "does not open again";
         PickList* pick = nullptr;
         for (QObject* o : f->findChildren<QObject*>())
             if (auto* candidate = dynamic_cast<PickList*>(o); candidate && candidate->box()->objectName() == boxName)
@@ -1510,6 +1514,35 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
             open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(boxName, held);
         else if ((held.isEmpty() || seen) && listed)
             open << QStringLiteral("%1's row in takesAtOnce is stale: its empty Enter took nothing unseen").arg(boxName);
+    }
+    // The same for each empty combo box in sight that takes typing: Enter on it takes no
+    // entry of its list that its list did not show current.
+    QStringList combos;
+    for (QComboBox* c : f->findChildren<QComboBox*>())
+        if (c->isEditable() && Form::of(c) == f && c->isVisible() && c->isEnabled() && !c->visibleRegion().isEmpty()
+            && c->currentText().trimmed().isEmpty() && !c->objectName().isEmpty())
+            combos << c->objectName();
+    combos.sort();
+    for (const QString& comboName : combos) {
+        ASSERT_TRUE(afresh()) << "does not open again";
+        auto* combo = f->findChild<QComboBox*>(comboName);
+        ASSERT_NE(combo, nullptr) << comboName.toStdString();
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        settle();
+        if (!combo->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != combo) {
+            std::fprintf(stderr, "EMPTY PICKS %s: %s takes no click\n", form.constData(), qPrintable(comboName));
+            continue;
+        }
+        tried << comboName;
+        p.env.msgs.clear();
+        pressEnter(QApplication::focusWidget());
+        settle();
+        if (!combo)
+            continue;
+        const QString held = combo->currentText().trimmed();
+        const bool seen = combo->view()->isVisible() && combo->view()->currentIndex().data().toString().trimmed() == held;
+        if (!held.isEmpty() && !seen)
+            open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(comboName, held);
     }
     std::fprintf(stderr, "EMPTY PICKS %s: %d boxes tried\n", form.constData(), int(tried.size()));
     EXPECT_EQ(open, QStringList()) << form.constData() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
