@@ -321,6 +321,28 @@ const Known knownFindings[] = {
      "month's grid as it stands, without what the row boxes hold: left to the payroll lane, whose screen this is"},
 };
 
+// The labels and boxes in sight of the form, not marked as money, that show a figure with
+// a fraction (or in exponent form) in another text than the one money text, each as
+// "name \"text\"": a money figure written past the one setter in a text of its own.
+QStringList unmarkedFigures(Form* f)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[\\d,]*\\d(\\.\\d+)?(e[+-]?\\d+)?$"));
+    static const QRegularExpression whole(QStringLiteral("^-?[\\d]+$"));
+    QStringList out;
+    const auto check = [&](const QWidget* w, const QString& text) {
+        const QString t = text.trimmed();
+        if (w->isVisibleTo(f) && !w->objectName().isEmpty() && !wholefigure::holdsMoney(w) && figure.match(t).hasMatch()
+            && !whole.match(t).hasMatch() && !moneyshown::oneForm(t))
+            out << QStringLiteral("%1 \"%2\"").arg(w->objectName(), t);
+    };
+    for (const QLabel* l : f->findChildren<QLabel*>())
+        check(l, l->text());
+    for (const QLineEdit* b : f->findChildren<QLineEdit*>())
+        if (!qobject_cast<const DateBox*>(b))
+            check(b, b->text());
+    return out;
+}
+
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
 {
 protected:
@@ -405,6 +427,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     // Every figure the screen marks as money, as the loaded document shows it: in the one
     // money text, whole in its room.
     EXPECT_EQ(moneyshown::faults(f), QStringList());
+    EXPECT_EQ(unmarkedFigures(f), QStringList());
 
     // Saved again unchanged: every row as it was.
     QStringList saidOnSave;
