@@ -56,8 +56,9 @@ inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE TH
 // posted a row of nothing), a payment above the net (the ledger would owe the party
 // what no document says), dues with no party to carry them.
 QString billRefusal(const BillFigures& f);
-// The message refusing a bill line that has an amount but no quantity (its stock would
-// not move), or a quantity and a rate and an amount that is not the quantity at the rate
+// The message refusing a bill line whose rate or amount is below 0, that has an amount
+// but no quantity (its stock would not move) or no quantity at all, or a quantity and a
+// rate and an amount that is not the quantity at the rate
 // (lineAmount: a rate with no amount would take stock nobody paid for), empty for any
 // other. A line of an amount with no rate keeps its amount.
 QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount);

@@ -257,7 +257,7 @@ TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
     for (const Case& c : {Case{&GstPurchase, {1}, 1}, Case{&GstPurchaseReturn, {1}, 1}, Case{&GstSalesReturn, {1, 3}, 1},
                           Case{&vatPurchase().store, {1, 3}, 0}}) {
         SCOPED_TRACE(c.kind->what.toStdString());
-        const trading::BillDocument b(*c.kind, rows);
+        const trading::BillDocument b = testbills::billOf(*c.kind, rows);
         std::vector<int> got;
         for (const BillLine& l : b.lines().items)
             got.push_back(l.row);
