@@ -23,10 +23,11 @@ inline trading::BillDocument billOf(const trading::TradingKind& kind, trading::T
     return trading::BillDocument(kind, std::move(rows), std::move(lines), std::move(charges));
 }
 
-// The same bill, its boxes and charges kept, holding `rows` as a bill of `kind`.
-inline void setRows(trading::BillDocument& b, trading::TradingBill rows, const trading::TradingKind& kind)
+// A bill of `kind` with `rows` and `lines`, the boxes and charges of `b` kept.
+inline trading::BillDocument rebuilt(const trading::BillDocument& b, const trading::TradingKind& kind,
+                                     trading::TradingBill rows, trading::BillLines lines)
 {
-    trading::BillDocument n = billOf(kind, std::move(rows), b.charges());
+    trading::BillDocument n(kind, std::move(rows), std::move(lines), b.charges());
     n.proposedNo = b.proposedNo;
     n.date = b.date;
     n.time = b.time;
@@ -36,7 +37,19 @@ inline void setRows(trading::BillDocument& b, trading::TradingBill rows, const t
     n.bank = b.bank;
     n.narration = b.narration;
     n.paidByVouchers = b.paidByVouchers;
-    b = std::move(n);
+    return n;
+}
+
+// The same bill, its boxes and charges kept, holding `rows` as a bill of `kind`.
+inline void setRows(trading::BillDocument& b, trading::TradingBill rows, const trading::TradingKind& kind)
+{
+    trading::BillLines lines = linesOf(rows, kind);
+    b = rebuilt(b, kind, std::move(rows), std::move(lines));
+}
+// The same bill handed with other lines, its rows' texts as they stand.
+inline trading::BillDocument withLines(const trading::BillDocument& b, trading::BillLines lines)
+{
+    return rebuilt(b, b.kind(), b.bill(), std::move(lines));
 }
 inline void setRows(trading::BillDocument& b, trading::TradingBill rows) { setRows(b, std::move(rows), b.kind()); }
 

@@ -164,6 +164,38 @@ double secondUnitPrice(const WorkLine& line, double factor, double firstPrice)
     return firstPrice * factor;
 }
 
+namespace {
+
+// A line's second-unit figures as its quantity, prices and factor give them: the
+// quantity as the grid shows it, the price per second unit before discount (a price
+// typed per second unit that gives the line's price stays as typed, `typed`) and after
+// it, to the paisa.
+struct DueSecondUnit
+{
+    QString qty;
+    QString rate;
+    double rateValue = 0;
+    money::Paise after;
+};
+
+Result<DueSecondUnit> dueSecondUnit(const WorkLine& units, double qty, double factor, double before, double after,
+                                    const QString& typedText, double typed)
+{
+    DueSecondUnit due;
+    due.qty = secondUnitQuantity(units, qty, factor);
+    const double derived = secondUnitPrice(units, factor, before);
+    const Result<double> derivedShown = held(fourPlaces(derived), QStringLiteral("PRICE PER SECOND UNIT"));
+    if (!derivedShown)
+        return derivedShown.status();
+    const bool kept = typedText.trimmed().size() > 0 && samePaisa(firstUnitPrice(units, factor, typed), before);
+    due.rate = !kept && typed != *derivedShown ? fourPlaces(derived) : typedText;
+    due.rateValue = !kept && typed != *derivedShown ? *derivedShown : typed;
+    due.after = money::Paise::fromRupees(secondUnitPrice(units, factor, after));
+    return due;
+}
+
+} // namespace
+
 Status secondUnitFollows(WorkLine& w, double qty)
 {
     const Result<Held> h = heldOf(w);
@@ -176,45 +208,54 @@ Status secondUnitFollows(WorkLine& w, double qty)
         w.RAFD_2ND_UN = sameUnit && !w.AFD_RATE.isEmpty() ? grouped(money::round(h->after)) : QString();
         return Status::success();
     }
-    const double factor = h->conversion;
-    w.QTY_2ND = secondUnitQuantity(w, qty, factor);
-    const double before = h->before;
-    // A price the clerk typed per second unit stays while it gives the line's price.
-    const double typed = h->rate2nd;
-    const double derived = secondUnitPrice(w, factor, before);
-    const Result<double> derivedShown = held(fourPlaces(derived), QStringLiteral("PRICE PER SECOND UNIT"));
-    if (!derivedShown)
-        return derivedShown.status();
-    if (!(w.RATE_2ND_UN.trimmed().size() > 0 && samePaisa(firstUnitPrice(w, factor, typed), before))
-        && typed != *derivedShown)
-        w.RATE_2ND_UN = fourPlaces(derived);
-    w.RAFD_2ND_UN = grouped(money::round(secondUnitPrice(w, factor, h->after)));
+    const Result<DueSecondUnit> due = dueSecondUnit(w, qty, h->conversion, h->before, h->after, w.RATE_2ND_UN, h->rate2nd);
+    if (!due)
+        return due.status();
+    w.QTY_2ND = due->qty;
+    w.RATE_2ND_UN = due->rate;
+    w.RAFD_2ND_UN = grouped(due->after.rupees());
     return Status::success();
 }
 
-QString secondUnitRefusal(int row, double qty, const WorkLine& line)
+QString secondUnitRefusal(const BillLine& line, const WorkLine& units)
 {
-    WorkLine due = line;
-    if (const Status worked = secondUnitFollows(due, qty); !worked)
-        return worked.error();
-    const Result<Held> stood = heldOf(line, lineName(row));
-    const Result<Held> worked = heldOf(due, lineName(row));
-    if (!stood || !worked)
-        return stood ? worked.error() : stood.error();
-    const bool qtyDiffers = money::paise(stood->qty2nd) != money::paise(worked->qty2nd);
-    const bool afterDiffers = money::paise(stood->after2nd) != money::paise(worked->after2nd);
-    if (!qtyDiffers && stood->rate2nd == worked->rate2nd && !afterDiffers)
+    // What the line's own figures give, the units and the way the factor counts as the
+    // item names them. A line in one unit keeps no second quantity or price; where both
+    // units are the same its price after discount is the line's own.
+    double qty = 0, rate = 0;
+    money::Paise after;
+    if (hasSecondUnit(units)) {
+        // Every price the line holds is its own figure, so a typed price per second unit
+        // is one it holds (0 when none was typed).
+        const Result<DueSecondUnit> due =
+            dueSecondUnit(units, line.qty, line.conversion, line.beforeDiscount, line.afterDiscount.rupees(),
+                          fourPlaces(line.rate2nd), line.rate2nd);
+        if (!due)
+            return due.error();
+        const Result<double> dueQty = held(due->qty, lineName(line.row) + QStringLiteral(" QTY. IN THE SECOND UNIT"));
+        if (!dueQty)
+            return dueQty.error();
+        qty = *dueQty;
+        rate = due->rateValue;
+        after = due->after;
+    } else if (!units.UNIT_2ND.trimmed().isEmpty()) {
+        after = line.afterDiscount;
+    }
+    const bool qtyDiffers = money::paise(line.qty2nd) != money::paise(qty);
+    const bool afterDiffers = line.afterDiscount2nd != after;
+    if (!qtyDiffers && line.rate2nd == rate && !afterDiffers)
         return {};
-    const QString unit = hasSecondUnit(line) ? line.UNIT_2ND.trimmed() : line.IST_UNIT.trimmed();
+    const QString unit = hasSecondUnit(units) ? units.UNIT_2ND.trimmed() : units.IST_UNIT.trimmed();
     if (qtyDiffers)
         return QStringLiteral("LINE %1: ITS QTY. IN %2 IS %3, NOT %4")
-            .arg(row)
-            .arg(unit, numtext::plainNumber(worked->qty2nd), numtext::plainNumber(stood->qty2nd));
-    const bool before = stood->rate2nd != worked->rate2nd;
+            .arg(line.row)
+            .arg(unit, numtext::plainNumber(qty), numtext::plainNumber(line.qty2nd));
+    const bool before = line.rate2nd != rate;
     return QStringLiteral("LINE %1: ITS PRICE PER %2 %3 IS %4, NOT %5")
-        .arg(row)
+        .arg(line.row)
         .arg(unit, before ? QStringLiteral("BEFORE DISCOUNT") : QStringLiteral("AFTER DISCOUNT"),
-             before ? due.RATE_2ND_UN : grouped(worked->after2nd), before ? line.RATE_2ND_UN : grouped(stood->after2nd));
+             before ? fourPlaces(rate) : grouped(after.rupees()),
+             before ? fourPlaces(line.rate2nd) : grouped(line.afterDiscount2nd.rupees()));
 }
 
 money::Paise lineAmount(double qty, money::Paise rate) { return money::Paise::fromRupees(qty * rate.rupees()); }

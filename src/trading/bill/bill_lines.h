@@ -130,9 +130,10 @@ double secondUnitPrice(const WorkLine& line, double factor, double firstPrice);
 // discount is the line's own. Every edit of a line's quantity or price runs this. A
 // figure of the working line that reads none is refused, the program's own fault.
 [[nodiscard]] Status secondUnitFollows(WorkLine& line, double qty);
-// The refusal of a line (`row`, from 1) whose stored second-unit figures are not what
-// secondUnitFollows gives at `qty`, or empty.
-QString secondUnitRefusal(int row, double qty, const WorkLine& line);
+// The refusal of a line whose second-unit figures are not what secondUnitFollows gives
+// from its quantity, prices and factor, or empty; `units` names the line's units and the
+// way its factor counts (the working line's unit texts), and no figure is read from it.
+QString secondUnitRefusal(const BillLine& line, const WorkLine& units);
 
 // How a bill's grids read a figure cell: `column` is an ItemColumn or a SundryColumn,
 // `text` what the cell holds (or, for an edit weighed before it is written, would

@@ -554,7 +554,7 @@ Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& 
     // wrote them.
     if (bill.kind().layout == BillLayout::Gst)
         for (const BillLine& l : bill.lines().items)
-            if (const QString r = secondUnitRefusal(l.row, l.qty, bill.items()[size_t(l.row - 1)].line); !r.isEmpty())
+            if (const QString r = secondUnitRefusal(l, bill.items()[size_t(l.row - 1)].line); !r.isEmpty())
                 return Result<SavedBill>::refusal(r, refusedLine(l.row));
     return db::oneStep(tx, db::StepLeads::failuresOnly(bill.kind().notSaved),
                        [&](db::Tx& inner) { return write(inner, yearCode, bill, loaded); });

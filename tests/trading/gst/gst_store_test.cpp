@@ -399,6 +399,80 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
     EXPECT_EQ(billRows(), before);
 }
 
+// The store takes the lines as the screen handed them and judges their figures itself,
+// for a screen is not the only way in: a line handed with a rate or an amount below 0,
+// with no quantity, or on no row of the bill is refused in words and nothing is written;
+// the rows' texts are never read again, so what is stored is the handed line.
+TEST_F(PurchaseStore, TheStoreJudgesTheLinesItIsHandedNotTheirTexts)
+{
+    const BillDocument typed = testbills::read(twoLineBill(), GstPurchase);
+    const auto handed = [&](const std::function<void(BillLine&)>& change) {
+        BillLines lines = typed.lines();
+        change(lines.items.at(0));
+        return testbills::withLines(typed, std::move(lines));
+    };
+    const auto saved = [&](const BillDocument& b) {
+        db::Tx tx(env.db());
+        auto s = saveTradingBill(tx, Year, b, {});
+        if (s) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return s;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(BillLine&)> change;
+        QString message;
+    } cases[] = {
+        {"a rate below 0",
+         [](BillLine& l) {
+             l.rate = money::Paise::fromRupees(-100);
+             l.amount = money::Paise::fromRupees(-1000);
+         },
+         QStringLiteral("LINE 1: RATE CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN")},
+        {"an amount below 0", [](BillLine& l) { l.amount = money::Paise::fromRupees(-1000); },
+         QStringLiteral("LINE 1: AMOUNT CANNOT BE BELOW 0: \"-1000\" WAS NOT TAKEN")},
+        {"an amount with no quantity", [](BillLine& l) { l.qty = 0; },
+         QStringLiteral("LINE 1 HAS AN AMOUNT BUT NO QUANTITY")},
+        {"no quantity and no amount",
+         [](BillLine& l) {
+             l.qty = 0;
+             l.rate = l.amount = money::Paise();
+         },
+         QStringLiteral("LINE 1 HAS NO QUANTITY")},
+        {"an amount that is not the quantity at the rate", [](BillLine& l) { l.qty = 4; },
+         QStringLiteral("LINE 1: THE AMOUNT 1,000.00 IS NOT 4 x 100.00 = 400.00")},
+        // The line is in one unit: it keeps no quantity in another, whatever its working
+        // line's texts say.
+        {"a second-unit quantity on a line of one unit", [](BillLine& l) { l.qty2nd = 3; },
+         QStringLiteral("LINE 1: ITS QTY. IN PCS IS 0, NOT 3")},
+        {"before the first row", [](BillLine& l) { l.row = 0; }, QStringLiteral("LINE 0 IS NO ROW OF THE BILL")},
+        {"past the last row", [](BillLine& l) { l.row = ItemRows + 1; },
+         QStringLiteral("LINE 105 IS NO ROW OF THE BILL")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = saved(handed(c.change));
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error(), c.message);
+        EXPECT_EQ(billRows(), 0);
+    }
+
+    // The first line's texts say "12x" and 10 pieces; it was handed as 4 at 100.
+    testbills::TypedGstBill texts = twoLineBill();
+    texts.bill.items[0].cell[Qty] = QStringLiteral("12x");
+    BillDocument b = testbills::read(texts, GstPurchase);
+    ASSERT_TRUE(b.refusal().refused());
+    BillLines lines = typed.lines();
+    lines.items.at(0).qty = 4;
+    lines.items.at(0).amount = money::Paise::fromRupees(400);
+    const auto s = saved(testbills::withLines(b, std::move(lines)));
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "ITEM", "QTY", "RATE", "AMOUNT", "DPR_EX_TX_AMT"}),
+              (QList<QStringList>{{"1", "PEN", "4", "100", "400", "400"}, {"2", "PAD", "5", "100", "500", "500"}}));
+}
+
 TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)
 {
     ASSERT_TRUE(save(twoLineBill()).ok());
