@@ -284,10 +284,10 @@ QString unblanked(const QSqlRecord& r, const char* column)
 
 namespace gst {
 
-// A stored amount as the grid shows it: Indian grouping, two decimals.
-QString amountText(const QSqlRecord& r, const char* column)
+// An amount as the grid shows it: Indian grouping, two decimals.
+QString amountText(money::Paise amount)
 {
-    const double v = r.value(QLatin1String(column)).toDouble();
+    const double v = amount.rupees();
     return numtext::indComma(v).value_or(numtext::plainNumber(v));
 }
 
@@ -337,14 +337,15 @@ BillLine storedLine(const QSqlRecord& r, int row)
     return l;
 }
 
-ItemRow itemRow(const QSqlRecord& r, int sl)
+// A stored line's row as the grid shows it, its figure cells from the line's figures.
+ItemRow itemRow(const QSqlRecord& r, const BillLine& l, int sl)
 {
     ItemRow row;
     row.cell[Description] = columnText(r, "ITEM");
-    row.cell[Qty] = numtext::data_qt(r.value(QStringLiteral("QTY")).toDouble());
+    row.cell[Qty] = numtext::data_qt(l.qty);
     row.cell[Unit] = columnText(r, "DIST_unit");
-    row.cell[Rate] = amountText(r, "RATE");
-    row.cell[Amount] = amountText(r, "AMOUNT");
+    row.cell[Rate] = amountText(l.rate);
+    row.cell[Amount] = amountText(l.amount);
     row.cell[Igst] = columnText(r, "TAX");
     row.cell[Serial] = unblanked(r, "DIT_SL");
     row.cell[Cgst] = columnText(r, "D_CGST_P");
@@ -418,8 +419,8 @@ Result<LoadedTradingBill> load(QSqlDatabase db, const TradingKind& kind, int yea
         // A kind that stores a line under its grid row puts it back on that row.
         const int sl = rows.lines[i].value(QStringLiteral("SL")).toInt();
         const int row = kind.slIsGridRow && sl >= 1 && sl <= ItemRows ? sl : i + 1;
-        bill.items[size_t(row - 1)] = itemRow(rows.lines[i], row);
-        stood[size_t(row - 1)] = storedLine(rows.lines[i], row);
+        const BillLine& l = stood[size_t(row - 1)].emplace(storedLine(rows.lines[i], row));
+        bill.items[size_t(row - 1)] = itemRow(rows.lines[i], l, row);
     }
     for (int i = 0; i < sundries->size() && i < SundryRows; ++i)
         bill.sundries[size_t(i)] = sundryRow((*sundries)[i]);
@@ -490,15 +491,16 @@ LoadedTradingBill load(const TradingKind& kind, qint64 billNo, const billload::S
         l.rate = storedMoney(r, "RATE");
         l.amount = storedMoney(r, "AMOUNT");
         l.igstRate = storedNumber(r, "TAX");
-        const auto money = [&](const char* c) {
-            return r.value(c).isNull() ? QString() : numtext::gridCellText(r.value(c).toDouble(), true);
+        // The grid shows the line's figures; a column the row left empty stays an empty cell.
+        const auto figure = [&r](const char* c, double v, bool money) {
+            return r.value(c).isNull() ? QString() : numtext::gridCellText(v, money);
         };
         row = ItemRow();
         row.cell[Description] = shown(r.value("ITEM"));
-        row.cell[Qty] = r.value("QTY").isNull() ? QString() : numtext::gridCellText(r.value("QTY").toDouble(), false);
-        row.cell[Rate] = money("RATE");
-        row.cell[Amount] = money("AMOUNT");
-        row.cell[Igst] = numtext::plainNumber(r.value("TAX").toDouble());
+        row.cell[Qty] = figure("QTY", l.qty, false);
+        row.cell[Rate] = figure("RATE", l.rate.rupees(), true);
+        row.cell[Amount] = figure("AMOUNT", l.amount.rupees(), true);
+        row.cell[Igst] = numtext::plainNumber(l.igstRate);
         row.cell[Serial] = shown(r.value("DIT_SL"));
     }
     // The lines are the rows the kind's rule counts, each with its stored figures.
