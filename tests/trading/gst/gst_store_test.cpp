@@ -5,6 +5,7 @@
 // return, the same bill lands in PRR, PRSUND, DPRR with every posting on the other
 // side, and a purchase bill and a purchase return of one number keep to their own rows.
 #include "db/schema.h"
+#include "db/sql.h"
 #include "ledgercheck.h"
 #include "db/tx.h"
 #include "typedgstbill.h"
@@ -471,6 +472,42 @@ TEST_F(PurchaseStore, TheStoreJudgesTheLinesItIsHandedNotTheirTexts)
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "ITEM", "QTY", "RATE", "AMOUNT", "DPR_EX_TX_AMT"}),
               (QList<QStringList>{{"1", "PEN", "4", "100", "400", "400"}, {"2", "PAD", "5", "100", "500", "500"}}));
+}
+
+// A load builds the bill's lines from the stored numbers: they are the lines the save was
+// handed, second-unit figures and sundries with them, and saving the loaded bill unchanged
+// writes the same rows.
+TEST_F(PurchaseStore, ALoadedBillHoldsTheLinesItWasHandedAndSavesTheSameRows)
+{
+    testbills::TypedGstBill t = twoLineBill();
+    // 2 pens at 900, 10 boxes a pen: 20 boxes at 90.
+    setLine(t.bill.items[2], "INSULIN PEN", "2", "900.00", "1,800.00", 6);
+    WorkLine& w = inTwoUnits(t.bill.items[2].line, "PEN", "BOX");
+    w.AFD_RATE = QStringLiteral("900.00");
+    w.QTY_2ND = QStringLiteral("20");
+    w.RATE_2ND_UN = w.RAFD_2ND_UN = QStringLiteral("90");
+    const BillDocument handed = testbills::read(t, GstPurchase);
+    ASSERT_TRUE(save(t).ok());
+    const auto all = [this] {
+        QList<QList<QStringList>> out;
+        for (const char* base : {"PUR", "PSUND", "DPUR", "LEDGER"}) {
+            QStringList names;
+            for (const schema::Column& c : db::TableRef::year(Year, QLatin1String(base)).layout()->columns)
+                names << schema::quoted(c.name);
+            out << env.rows(YearEnv::yt(base), names);
+        }
+        return out;
+    };
+    const auto before = all();
+    const auto stored = loadTradingBill(env.db(), GstPurchase, Year, 1);
+    ASSERT_TRUE(stored.ok() && stored->found);
+    EXPECT_EQ(stored->bill.lines(), handed.lines());
+    EXPECT_EQ(stored->bill.lines().items.at(2).qty2nd, 20);
+    db::Tx tx(env.db());
+    const auto again = saveTradingBill(tx, Year, stored->bill, billnumber::LoadedFrom(1));
+    ASSERT_TRUE(again.ok()) << again.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok());
+    EXPECT_EQ(all(), before);
 }
 
 TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)
