@@ -69,6 +69,9 @@ QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount)
     // A line the bill counts holds a quantity: an empty QTY is no quantity of 0.
     if (!(qty > 0))
         return QStringLiteral("LINE %1 HAS NO QUANTITY").arg(row);
+    // Nor does its stock take a quantity no line may hold.
+    if (!money::fits(qty))
+        return line + cellreader::notAQuantity(QStringLiteral("QTY."), numtext::plainNumber(qty));
     if (!rate.isPositive() || lineAmount(qty, rate) == amount)
         return QString();
     return QStringLiteral("LINE %1: THE AMOUNT %2 IS NOT %3 x %4 = %5")

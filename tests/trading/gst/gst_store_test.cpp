@@ -442,6 +442,12 @@ TEST_F(PurchaseStore, TheStoreJudgesTheLinesItIsHandedNotTheirTexts)
              l.rate = l.amount = money::Paise();
          },
          QStringLiteral("LINE 1 HAS NO QUANTITY")},
+        {"a quantity no line may hold",
+         [](BillLine& l) {
+             l.qty = 1e13;
+             l.rate = l.amount = money::Paise();
+         },
+         QStringLiteral("LINE 1: QTY. \"10000000000000\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD")},
         {"an amount that is not the quantity at the rate", [](BillLine& l) { l.qty = 4; },
          QStringLiteral("LINE 1: THE AMOUNT 1,000.00 IS NOT 4 x 100.00 = 400.00")},
         // The line is in one unit: it keeps no quantity in another, whatever its working
