@@ -1645,7 +1645,7 @@ db::Values gstQuantity(const TradingKind& kind, double f)
 db::Values vatLine(const VatKind& kind, double qty, double rate)
 {
     BillDocument b = testbills::ofKind(testbills::vatBill(), kind);
-    b.setItems(vatItems({{QStringLiteral("PEN"), numtext::everyDigit(qty), QString::number(rate, 'f', 2),
+    testbills::setItems(b, vatItems({{QStringLiteral("PEN"), numtext::everyDigit(qty), QString::number(rate, 'f', 2),
                           QString::number(qty * rate, 'f', 2), QStringLiteral("5"), QString()}}));
     const std::vector<db::Values> rows = tradingLineRows(b, 0);
     return rows.empty() ? db::Values() : rows.front();
