@@ -1658,19 +1658,6 @@ db::Values vatPurchaseRate(double f) { return vatLine(vatPurchase(), 7, f); }
 db::Values vatSalesReturnRate(double f) { return vatLine(vatSaleReturn(), 7, f); }
 db::Values vatPurchaseReturnRate(double f) { return vatLine(vatPurchaseReturn(), 7, f); }
 
-// The columns of a writer's row that hold the figure, in rupees.
-QStringList writtenTo(const db::Values& row, double figure)
-{
-    QStringList out;
-    for (const auto& [column, value] : row) {
-        bool number = false;
-        const double v = value.toDouble(&number);
-        if (number && value.typeId() != QMetaType::QString && std::abs(v - figure) < 0.005)
-            out << column;
-    }
-    return out;
-}
-
 // A document typed by keys from the focus its screen gives, a figure of its own in a line,
 // and saved by the screen's own key: the figure stands in the column its store's row
 // writer maps it to. The keys ("|" is F2, "^" a click on the SAVE in sight with Yes to its
@@ -1770,7 +1757,7 @@ class StoresTyped : public ::testing::TestWithParam<TypedFigure>
 TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
 {
     const TypedFigure& c = GetParam();
-    const QStringList written = writtenTo(c.writer(c.stored), c.stored);
+    const QStringList written = writerColumns(c.writer(c.stored), c.stored);
     ASSERT_EQ(written.size(), 1) << c.form << ": the row writer puts " << c.typed << " in {"
                                  << written.join(QStringLiteral(", ")).toStdString() << "}";
     const QByteArray column = written.front().toLatin1();
@@ -1826,7 +1813,7 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
 INSTANTIATE_TEST_SUITE_P(EveryLineKind, StoresTyped, ::testing::ValuesIn(TypedFigures),
                          [](const ::testing::TestParamInfo<TypedFigure>& info) {
                              return std::string(info.param.form) + "_"
-                                    + writtenTo(info.param.writer(info.param.stored), info.param.stored)
+                                    + writerColumns(info.param.writer(info.param.stored), info.param.stored)
                                           .join(QLatin1Char('_'))
                                           .toStdString();
                          });
@@ -1849,7 +1836,7 @@ TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
     for (size_t i = 0; i < std::size(cells); ++i) {
         payroll::EmployeeMonth e;
         e.*cells[i].second = money::Paise::fromRupees(typed[i]);
-        const QStringList written = writtenTo(payroll::salaryMonthColumns(e, {}, {}), typed[i]);
+        const QStringList written = writerColumns(payroll::salaryMonthColumns(e, {}, {}), typed[i]);
         ASSERT_EQ(written.size(), 1) << cells[i].first << ": {" << written.join(QStringLiteral(", ")).toStdString() << "}";
         columns << written.front().toLatin1();
     }
