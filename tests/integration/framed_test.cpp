@@ -346,4 +346,17 @@ TEST(FramedWindows, EscBackToTheDesktopLeavesTheKeyboardOnTheMainWindow)
         forms().unload(QLatin1String(FRMMM::HelpForm));
         QTest::qWait(200);
     }
+    // The day book over the year, its period typed into the dialog: Esc closes the report
+    // and the keyboard is the main window's again.
+    Program::activate(mm);
+    ASSERT_NO_FATAL_FAILURE(p.chooseOverTheYear({"RPT", "DBK"}, "FRMDT"));
+    QTest::qWait(300);
+    Form* report = forms().loaded(QStringLiteral("FRMDB"));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::qWait(300);
+    ASSERT_FALSE(forms().isLoaded(QStringLiteral("FRMDB"))) << "Esc did not close the day book";
+    EXPECT_TRUE(QTest::qWaitFor([mm] { return QApplication::activeWindow() == mm && QApplication::focusWidget(); }, 2000))
+        << "the keyboard is nowhere after the report closed";
 }
