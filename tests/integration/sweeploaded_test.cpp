@@ -1527,6 +1527,31 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
                                                                                                 : QStringLiteral("nothing"));
         if (!p.env.msgs.texts().isEmpty())
             open << QStringLiteral("Esc over %1's open list said: %2").arg(boxName, p.env.msgs.texts().join(" | "));
+        // Enter on the box still empty shows the list again, and the next Enter takes the
+        // entry shown current (or goes on, the box empty, where it may stay so).
+        if (!forms().isLoaded(name) || QApplication::focusWidget() != box || !box->text().trimmed().isEmpty())
+            continue;
+        pressEnter(box);
+        settle();
+        if (!box->text().trimmed().isEmpty() && !pick->list()->isVisible()) {
+            open << QStringLiteral("Enter after Esc on the empty %1 took \"%2\" with no list in sight")
+                        .arg(boxName, box->text().trimmed());
+            continue;
+        }
+        const QListWidgetItem* again = pick->list()->currentItem();
+        if (!pick->list()->isVisible() || !again || !box->text().trimmed().isEmpty())
+            continue;
+        const QString shown = again->text().trimmed();
+        p.env.msgs.clear();
+        pressEnter(box);
+        settle();
+        if (!forms().isLoaded(name) || !box->isVisible())
+            continue;
+        const QString taken = box->text().trimmed();
+        if (taken.isEmpty() && QApplication::focusWidget() == box && !pick->list()->isVisible())
+            open << QStringLiteral("the second Enter on the empty %1 took nothing of the shown \"%2\"").arg(boxName, shown);
+        else if (!taken.isEmpty() && !taken.contains(shown, Qt::CaseInsensitive) && !shown.contains(taken, Qt::CaseInsensitive))
+            open << QStringLiteral("the second Enter on the empty %1 took \"%2\", not the shown \"%3\"").arg(boxName, taken, shown);
     }
     std::fprintf(stderr, "EMPTY PICKS %s: %d boxes tried\n", form.constData(), int(tried.size()));
     EXPECT_EQ(open, QStringList()) << form.constData() << ":\n" << open.join(QLatin1Char('\n')).toStdString();

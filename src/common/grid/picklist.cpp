@@ -181,6 +181,10 @@ bool PickList::escapeClosesList(QKeyEvent* e)
     if (!events::isEscape(e) || !m_options.escapeClosesList || !m_listShown || !m_list->isVisible())
         return false;
     hideList();
+    // The list is out of sight: the next Enter on the empty box shows it again rather
+    // than take an entry the clerk no longer sees.
+    m_opened = 0;
+    changed();
     m_box->setFocus(Qt::OtherFocusReason);
     return true;
 }
