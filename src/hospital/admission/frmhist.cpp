@@ -1,4 +1,5 @@
 #include "hospital/admission/frmhist.h"
+#include "platform/forms/wholefigure.h"
 
 #include "common/form/keys/colours.h"
 #include "common/firm/appstate.h"
@@ -447,11 +448,23 @@ void FRMHIST::showFills(const hospital::DischargeSummary& s)
     const std::pair<QLineEdit*, QString> boxes[] = {
         {TXTFNAME, s.relative}, {TXTAD1, s.address1}, {TXTAD2, s.address2}, {TXTMOB, s.mobile},
         {TXTCLASS, s.ward},     {TXTSEC, s.section},  {TXT_TM, s.admitTime}, {TXT_DTM, s.dischargeTime},
-        {TXT_BILL, hospital::shownFigure(s.billNo)},   {TXT_BILL_AMT, hospital::shownFigure(s.billAmount)},
-        {TXT_DUES, hospital::shownFigure(s.dues)}};
+        {TXT_BILL, hospital::shownFigure(s.billNo)}};
     for (const auto& [box, text] : boxes)
         if (box->text() != text)
             box->setText(text);
+    showMoney(s);
+}
+
+void FRMHIST::showMoney(const hospital::DischargeSummary& s)
+{
+    for (const auto& [box, figure] : {std::pair{TXT_BILL_AMT, &s.billAmount}, std::pair{TXT_DUES, &s.dues}}) {
+        if (figure->value && figure->typed.trimmed().isEmpty()) {
+            if (box->text() != numtext::moneyText(*figure->value) || !wholefigure::holdsMoney(box))
+                wholefigure::money(box, *figure->value);
+        }
+        else if (box->text() != figure->typed)
+            box->setText(figure->typed);
+    }
 }
 
 bool FRMHIST::checked(const hospital::DischargeSummary& s)

@@ -209,7 +209,7 @@ TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
     EXPECT_FALSE(f->Frame5->isVisible());
     EXPECT_EQ((QStringList{f->TXTADMNO->text(), f->TXTNAME->text(), f->TXT_BILL->text(), f->TXT_BILL_AMT->text(),
                            f->TXT_DUES->text(), f->TXTFEECATEG->text(), f->txtclp->text()}),
-              (QStringList{"14", "GOPAL", "5", "2400", "150.50", "CAT2", "D2 DR BOSE"}));
+              (QStringList{"14", "GOPAL", "5", "2,400.00", "150.50", "CAT2", "D2 DR BOSE"}));
     EXPECT_EQ(f->TXTAD1->text(), "HILL ROAD");
     for (int n = 0; n < 6; ++n)
         EXPECT_EQ(f->texts[n]->toPlainText(), "") << n;
