@@ -72,6 +72,14 @@ void storedMoney(QLineEdit* box, double rupees)
     show(box, numtext::everyDigit(rupees));
 }
 
+void textMoney(QLineEdit* box, const QString& text)
+{
+    if (const std::optional<double> amount = money::typed(text))
+        return storedMoney(box, *amount);
+    marksMoney(box);
+    show(box, text);
+}
+
 void clear(QLabel* label)
 {
     marksMoney(label);

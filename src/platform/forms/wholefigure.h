@@ -31,6 +31,10 @@ void money(QLineEdit* box, money::Paise amount);
 // for one stored with more decimals than the paisa, every digit it holds, so that saving
 // the screen unchanged writes it back as it was.
 void storedMoney(QLineEdit* box, double rupees);
+// An amount handed over as a text (a line's price, proposed in a pop-up): one that reads
+// as an amount shown as storedMoney shows it; any other text as it stands, for the box's
+// reader to refuse.
+void textMoney(QLineEdit* box, const QString& text);
 void clear(QLabel* label);
 void clear(QLineEdit* box);
 // Marks a box that holds money the clerk types (a payment, a stored price shown for

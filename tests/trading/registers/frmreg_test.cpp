@@ -23,6 +23,7 @@
 #include "common/reportform/reportform.h"
 #include "yearenv.h"
 #include "looks.h"
+#include "moneyshown.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -220,8 +221,11 @@ TEST_F(SaleRegisterScreen, TheGstRegisterOfEachTypeWritesItsWorkbookWithTheScree
                       reg->MF2->text(total, c).remove(',').toDouble())
                 << column.toStdString();
         }
-        EXPECT_EQ(reg->MF2->text(total, 6).remove(',').toDouble(), 1250.5);
-        EXPECT_EQ(reg->MF2->text(total, 7).remove(',').toDouble(), 225.09);
+        EXPECT_EQ(reg->MF2->text(total, 6), "1,250.50");
+        EXPECT_EQ(reg->MF2->text(total, 7), "225.09");
+        // Every rate cell in the one money text, the grid marked with them.
+        EXPECT_EQ(moneyshown::marked(reg).filter("MF2:").size(), reg->MF2->columnCount() - 7);
+        EXPECT_EQ(moneyshown::faults(reg) + moneyshown::plainFigures(reg), QStringList());
         QTest::keyClick(exportButton, Qt::Key_Escape);
         forms().unloadAll();
         settle();
