@@ -358,7 +358,7 @@ double gstTaxable(RegisterKind kind, const QDate& day, bool withTax)
     const auto reg = gstRegister(db::data(), Year, filter);
     EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
     const int total = reg.ok() ? reg->rowCount() - 2 : 0;
-    return reg.ok() ? reg->text(total, 6).toDouble() + (withTax ? reg->text(total, 7).toDouble() : 0) : 0;
+    return reg.ok() ? reg->text(total, 6).remove(QLatin1Char(',')).toDouble() + (withTax ? reg->text(total, 7).remove(QLatin1Char(',')).toDouble() : 0) : 0;
 }
 
 // The bill-wise tax register's gross (or net) over the bills of the day.
@@ -867,15 +867,15 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
     save(false, false);
     // The bill's number column shows the supplier's bill number, none here.
     const QList<QStringList> ownDay = registerOf(BillDay);
-    ASSERT_EQ(ownDay, (QList<QStringList>{{"02/06/2025", "", "ACME TRADERS", "", "PEN", "", "250"}}));
+    ASSERT_EQ(ownDay, (QList<QStringList>{{"02/06/2025", "", "ACME TRADERS", "", "PEN", "", "250.00"}}));
 
     save(true, true);
     const Status deleted = inOneUnit([](db::Tx& tx) { return deleteTradingBill(tx, GstPurchase, Year, 1, "MANAGER"); });
     ASSERT_TRUE(deleted) << deleted.error().toStdString();
 
     EXPECT_EQ(registerOf(BillDay), ownDay);
-    EXPECT_EQ(registerOf(ActDay), (QList<QStringList>{{"31/03/2026", "", "CHANGED ACME TRADERS", "", "PEN", "", "250"},
-                                                      {"31/03/2026", "", "DELETED ACME TRADERS", "", "PEN", "", "-500"}}));
+    EXPECT_EQ(registerOf(ActDay), (QList<QStringList>{{"31/03/2026", "", "CHANGED ACME TRADERS", "", "PEN", "", "250.00"},
+                                                      {"31/03/2026", "", "DELETED ACME TRADERS", "", "PEN", "", "-500.00"}}));
     expectRegistersAsTheBooks("GstPurchase", {BillDay, ActDay});
 
     // The bill-wise register tells the same: party, gross and net of each act.
