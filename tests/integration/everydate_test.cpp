@@ -892,9 +892,9 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
                     rows << QStringList{r.cells[0], r.cells[1], r.cells[3], r.cells[10]};
         return rows;
     };
-    EXPECT_EQ(billWise(BillDay), (QList<QStringList>{{"02/06/2025", "ACME TRADERS", "250", "250"}}));
-    EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{"31/03/2026", "CHANGED ACME TRADERS", "250", "250"},
-                                                    {"31/03/2026", "DELETED ACME TRADERS", "-500", "-500"}}));
+    EXPECT_EQ(billWise(BillDay), (QList<QStringList>{{"02/06/2025", "ACME TRADERS", "250.00", "250.00"}}));
+    EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{"31/03/2026", "CHANGED ACME TRADERS", "250.00", "250.00"},
+                                                    {"31/03/2026", "DELETED ACME TRADERS", "-500.00", "-500.00"}}));
 }
 
 // The rows of the bill-wise purchase tax register of a period, at the four rates.
@@ -945,12 +945,12 @@ TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
     // PEN 250: 12.50 at 5 %, 30.00 at 12 %.
     const QList<QStringList> ownDay = billWise(BillDay);
     ASSERT_EQ(ownDay.size(), 2);
-    EXPECT_EQ(ownDay[0], (QStringList{"02/06/2025", "ACME TRADERS", "1", "250", "5", "12.5", "", "", "", "", "262.5"}));
+    EXPECT_EQ(ownDay[0], (QStringList{"02/06/2025", "ACME TRADERS", "1", "250.00", "5", "12.50", "", "", "", "", "262.50"}));
     const QList<QStringList> changeDay = billWise(ActDay);
     ASSERT_EQ(changeDay.size(), 2);
-    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "0", "5", "-12.5", "12", "30", "", "",
-                                         "17.5"}));
-    EXPECT_EQ(changeDay[1], (QStringList{"TOTAL", "", "", "0", "", "-12.5", "", "30", "", "0", "17.5"}));
+    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "0.00", "5", "-12.50", "12", "30.00", "", "",
+                                         "17.50"}));
+    EXPECT_EQ(changeDay[1], (QStringList{"TOTAL", "", "", "0.00", "", "-12.50", "", "30.00", "", "0.00", "17.50"}));
     for (const QDate& day : {BillDay, ActDay}) {
         SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
         const QList<QStringList> rows = billWise(day);

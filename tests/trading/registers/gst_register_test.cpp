@@ -341,15 +341,15 @@ TEST_F(GstRegisterTest, TheBillWiseRegisterPlacesEachSlotByTheFourRates)
     EXPECT_EQ(r->table.headings.mid(13), (QStringList{"TAX4 %", "TAX4 AMT"}));
     const auto& rows = r->table.rows;
     ASSERT_EQ(rows.size(), 9); // blank, three bills, blank, TOTAL, two blanks, END
-    EXPECT_EQ(rows[1].cells, (QStringList{"02/04/2025", "A", "1", "1000", "", "", "12", "120.25", "", "", "1400.5",
-                                          "", "", "28", "280"}));
-    EXPECT_EQ(rows[2].cells, (QStringList{"03/04/2025", "B", "2", "100", "", "", "", "", "18", "18", "118", "", "",
-                                          "28", "0"}));
+    EXPECT_EQ(rows[1].cells, (QStringList{"02/04/2025", "A", "1", "1,000.00", "", "", "12", "120.25", "", "", "1,400.50",
+                                          "", "", "28", "280.00"}));
+    EXPECT_EQ(rows[2].cells, (QStringList{"03/04/2025", "B", "2", "100.00", "", "", "", "", "18", "18.00", "118.00", "", "",
+                                          "28", "0.00"}));
     // A bill of all four rates shows them all.
-    EXPECT_EQ(rows[3].cells, (QStringList{"04/04/2025", "C", "3", "400", "5", "5", "12", "12", "18", "18", "440",
-                                          "", "", "28", "5"}));
-    EXPECT_EQ(rows[5].cells, (QStringList{"TOTAL", "", "", "1500", "", "5", "", "132.25", "", "36", "1958.5", "",
-                                          "", "", "285"}));
+    EXPECT_EQ(rows[3].cells, (QStringList{"04/04/2025", "C", "3", "400.00", "5", "5.00", "12", "12.00", "18", "18.00", "440.00",
+                                          "", "", "28", "5.00"}));
+    EXPECT_EQ(rows[5].cells, (QStringList{"TOTAL", "", "", "1,500.00", "", "5.00", "", "132.25", "", "36.00", "1,958.50", "",
+                                          "", "", "285.00"}));
     EXPECT_EQ(rows[8].cells.first(), "END");
 }
 
