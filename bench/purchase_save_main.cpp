@@ -75,8 +75,10 @@ trading::BillDocument bill(const benchgen::Year& year, int n, qint64 proposed)
         r.SUN_TYPE = s ? QStringLiteral("Substractive") : QStringLiteral("Additive");
         r.SUN_EF = QStringLiteral("Absolute");
     }
-    // The save reads the lines the bill read from its rows, as the screen hands it over.
-    trading::BillDocument b(trading::GstPurchase, std::move(rows),
+    // The save takes the lines read from the rows' texts, as the screen hands them over.
+    trading::BillLines lines =
+        trading::readLines(rows, trading::GstPurchase, trading::textReaders(trading::BillLayout::Gst));
+    trading::BillDocument b(trading::GstPurchase, std::move(rows), std::move(lines),
                             {.payment = money::Paise::wholeRupees(n % 3 == 0 ? 0 : (n % 3 == 1 ? 1000 : 3000))});
     b.proposedNo = proposed;
     b.date = year.end.addDays(-(n % 30));

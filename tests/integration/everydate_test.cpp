@@ -651,7 +651,7 @@ BillDocument vatChange(bool changed, qint64 number, const char* party)
     b.proposedNo = number;
     b.date = BillDay;
     b.party() = Party{party, "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-    b.setItems(vatItems({{"PAINT", changed ? "3" : "2", "500.00", changed ? "1,500.00" : "1,000.00", "5", ""}}));
+    testbills::setItems(b, vatItems({{"PAINT", changed ? "3" : "2", "500.00", changed ? "1,500.00" : "1,000.00", "5", ""}}));
     return b;
 }
 

@@ -227,7 +227,7 @@ public:
         b.proposedNo = 1;
         b.date = QDate(2025, 6, 2);
         b.party() = Party{party, "MAIN ROAD", "", "", "", "", "", "", "", "", ""};
-        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+        testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
         testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
         b.payAccount = "CASH";
         inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
@@ -349,7 +349,7 @@ const Case Cases[] = {
          b.setTaxClass("VAT 5");
          b.bank = "STATE BANK";
          b.narration = "MAY GOODS";
-         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+         testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
          testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
          b.partyBill = "INV-7";
          b.payAccount = "CASH";
@@ -366,7 +366,7 @@ const Case Cases[] = {
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+         testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
          testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
@@ -387,7 +387,7 @@ const Case Cases[] = {
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+         testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
          testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
@@ -611,7 +611,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
-         b.setItems(vatItems({{"PAINT", "3", "125.50", "376.50", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
+         testbills::setItems(b, vatItems({{"PAINT", "3", "125.50", "376.50", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
          testbills::setEntry(b, testbills::VatTexts{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
@@ -788,7 +788,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
          b.narration = "DAMAGED";
-         b.setItems(vatItems(
+         testbills::setItems(b, vatItems(
              {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}}));
          testbills::setEntry(b, testbills::VatTexts{"", "2", "+", "15", 500, 0});
          b.payAccount = "CASH";

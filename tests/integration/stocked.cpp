@@ -204,7 +204,7 @@ void storeDocuments(int year, const QDate& day)
         b.proposedNo = 1;
         b.date = day;
         b.party() = party;
-        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "3", "20.50", "61.50", "5", ""}}));
+        testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "3", "20.50", "61.50", "5", ""}}));
         // Freight added: a new bill opens with the sign "-".
         testbills::setEntry(b, {QStringLiteral("0"), QString(), QStringLiteral("+"), QStringLiteral("64.85")});
         b.payAccount = QStringLiteral("CASH");

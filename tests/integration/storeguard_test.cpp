@@ -169,7 +169,7 @@ const Case Cases[] = {
          b.proposedNo = 1;
          b.date = d;
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-         b.setItems(vatItems({{"PAINT", "1", money(a), money(a), "0", ""}}));
+         testbills::setItems(b, vatItems({{"PAINT", "1", money(a), money(a), "0", ""}}));
          return status(saveTradingBill(tx, Year, b, from));
      },
      {"PUR", "DPUR"}},

@@ -1403,6 +1403,14 @@ const Known takesAtOnce[] = {
      "specified; \" SELF\" names no doctor"},
 };
 
+// Pick boxes whose Esc over their open list is their own, as their screen is specified:
+// the form, the box, the reason.
+const Known escapeTakesShown[] = {
+    {"FRMBILL", "TXTINV",
+     "the lab bill's doctor box: Esc takes the doctor its list shows current and goes on to the tests, as its "
+     "screen is specified; the doctor taken is the one in sight"},
+};
+
 // The screens with a number and a pick box, and the lab bill, which numbers its bills
 // and loads none.
 std::vector<std::string> pickForms()
@@ -1448,7 +1456,8 @@ QStringList emptyPicksInSight(Form* f)
 // On the screen's first new document, each empty pick box in sight is clicked into and
 // Enter pressed once, on a screen opened afresh for each box: the box takes no entry
 // the clerk has not seen. It stays empty (its list shown, or the keys gone on where the
-// box may stay empty), or it shows the entry its list shows current.
+// box may stay empty), or it shows the entry its list shows current. Esc over the list
+// then shown closes the list alone.
 TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
 {
     const QString name = QString::fromStdString(GetParam());
@@ -1498,6 +1507,51 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
             open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(boxName, held);
         else if ((held.isEmpty() || seen) && listed)
             open << QStringLiteral("%1's row in takesAtOnce is stale: its empty Enter took nothing unseen").arg(boxName);
+        // Esc over the list that Enter showed closes the list and nothing else: the screen
+        // stays, nothing is asked, and the keys are back in the box.
+        const bool ownEscape = std::any_of(std::begin(escapeTakesShown), std::end(escapeTakesShown), [&](const Known& k) {
+            return name == QLatin1String(k.form) && boxName == QLatin1String(k.finding);
+        });
+        if (ownEscape || !pick->list()->isVisible() || !forms().isLoaded(name) || !QApplication::focusWidget())
+            continue;
+        p.env.msgs.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        if (!forms().isLoaded(name))
+            open << QStringLiteral("Esc over %1's open list closed the screen").arg(boxName);
+        else if (pick->list()->isVisible())
+            open << QStringLiteral("Esc over %1's open list left it in sight").arg(boxName);
+        else if (QApplication::focusWidget() != box)
+            open << QStringLiteral("after Esc closed %1's list the keys are in %2").arg(boxName, QApplication::focusWidget()
+                                                                                                ? QApplication::focusWidget()->objectName()
+                                                                                                : QStringLiteral("nothing"));
+        if (!p.env.msgs.texts().isEmpty())
+            open << QStringLiteral("Esc over %1's open list said: %2").arg(boxName, p.env.msgs.texts().join(" | "));
+        // Enter on the box still empty shows the list again, and the next Enter takes the
+        // entry shown current (or goes on, the box empty, where it may stay so).
+        if (!forms().isLoaded(name) || QApplication::focusWidget() != box || !box->text().trimmed().isEmpty())
+            continue;
+        pressEnter(box);
+        settle();
+        if (!box->text().trimmed().isEmpty() && !pick->list()->isVisible()) {
+            open << QStringLiteral("Enter after Esc on the empty %1 took \"%2\" with no list in sight")
+                        .arg(boxName, box->text().trimmed());
+            continue;
+        }
+        const QListWidgetItem* again = pick->list()->currentItem();
+        if (!pick->list()->isVisible() || !again || !box->text().trimmed().isEmpty())
+            continue;
+        const QString shown = again->text().trimmed();
+        p.env.msgs.clear();
+        pressEnter(box);
+        settle();
+        if (!forms().isLoaded(name) || !box->isVisible())
+            continue;
+        const QString taken = box->text().trimmed();
+        if (taken.isEmpty() && QApplication::focusWidget() == box && !pick->list()->isVisible())
+            open << QStringLiteral("the second Enter on the empty %1 took nothing of the shown \"%2\"").arg(boxName, shown);
+        else if (!taken.isEmpty() && !taken.contains(shown, Qt::CaseInsensitive) && !shown.contains(taken, Qt::CaseInsensitive))
+            open << QStringLiteral("the second Enter on the empty %1 took \"%2\", not the shown \"%3\"").arg(boxName, taken, shown);
     }
     std::fprintf(stderr, "EMPTY PICKS %s: %d boxes tried\n", form.constData(), int(tried.size()));
     EXPECT_EQ(open, QStringList()) << form.constData() << ":\n" << open.join(QLatin1Char('\n')).toStdString();

@@ -620,6 +620,57 @@ TEST_F(SalaryScreens, TheEsiChallanIsForm6sMonthAndLeavesANonMemberOut)
     EXPECT_EQ(form6, printed.mid(2));
 }
 
+// A month of ESI members none of whom is a PF member (the employees of an older master,
+// kept outside the PF): choosing it says so, the PF grids stay hidden and no PF box or
+// caption shows a figure; its ESI challan prints the two members, FORM 6's figures, and
+// the PF prints say there is nothing. A month with neither still finds no data.
+TEST_F(SalaryScreens, AMonthOfEsiMembersAloneHasItsEsiChallanAndNoPfPrint)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "15000", "2002");
+    addEmployee(m, "TWO", "10000", "1001");
+    env.exec("UPDATE EMPMAST SET pfr = 0");
+    saveMonth("2024", "March", 2);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+
+    auto* pf = open<frmpf>();
+    env.msgs.clear();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"No PF member worked this month: only its ESI CHALLAN has figures"});
+    EXPECT_EQ(pf->PfRows.rowCount(), 0);
+    EXPECT_FALSE(pf->DataGrid1->isVisible());
+    EXPECT_FALSE(pf->DataGrid2->isVisible());
+    QStringList shown;
+    for (const QLineEdit* box : pf->findChildren<QLineEdit*>())
+        if (!box->objectName().isEmpty() && box != pf->txtyr && box != pf->txtstatu && !box->text().isEmpty())
+            shown << box->objectName() + "=" + box->text();
+    for (const QLabel* label : pf->findChildren<QLabel*>())
+        if (label->objectName().size() > 0 && !label->text().isEmpty())
+            shown << label->objectName() + "=" + label->text();
+    EXPECT_EQ(shown, QStringList());
+
+    press(pf->Command3);
+    ASSERT_TRUE(pf->shownReport());
+    ASSERT_EQ(pf->shownReport()->title(), "ESI CHALLAN");
+    const report::Page challan = pf->shownReport()->pages().pages.front();
+    EXPECT_EQ((QStringList{besideCaption(challan, "No of Employees"), besideCaption(challan, "Total Wages"),
+                           besideCaption(challan, "Employees Contribution"),
+                           besideCaption(challan, "Employer's  Contribution"), besideCaption(challan, "Total")}),
+              (QStringList{"2", "41,250.00", "309.38", "1,340.63", "1,650.00"}));
+
+    for (QPushButton* b : {pf->Command1, pf->Command2, pf->Command4}) {
+        SCOPED_TRACE(b->text().toStdString());
+        env.msgs.clear();
+        press(b);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"NO DATA FOUN"});
+        EXPECT_EQ(pf->shownReport()->title(), "ESI CHALLAN") << "no print of its own";
+    }
+
+    env.msgs.clear();
+    yearAndMonth(pf->txtyr, "2024", "April");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"No data found for this month "});
+}
+
 // FORM 6's front page over November and December of three employees: each month's
 // challan is the two shares the saves stored (0.75 % and 3.25 % of the gross, to the
 // paisa), the employers' share is theirs, not a fixed rate of the wages, and the total

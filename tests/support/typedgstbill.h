@@ -3,6 +3,7 @@
 #include "trading/bill/bill_document.h"
 #include "trading/bill/bill_store.h"
 #include "trading/bill/trading_store.h"
+#include "typedlines.h"
 
 #include <QDate>
 #include <QString>
@@ -25,7 +26,7 @@ struct TypedGstBill
 
 inline trading::BillDocument read(const TypedGstBill& t, const trading::TradingKind& kind)
 {
-    trading::BillDocument b(kind, t.bill, {.payment = money::Paise::wholeRupees(t.payment)});
+    trading::BillDocument b = billOf(kind, t.bill, {.payment = money::Paise::wholeRupees(t.payment)});
     b.proposedNo = t.proposedNo;
     b.date = t.date;
     b.time = t.time;

@@ -3,6 +3,7 @@
 #include "trading/bill/bill_document.h"
 #include "trading/bill/bill_store.h"
 #include "trading/vat/vat_bill.h"
+#include "typedlines.h"
 
 // A VAT bill as the VAT screen holds it: a purchase until it is saved as another kind,
 // and the same bill as a bill of another VAT kind (its boxes, rows and charges, its rows
@@ -13,7 +14,7 @@ inline trading::BillDocument vatBill() { return trading::BillDocument(trading::v
 
 inline trading::BillDocument ofKind(trading::BillDocument b, const trading::VatKind& kind)
 {
-    b.setKind(kind.store);
+    setRows(b, b.bill(), kind.store);
     return b;
 }
 

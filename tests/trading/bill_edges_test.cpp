@@ -237,7 +237,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     v.proposedNo = 1;
     v.date = QDate(2025, 5, 6);
     v.party().name = QStringLiteral("ACME TRADERS");
-    v.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+    testbills::setItems(v, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
     v.payAccount = QStringLiteral("CASH");
     {
         db::Tx tx(env.db());
@@ -321,7 +321,7 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
     BillDocument vat(vatPurchase().store);
-    vat.setItems(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}));
+    testbills::setItems(vat, vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}));
     vat.setCharges(readVatCharges(testbills::entryOf({"5%", "2 %", "", "", 0, 20})));
     const BillFigures f = vat.figures();
     EXPECT_DOUBLE_EQ(f.discPercent, 5);
@@ -423,7 +423,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.party().name = QStringLiteral("ACME TRADERS");
-        b.setItems(vatItems({{"PAINT", "1", "100.00", "100.00", "0", ""}}));
+        testbills::setItems(b, vatItems({{"PAINT", "1", "100.00", "100.00", "0", ""}}));
         const auto refused = [&](const BillDocument& v, const QString& message) {
             db::Tx tx(env.db());
             const auto saved = saveTradingBill(tx, Year, testbills::ofKind(v, *kind), {});
@@ -656,7 +656,7 @@ TEST_F(BillEdges, EveryStoreRefusesAFigureThatIsNoNumberNamingItsBoxAndWritesNot
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.party().name = QStringLiteral("ACME TRADERS");
-        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", footer ? "5" : text, ""}}));
+        testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", footer ? "5" : text, ""}}));
         testbills::setEntry(b, testbills::VatTexts{"", "", "+", footer ? text : QString(), 0, 0});
         return b;
     };
@@ -736,7 +736,7 @@ TEST_F(BillEdges, TheStoreRefusesAFooterFigureNoBoxWouldTake)
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.party().name = QStringLiteral("ACME TRADERS");
-        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+        testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
         testbills::setEntry(b, testbills::VatTexts{"", "", "+", QString(), 0, 0});
         BillCharges charges = b.charges();
         charges.payment = money::Paise(c.paise);

@@ -174,17 +174,19 @@ Reading boxReading(const QLineEdit* box)
 
 QString cellText(const EntryGrid* grid, int row, int column) { return grid->text(row, column); }
 
-Reading cellReading(const EntryGrid* grid, int row, int column)
+Reading cellReading(const EntryGrid* grid, int row, int column) { return cellReading(grid, column, grid->text(row, column)); }
+
+Reading cellReading(const EntryGrid* grid, int column, const QString& text)
 {
     const EntryGrid::Column& c = grid->column(column);
     if (c.readAs < 0) {
         Reading r;
         r.refusal = QStringLiteral("%1%2 READS %3 AS A FIGURE, BUT NO NUMBER READER READS IT")
                         .arg(QLatin1String(ProgramFault), grid->objectName(), c.title);
-        r.typed = grid->text(row, column);
+        r.typed = text;
         return r;
     }
-    return read(grid->text(row, column), c.title, Typed(c.readAs));
+    return read(text, c.title, Typed(c.readAs));
 }
 
 std::optional<double> readBox(QLineEdit* box)

@@ -83,6 +83,9 @@ QString cellText(const EntryGrid* grid, int row, int column);
 // the column: what the cell would refuse at Enter is refused here. A column no number
 // reader reads is the program's own fault, and reads as refused.
 Reading cellReading(const EntryGrid* grid, int row, int column);
+// A text for a cell of the grid's column (what an edit would write there, weighed before
+// it is), read as cellReading reads the cell.
+Reading cellReading(const EntryGrid* grid, int column, const QString& text);
 
 // A figure the screen holds already read (a cell its reader took, a text the program
 // wrote), read again by the same rule: its value, or nothing after the refusal naming

@@ -111,6 +111,12 @@ private:
     // A count or charge typed that makes the line's total 0.00 (0.01 days at 0.30) is
     // refused with a message naming the cell: true then.
     bool comesToNothing(int row, const QString& what, const QString& text, double count, money::Paise charge);
+    // The one check of a line's end wherever FROM, TO or NO OF DAYS sets it, `what` naming
+    // the cell and its text: an end past the discharge is refused, one that moves past
+    // today is asked about first (No keeps the cell). An end that stays as TO shows it was
+    // taken before; it is held to the stay all the same, unless the line keeps the time
+    // the IPD bill stored. True when the cell may take its text.
+    bool takesEnd(int row, const QString& what, const QDate& end);
     bool chargeEntered(int row);
     void arriveAtCell();
     void fromPicker();

@@ -88,9 +88,9 @@ void FRMNKOTE::wireGrid()
     o.editorEnter = [this](int, int column) {
         if (column != PARTICULARS)
             return false;
-        // Enter over a name not typed takes nothing: a charge is billed only when typed
-        // or chosen in the list, never the list's first entry unasked.
-        if (Text2->text().trimmed().isEmpty()) {
+        // Enter over a name not typed takes the charge the shown list has current; with
+        // no list in sight it takes nothing, no charge being billed unseen.
+        if (Text2->text().trimmed().isEmpty() && !List1->isVisible()) {
             m_search->hide();
             MF2->closeEditor();
             return true;
@@ -124,21 +124,10 @@ void FRMNKOTE::wireGrid()
         }
         if (comesToNothing(row, QStringLiteral("NO OF DAYS"), text, days, chargeOf(MF2, row)))
             return false;
-        // The days run from FROM: a count that takes the charge past the discharge is
-        // refused as such a TO is, as the save refuses it. The days of a line that keeps
-        // the time the IPD bill stored, taken again, leave that time to be stored.
+        // The days run from FROM, held to the stay and to today as a TO is.
         const bool anew = text.trimmed() != MF2->text(row, NO_OF_DAYS).trimmed();
-        const QString what = QStringLiteral("NO OF DAYS \"%1\"").arg(text.trimmed());
-        const QDate end = editPeriodEnd(numtext::fromBoxText(MF2->text(row, FROM)), days, MF2->text(row, FM));
-        if (anew || !keepsStoredTime(MF2->text(row, TO), m_kept.value(row)))
-            if (const QString late = hospital::endsAfterDischarge(what, end, txt_d_dt->date(), MF2->text(row, FM));
-                !late.isEmpty()) {
-                refuse(late);
-                return false;
-            }
-        // Days typed anew that run past today are asked about; the days shown taken
-        // again were taken before.
-        if (anew && !hospital::takesChargeAhead(what, end, txt_d_dt->date(), MF2->text(row, FM)))
+        if (!takesEnd(row, QStringLiteral("NO OF DAYS \"%1\"").arg(text.trimmed()),
+                      editPeriodEnd(numtext::fromBoxText(MF2->text(row, FROM)), days, MF2->text(row, FM))))
             return false;
         // A count typed anew moves the line's TO; the days shown taken again do not.
         m_countTypedRow = anew ? row : -1;
@@ -176,10 +165,13 @@ void FRMNKOTE::wireGrid()
             outside = QStringLiteral("BEFORE THE ADMISSION ON ") + numtext::boxText(admitted);
         else if (d.isValid() && discharged.isValid() && d > discharged)
             outside = QStringLiteral("AFTER THE DISCHARGE ON ") + numtext::boxText(discharged);
-        if (outside.isEmpty())
-            return true;
-        refuse(QStringLiteral("FROM \"%1\" IS %2: A CHARGE STARTS WITHIN THE STAY").arg(text, outside));
-        return false;
+        if (!outside.isEmpty()) {
+            refuse(QStringLiteral("FROM \"%1\" IS %2: A CHARGE STARTS WITHIN THE STAY").arg(text, outside));
+            return false;
+        }
+        // A new FROM moves the line's TO by the days it has (fromDate).
+        return takesEnd(row, QStringLiteral("FROM \"%1\"").arg(text),
+                        editPeriodEnd(d, countOf(MF2, row), MF2->text(row, FM)));
     });
     // A period ends on or after its start; typed, it gives the line its days.
     EntryGrid::Column to = date(QStringLiteral("TO"), [this](int row) { return toDate(row); });
@@ -200,14 +192,7 @@ void FRMNKOTE::wireGrid()
                        .arg(numtext::boxText(start)));
             return false;
         }
-        const QString what = QStringLiteral("TO \"%1\"").arg(text);
-        if (const QString late = hospital::endsAfterDischarge(what, end, txt_d_dt->date(), MF2->text(row, FM));
-            !late.isEmpty()) {
-            refuse(late);
-            return false;
-        }
-        return text.trimmed() == MF2->text(row, TO).trimmed()
-               || hospital::takesChargeAhead(what, end, txt_d_dt->date(), MF2->text(row, FM));
+        return takesEnd(row, QStringLiteral("TO \"%1\"").arg(text), end);
     });
     MF2 = new EntryGrid(this,
                         {{.title = QStringLiteral("PARTICULARS"),
@@ -322,6 +307,18 @@ bool FRMNKOTE::comesToNothing(int row, const QString& what, const QString& text,
         return false;
     refuse(QStringLiteral("%1 \"%2\" MAKES A LINE OF 0.00: TYPE A LARGER FIGURE").arg(what, text.trimmed()));
     return true;
+}
+
+bool FRMNKOTE::takesEnd(int row, const QString& what, const QDate& end)
+{
+    const QString mode = MF2->text(row, FM);
+    const bool moves = end != numtext::fromBoxText(MF2->text(row, TO));
+    if (moves || !keepsStoredTime(MF2->text(row, TO), m_kept.value(row)))
+        if (const QString late = endsAfterDischarge(what, end, txt_d_dt->date(), mode); !late.isEmpty()) {
+            refuse(late);
+            return false;
+        }
+    return !moves || takesChargeAhead(what, end, txt_d_dt->date(), mode);
 }
 
 // A line's TOTAL from its own count and charge, and its TO from its FROM and its days

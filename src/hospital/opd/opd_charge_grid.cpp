@@ -226,9 +226,9 @@ void OpdChargeGrid::stayOnRefusedLine(int row)
 void OpdChargeGrid::takeCharge()
 {
     const int row = m_grid->currentRow();
-    if (m_grid->editor()->text().isEmpty()) {
-        // Nothing typed: the list only showed what there is. No charge is taken unasked;
-        // the cursor stays on the empty line.
+    if (m_grid->editor()->text().isEmpty() && !m_list->isVisible()) {
+        // Nothing typed and no list in sight: no charge is taken unseen; the cursor stays
+        // on the empty line. Over the shown list the charge it shows current is taken.
         leaveSearch();
         m_grid->moveTo(row, DESCRIPTION);
         return;

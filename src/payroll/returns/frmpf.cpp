@@ -79,7 +79,7 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     // Each print's window is titled for its button.
     for (QPushButton* b : {Command2, Command3, Command4})
         connect(b, &QPushButton::clicked, this, [this, b] {
-            printChallan(b == Command2 ? QStringLiteral("PFCHALLAN") : b == Command3 ? QStringLiteral("ESIRPT")
+            printChallan(b == Command2 ? QStringLiteral("PFCHALLAN") : b == Command3 ? EsiChallanLayout
                                                                                       : QStringLiteral("rpt12"),
                          b->text());
         });

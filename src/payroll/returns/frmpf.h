@@ -16,7 +16,8 @@ class QPushButton;
 
 // "PF_Details": a month's PF statement. Choosing a month works it out (statement rows,
 // totals row, challan boxes and captions, the challan record); PRINT prints the
-// month's statement, the three challan buttons the challan record.
+// month's statement, the three challan buttons the challan record. A month of ESI
+// members with no PF member who worked has its ESI challan alone.
 class frmpf : public Form
 {
     Q_OBJECT
@@ -54,6 +55,12 @@ private:
     // Prints the challan or form of that layout in a preview of that title.
     void printChallan(const QString& layout, const QString& title);
 
+    // The ESI challan's layout, which a month of ESI members alone still prints.
+    static inline const QString EsiChallanLayout = QStringLiteral("ESIRPT");
+
     payroll::PfCompany m_company;
+    // Whether the month chosen last lists a PF member; before any month the challans
+    // print blank.
+    bool m_pfMembers = true;
     std::optional<report::Designer> m_report;
 };

@@ -51,10 +51,6 @@ void frmpf::calculate()
                          MessageBox::Exclamation);
         return;
     }
-    if (rows->isEmpty()) {
-        MessageBox::show(QStringLiteral("No data found for this month "));
-        return;
-    }
     // The ESI challan is the month of the ESI return: its insured employees, not the PF
     // members the statement lists.
     const Result<payroll::EsiChallan> esi = payroll::esiChallan(db::data(), year, month);
@@ -63,17 +59,28 @@ void frmpf::calculate()
                          MessageBox::Exclamation);
         return;
     }
+    if (rows->isEmpty() && esi->persons == 0) {
+        MessageBox::show(QStringLiteral("No data found for this month "));
+        return;
+    }
     payroll::PfStatement s = payroll::pfStatement(
         *rows, {m_company, *rates, year, month, txtstatu->text(), words::numberWords(db::data()), *esi});
     PfRows = s.rows;
     PfTotals = s.totals;
     PfChallan = s.challan;
+    m_pfMembers = !rows->isEmpty();
+    // A month of ESI members alone has its ESI challan and nothing of PF: no charge of
+    // it is worked out, so no box or caption shows one.
     for (const auto& [name, text] : s.boxes)
         if (auto* box = findChild<QLineEdit*>(name))
-            box->setText(text);
+            box->setText(m_pfMembers ? text : QString());
     for (const auto& [name, text] : s.captions)
         if (auto* label = findChild<QLabel*>(name))
-            label->setText(text);
+            label->setText(m_pfMembers ? text : QString());
+    if (!m_pfMembers) {
+        MessageBox::show(QStringLiteral("No PF member worked this month: only its ESI CHALLAN has figures"));
+        return;
+    }
     DataGrid1->setEnabled(true);
     DataGrid1->show();
     DataGrid1->bind(&PfRows);
@@ -123,5 +130,11 @@ void frmpf::printStatement()
 
 void frmpf::printChallan(const QString& layout, const QString& title)
 {
+    // The PF challan and FORM 12-A of a month without a PF member have nothing to print,
+    // as the statement has not.
+    if (!m_pfMembers && layout != EsiChallanLayout) {
+        MessageBox::show(QStringLiteral("NO DATA FOUN"));
+        return;
+    }
     payform::show(m_report, payroll::recordPrint(layout, PfChallan, title), this);
 }

@@ -11,34 +11,16 @@ const TradingKind NoKind{};
 
 } // namespace
 
-BillDocument::BillDocument(const TradingKind& kind, TradingBill rows, BillCharges charges)
-    : m_kind(&kind), m_charges(std::move(charges))
+BillDocument::BillDocument(const TradingKind& kind) : m_kind(&kind) {}
+
+BillDocument::BillDocument(const TradingKind& kind, TradingBill rows, BillLines lines, BillCharges charges)
+    : m_kind(&kind), m_bill(std::move(rows)), m_lines(std::move(lines)), m_charges(std::move(charges))
 {
-    setRows(std::move(rows));
+    m_bill.items.resize(ItemRows);
+    m_bill.sundries.resize(SundryRows);
 }
 
 const TradingKind& BillDocument::kind() const { return m_kind ? *m_kind : NoKind; }
-
-void BillDocument::setKind(const TradingKind& kind)
-{
-    m_kind = &kind;
-    m_lines = readLines(m_bill, kind);
-}
-
-void BillDocument::setRows(TradingBill rows)
-{
-    m_bill = std::move(rows);
-    m_bill.items.resize(ItemRows);
-    m_bill.sundries.resize(SundryRows);
-    m_lines = readLines(m_bill, kind());
-}
-
-void BillDocument::setItems(std::vector<ItemRow> rows)
-{
-    rows.resize(ItemRows);
-    m_bill.items = std::move(rows);
-    m_lines = readLines(m_bill, kind());
-}
 
 QString partyBillDateRefusal(const QString& text)
 {

@@ -11,12 +11,13 @@
 #include <vector>
 
 // A trading bill as its screen hands it to the save and a load gives it back, of every
-// kind: what its boxes hold, its rows as typed, the lines read from them once, and the
-// footer's charges as numbers. A GST and a VAT bill differ only by their kind, whose
-// layout says how the rows are read and stored; the figures are one function of the
-// lines and the charges (billFigures). The rows are read into lines whenever they are
-// set, and only then, so a bill's numbers are always its texts'. The texts give the
-// stored rows their descriptions and the print its cells; no label text stands here.
+// kind: what its boxes hold, its rows' texts, its lines as numbers, and the footer's
+// charges as numbers. A GST and a VAT bill differ only by their kind, whose layout says
+// how the lines are stored; the figures are one function of the lines and the charges
+// (billFigures). The lines come as they are handed: a screen reads its grids into them
+// once by its cells' own readers (readLines), a load builds them from the stored
+// numbers, and nothing here reads a text as a figure. The texts give the stored rows
+// their descriptions, units and codes and the print its cells; no label text stands here.
 namespace trading {
 
 // The refusal of a party bill date that is no day of the calendar (31/02/2027, a date
@@ -29,9 +30,13 @@ class BillDocument
 public:
     // A bill of no kind and no rows: nothing to save.
     BillDocument() = default;
-    // The kind is one of the program's constants and outlives the bill. The rows are
-    // kept as the kind's rows (ItemRows and SundryRows of them) and read by its rule.
-    explicit BillDocument(const TradingKind& kind, TradingBill rows = {}, BillCharges charges = {});
+    // A bill of the kind with no rows and no lines. The kind is one of the program's
+    // constants and outlives the bill.
+    explicit BillDocument(const TradingKind& kind);
+    // The rows are kept as the kind's rows (ItemRows and SundryRows of them); `lines`
+    // are their figures, one BillLine for each row of the kind's rule and one BillSundry
+    // for each named sundry, each naming its row.
+    BillDocument(const TradingKind& kind, TradingBill rows, BillLines lines, BillCharges charges = {});
 
     qint64 proposedNo = 0; // the number box
     QDate date;            // invalid when the date box does not read as a date
@@ -47,8 +52,6 @@ public:
 
     bool hasKind() const { return m_kind != nullptr; }
     const TradingKind& kind() const;
-    // The same bill as a bill of another kind: its rows read again by that kind's rule.
-    void setKind(const TradingKind& kind);
 
     // The party and the tax class change no line: they are set as they stand.
     Party& party() { return m_bill.party; }
@@ -59,8 +62,6 @@ public:
     // Party, tax class, item and sundry rows, as typed.
     const TradingBill& bill() const { return m_bill; }
     const std::vector<ItemRow>& items() const { return m_bill.items; }
-    void setItems(std::vector<ItemRow> rows);
-    void setRows(TradingBill rows);
     // The rows of the kind's rule and the named sundries, as numbers.
     const BillLines& lines() const { return m_lines; }
 

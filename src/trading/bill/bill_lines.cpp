@@ -50,17 +50,17 @@ Result<Held> heldOf(const WorkLine& w, const QString& where = {})
     return h;
 }
 
-// The grid's cells read through the cell reader, every digit and the sign kept as the
-// layouts store them; the first cell refused is kept with its line, and counts 0.
+// A line's cells read by their columns' reader; the first cell refused is kept with its
+// line, and counts 0.
 class CellReading
 {
 public:
-    explicit CellReading(CellRefusal* refusal) : m_refusal(refusal) {}
+    CellReading(const ColumnReader& read, CellRefusal* refusal) : m_read(read), m_refusal(refusal) {}
 
-    // `where` names the line ("LINE 4") and `column` the cell as the grid heads it.
-    double figure(const QString& text, const QString& where, const char* column, int row, bool percent = false)
+    // `where` names the line ("LINE 4"), `row` its item line (0 for a sundry).
+    double figure(int column, const QString& text, const QString& where, int row)
     {
-        const cellreader::Reading r = cellreader::readFigure(text, QLatin1String(column), percent);
+        const cellreader::Reading r = m_read(column, text);
         // A number past what a bill may hold passes as it stands: the limit checks refuse
         // it in their own words.
         if (const std::optional<double> n = numtext::number(text); !r.ok() && n && !money::fits(*n))
@@ -69,31 +69,9 @@ public:
             *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
         return r.value;
     }
-    // A line's quantity, read as the QTY. cell reads it: never 0 (an empty cell is no
-    // quantity and counts 0), a sign or a third decimal refused.
-    double quantity(const QString& text, const QString& where, int row)
-    {
-        const cellreader::Reading r = cellreader::read(text, QStringLiteral("QTY."), cellreader::Typed::Quantity);
-        if (const std::optional<double> n = numtext::number(text); !r.ok() && n && !money::fits(*n))
-            return *n;
-        if (!r.ok() && m_refusal && !m_refusal->refused())
-            *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
-        return r.value;
-    }
-    // A rate or an amount, read as its grid cell reads it: no sign, to the paisa. A store
-    // is reached not only by a screen, so a figure the cell would refuse is refused here
-    // by the same reader, never taken as 0.
-    double unsignedMoney(const QString& text, const QString& where, const char* column, int row)
-    {
-        const cellreader::Reading r = cellreader::read(text, QLatin1String(column), cellreader::Typed::Unsigned);
-        if (const std::optional<double> n = numtext::number(text); !r.ok() && n && !money::fits(*n))
-            return *n;
-        if (!r.ok() && m_refusal && !m_refusal->refused())
-            *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
-        return r.value;
-    }
 
 private:
+    const ColumnReader& m_read;
     CellRefusal* m_refusal;
 };
 
@@ -121,12 +99,12 @@ Result<BillLine> lineOf(int row, const ItemRow& r, CellReading& read)
     const QString where = lineName(row);
     BillLine l;
     l.row = row;
-    l.qty = read.quantity(r.cell[Qty], where, row);
-    l.rate = money::Paise::fromRupees(read.unsignedMoney(r.cell[Rate], where, "RATE", row));
-    l.amount = money::Paise::fromRupees(read.unsignedMoney(r.cell[Amount], where, "AMOUNT", row));
-    l.igstRate = read.figure(r.cell[Igst], where, "IGST", row, true);
-    l.cgstRate = read.figure(r.cell[Cgst], where, "CGST", row, true);
-    l.sgstRate = read.figure(r.cell[Sgst], where, "SGST", row, true);
+    l.qty = read.figure(Qty, r.cell[Qty], where, row);
+    l.rate = money::Paise::fromRupees(read.figure(Rate, r.cell[Rate], where, row));
+    l.amount = money::Paise::fromRupees(read.figure(Amount, r.cell[Amount], where, row));
+    l.igstRate = read.figure(Igst, r.cell[Igst], where, row);
+    l.cgstRate = read.figure(Cgst, r.cell[Cgst], where, row);
+    l.sgstRate = read.figure(Sgst, r.cell[Sgst], where, row);
     l.beforeDiscount = h->before;
     l.afterDiscount = money::Paise::fromRupees(h->after);
     l.discountPercent = h->discountPercent;
@@ -186,6 +164,38 @@ double secondUnitPrice(const WorkLine& line, double factor, double firstPrice)
     return firstPrice * factor;
 }
 
+namespace {
+
+// A line's second-unit figures as its quantity, prices and factor give them: the
+// quantity as the grid shows it, the price per second unit before discount (a price
+// typed per second unit that gives the line's price stays as typed, `typed`) and after
+// it, to the paisa.
+struct DueSecondUnit
+{
+    QString qty;
+    QString rate;
+    double rateValue = 0;
+    money::Paise after;
+};
+
+Result<DueSecondUnit> dueSecondUnit(const WorkLine& units, double qty, double factor, double before, double after,
+                                    const QString& typedText, double typed)
+{
+    DueSecondUnit due;
+    due.qty = secondUnitQuantity(units, qty, factor);
+    const double derived = secondUnitPrice(units, factor, before);
+    const Result<double> derivedShown = held(fourPlaces(derived), QStringLiteral("PRICE PER SECOND UNIT"));
+    if (!derivedShown)
+        return derivedShown.status();
+    const bool kept = typedText.trimmed().size() > 0 && samePaisa(firstUnitPrice(units, factor, typed), before);
+    due.rate = !kept && typed != *derivedShown ? fourPlaces(derived) : typedText;
+    due.rateValue = !kept && typed != *derivedShown ? *derivedShown : typed;
+    due.after = money::Paise::fromRupees(secondUnitPrice(units, factor, after));
+    return due;
+}
+
+} // namespace
+
 Status secondUnitFollows(WorkLine& w, double qty)
 {
     const Result<Held> h = heldOf(w);
@@ -198,45 +208,54 @@ Status secondUnitFollows(WorkLine& w, double qty)
         w.RAFD_2ND_UN = sameUnit && !w.AFD_RATE.isEmpty() ? grouped(money::round(h->after)) : QString();
         return Status::success();
     }
-    const double factor = h->conversion;
-    w.QTY_2ND = secondUnitQuantity(w, qty, factor);
-    const double before = h->before;
-    // A price the clerk typed per second unit stays while it gives the line's price.
-    const double typed = h->rate2nd;
-    const double derived = secondUnitPrice(w, factor, before);
-    const Result<double> derivedShown = held(fourPlaces(derived), QStringLiteral("PRICE PER SECOND UNIT"));
-    if (!derivedShown)
-        return derivedShown.status();
-    if (!(w.RATE_2ND_UN.trimmed().size() > 0 && samePaisa(firstUnitPrice(w, factor, typed), before))
-        && typed != *derivedShown)
-        w.RATE_2ND_UN = fourPlaces(derived);
-    w.RAFD_2ND_UN = grouped(money::round(secondUnitPrice(w, factor, h->after)));
+    const Result<DueSecondUnit> due = dueSecondUnit(w, qty, h->conversion, h->before, h->after, w.RATE_2ND_UN, h->rate2nd);
+    if (!due)
+        return due.status();
+    w.QTY_2ND = due->qty;
+    w.RATE_2ND_UN = due->rate;
+    w.RAFD_2ND_UN = grouped(due->after.rupees());
     return Status::success();
 }
 
-QString secondUnitRefusal(int row, double qty, const WorkLine& line)
+QString secondUnitRefusal(const BillLine& line, const WorkLine& units)
 {
-    WorkLine due = line;
-    if (const Status worked = secondUnitFollows(due, qty); !worked)
-        return worked.error();
-    const Result<Held> stood = heldOf(line, lineName(row));
-    const Result<Held> worked = heldOf(due, lineName(row));
-    if (!stood || !worked)
-        return stood ? worked.error() : stood.error();
-    const bool qtyDiffers = money::paise(stood->qty2nd) != money::paise(worked->qty2nd);
-    const bool afterDiffers = money::paise(stood->after2nd) != money::paise(worked->after2nd);
-    if (!qtyDiffers && stood->rate2nd == worked->rate2nd && !afterDiffers)
+    // What the line's own figures give, the units and the way the factor counts as the
+    // item names them. A line in one unit keeps no second quantity or price; where both
+    // units are the same its price after discount is the line's own.
+    double qty = 0, rate = 0;
+    money::Paise after;
+    if (hasSecondUnit(units)) {
+        // Every price the line holds is its own figure, so a typed price per second unit
+        // is one it holds (0 when none was typed).
+        const Result<DueSecondUnit> due =
+            dueSecondUnit(units, line.qty, line.conversion, line.beforeDiscount, line.afterDiscount.rupees(),
+                          fourPlaces(line.rate2nd), line.rate2nd);
+        if (!due)
+            return due.error();
+        const Result<double> dueQty = held(due->qty, lineName(line.row) + QStringLiteral(" QTY. IN THE SECOND UNIT"));
+        if (!dueQty)
+            return dueQty.error();
+        qty = *dueQty;
+        rate = due->rateValue;
+        after = due->after;
+    } else if (!units.UNIT_2ND.trimmed().isEmpty()) {
+        after = line.afterDiscount;
+    }
+    const bool qtyDiffers = money::paise(line.qty2nd) != money::paise(qty);
+    const bool afterDiffers = line.afterDiscount2nd != after;
+    if (!qtyDiffers && line.rate2nd == rate && !afterDiffers)
         return {};
-    const QString unit = hasSecondUnit(line) ? line.UNIT_2ND.trimmed() : line.IST_UNIT.trimmed();
+    const QString unit = hasSecondUnit(units) ? units.UNIT_2ND.trimmed() : units.IST_UNIT.trimmed();
     if (qtyDiffers)
         return QStringLiteral("LINE %1: ITS QTY. IN %2 IS %3, NOT %4")
-            .arg(row)
-            .arg(unit, numtext::plainNumber(worked->qty2nd), numtext::plainNumber(stood->qty2nd));
-    const bool before = stood->rate2nd != worked->rate2nd;
+            .arg(line.row)
+            .arg(unit, numtext::plainNumber(qty), numtext::plainNumber(line.qty2nd));
+    const bool before = line.rate2nd != rate;
     return QStringLiteral("LINE %1: ITS PRICE PER %2 %3 IS %4, NOT %5")
-        .arg(row)
+        .arg(line.row)
         .arg(unit, before ? QStringLiteral("BEFORE DISCOUNT") : QStringLiteral("AFTER DISCOUNT"),
-             before ? due.RATE_2ND_UN : grouped(worked->after2nd), before ? line.RATE_2ND_UN : grouped(stood->after2nd));
+             before ? fourPlaces(rate) : grouped(after.rupees()),
+             before ? fourPlaces(line.rate2nd) : grouped(line.afterDiscount2nd.rupees()));
 }
 
 money::Paise lineAmount(double qty, money::Paise rate) { return money::Paise::fromRupees(qty * rate.rupees()); }
@@ -251,7 +270,8 @@ Status amountFollows(ItemRow& r)
     if (r.cell[Qty].trimmed().isEmpty() && r.cell[Rate].trimmed().isEmpty())
         return Status::success();
     // The cells were read at Enter; a working figure that reads none is refused.
-    CellReading read(nullptr);
+    const ColumnReader cells = textReaders(BillLayout::Gst).items;
+    CellReading read(cells, nullptr);
     const Result<BillLine> line = lineOf(0, r, read);
     if (!line)
         return line.status();
@@ -268,9 +288,63 @@ Status amountFollows(ItemRow& r)
     return secondUnitFollows(w, l.qty);
 }
 
-std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal)
+cellreader::Typed itemColumnReads(int column)
 {
-    CellReading read(refusal);
+    switch (column) {
+    case Qty:
+        return cellreader::Typed::Quantity;
+    case Igst:
+    case Cgst:
+    case Sgst:
+        return cellreader::Typed::Percent;
+    default:
+        return cellreader::Typed::Unsigned;
+    }
+}
+
+cellreader::Typed sundryColumnReads(int column)
+{
+    return column == SundryAt ? cellreader::Typed::Percent : cellreader::Typed::Unsigned;
+}
+
+GridReaders textReaders(BillLayout layout)
+{
+    const auto itemTitle = [layout](int column) -> QString {
+        switch (column) {
+        case Qty:
+            return QStringLiteral("QTY.");
+        case Rate:
+            return QStringLiteral("RATE");
+        case Amount:
+            return QStringLiteral("AMOUNT");
+        case Igst:
+            return layout == BillLayout::Vat ? QStringLiteral("TAX") : QStringLiteral("IGST");
+        case Cgst:
+            return QStringLiteral("CGST");
+        case Sgst:
+            return QStringLiteral("SGST");
+        default:
+            return QString();
+        }
+    };
+    GridReaders out;
+    out.items = [itemTitle](int column, const QString& text) {
+        if (itemColumnReads(column) == cellreader::Typed::Percent)
+            return cellreader::readFigure(text, itemTitle(column), true);
+        return cellreader::read(text, itemTitle(column), itemColumnReads(column));
+    };
+    if (layout == BillLayout::Gst)
+        out.sundries = [](int column, const QString& text) {
+            return column == SundryAt ? cellreader::readFigure(text, QStringLiteral("@"), true)
+                                      : cellreader::readFigure(text, QStringLiteral("AMOUNT"));
+        };
+    return out;
+}
+
+std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal,
+                                const ColumnReader& cells)
+{
+    CellReading read(cells, refusal);
     std::vector<BillLine> out;
     for (int row : lineRows(rule, rows)) {
         const Result<BillLine> l = lineOf(row, rows[size_t(row - 1)], read);
@@ -287,9 +361,9 @@ std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule,
     return out;
 }
 
-std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows, CellRefusal* refusal)
+std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows, CellRefusal* refusal, const ColumnReader& cells)
 {
-    CellReading read(refusal);
+    CellReading read(cells, refusal);
     std::vector<BillSundry> out;
     for (size_t i = 0; i < rows.size(); ++i) {
         const SundryRow& r = rows[i];
@@ -298,49 +372,44 @@ std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows, CellRef
         BillSundry s;
         s.row = int(i) + 1;
         const QString where = QStringLiteral("BILL SUNDRY %1").arg(s.row);
-        s.at = read.figure(r.cell[SundryAt], where, "@", 0, true);
+        s.at = read.figure(SundryAt, r.cell[SundryAt], where, 0);
         const QString& amount = r.cell[SundryAmount];
-        s.amount = money::Paise::fromRupees(money::round(read.figure(amount, where, "AMOUNT", 0)));
-        s.typedNumber = numtext::number(amount).has_value();
+        s.amount = money::Paise::fromRupees(money::round(read.figure(SundryAmount, amount, where, 0)));
+        s.typedNumber = !amount.trimmed().isEmpty() && cells(SundryAmount, amount).ok();
         s.additive = r.SUN_TYPE == QLatin1String("Additive");
         out.push_back(s);
     }
     return out;
 }
 
-BillLines readLines(const TradingBill& bill, LineRule rule)
+std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal,
+                                   const ColumnReader& cells)
 {
-    BillLines out;
-    out.items = readItems(bill.items, rule, &out.refusal);
-    out.sundries = readSundries(bill.sundries, &out.refusal);
-    return out;
-}
-
-std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal)
-{
-    CellReading read(refusal);
+    CellReading read(cells, refusal);
     std::vector<BillLine> out;
     for (int r : lineRows(rule, rows)) {
         const ItemRow& row = rows[size_t(r - 1)];
         const QString where = lineName(r);
         BillLine l;
         l.row = r;
-        l.qty = read.quantity(row.cell[Qty], where, r);
-        l.rate = money::Paise::fromRupees(read.unsignedMoney(row.cell[Rate], where, "RATE", r));
-        l.amount = money::Paise::fromRupees(read.unsignedMoney(row.cell[Amount], where, "AMOUNT", r));
-        // The rate cell as the grid takes it: a plain number, a "%" after it allowed.
-        l.igstRate = read.figure(row.cell[Igst], where, "TAX", r, true);
+        l.qty = read.figure(Qty, row.cell[Qty], where, r);
+        l.rate = money::Paise::fromRupees(read.figure(Rate, row.cell[Rate], where, r));
+        l.amount = money::Paise::fromRupees(read.figure(Amount, row.cell[Amount], where, r));
+        l.igstRate = read.figure(Igst, row.cell[Igst], where, r);
         out.push_back(l);
     }
     return out;
 }
 
-BillLines readLines(const TradingBill& bill, const TradingKind& kind)
+BillLines readLines(const TradingBill& bill, const TradingKind& kind, const GridReaders& read)
 {
-    if (kind.layout != BillLayout::Vat)
-        return readLines(bill, kind.lineRule);
     BillLines out;
-    out.items = readVatLines(bill.items, kind.lineRule, &out.refusal);
+    if (kind.layout == BillLayout::Vat) {
+        out.items = readVatLines(bill.items, kind.lineRule, &out.refusal, read.items);
+        return out;
+    }
+    out.items = readItems(bill.items, kind.lineRule, &out.refusal, read.items);
+    out.sundries = readSundries(bill.sundries, &out.refusal, read.sundries);
     return out;
 }
 

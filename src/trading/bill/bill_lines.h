@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/grid/cellread.h"
 #include "core/paise.h"
 #include "core/result.h"
 #include "trading/bill/line_rule.h"
@@ -8,15 +9,17 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <vector>
 
-// A trading bill's lines and sundries as numbers, read once from the screen's cell
-// texts by the cell reader: money in paise, quantities, typed prices, percents and
-// factors as the numbers typed. A cell that is no number ("12x") is refused in words
-// that name its line, its column and its text, never read by the digits it begins with.
-// The totals, the footer and the save work from these; the texts stay in the bill for
-// the rows' descriptions and the print.
+// A trading bill's lines and sundries as numbers, read once from the screen's cells by
+// their columns' own readers (a load builds them from the stored numbers): money in
+// paise, quantities, typed prices, percents and factors as the numbers typed. A cell
+// that is no number ("12x") is refused in words that name its line, its column and its
+// text, never read by the digits it begins with. The totals, the footer and the save
+// work from these, handed on as they are; the texts stay in the bill for the rows'
+// descriptions and the print.
 namespace trading {
 
 struct BillLine
@@ -127,25 +130,52 @@ double secondUnitPrice(const WorkLine& line, double factor, double firstPrice);
 // discount is the line's own. Every edit of a line's quantity or price runs this. A
 // figure of the working line that reads none is refused, the program's own fault.
 [[nodiscard]] Status secondUnitFollows(WorkLine& line, double qty);
-// The refusal of a line (`row`, from 1) whose stored second-unit figures are not what
-// secondUnitFollows gives at `qty`, or empty.
-QString secondUnitRefusal(int row, double qty, const WorkLine& line);
+// The refusal of a line whose second-unit figures are not what secondUnitFollows gives
+// from its quantity, prices and factor, or empty; `units` names the line's units and the
+// way its factor counts (the working line's unit texts), and no figure is read from it.
+QString secondUnitRefusal(const BillLine& line, const WorkLine& units);
 
-// The numbers of the bill's lines (the rows of `rule`) and named sundries; `refusal`,
-// when given, receives the first cell that is no number.
-std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal = nullptr);
-std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows, CellRefusal* refusal = nullptr);
-BillLines readLines(const TradingBill& bill, LineRule rule);
+// How a bill's grids read a figure cell: `column` is an ItemColumn or a SundryColumn,
+// `text` what the cell holds (or, for an edit weighed before it is written, would
+// hold). The reading is the column's own reader's: its figure, or its refusal naming the
+// column as the grid heads it.
+using ColumnReader = std::function<cellreader::Reading(int column, const QString& text)>;
+struct GridReaders
+{
+    ColumnReader items;
+    ColumnReader sundries; // none on a layout that keeps no sundries
+};
+
+// What each figure column of the bill's grids holds: the quantity (never 0), the rate
+// and the amounts (no sign, to the paisa), the tax rates and a sundry's "@" (percents).
+// The GST and VAT grids declare their columns by these.
+cellreader::Typed itemColumnReads(int column);
+cellreader::Typed sundryColumnReads(int column);
+// The rows' texts read as the layouts keep them, for a bill no grid holds (the sundries a
+// stored bill keeps as texts, a bill a program or a bench builds): the quantity, rate
+// and amount as their grid columns read them, the tax rates and the sundries' cells
+// with their sign and every digit, a "%" after a percent allowed.
+GridReaders textReaders(BillLayout layout);
+
+// The numbers of the bill's lines (the rows of `rule`) and named sundries, each cell
+// read once by `read`; `refusal`, when given, receives the first cell refused.
+std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal = nullptr,
+                                const ColumnReader& read = textReaders(BillLayout::Gst).items);
+std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows, CellRefusal* refusal = nullptr,
+                                     const ColumnReader& read = textReaders(BillLayout::Gst).sundries);
 
 // The rows of `rule` read by the VAT layout's rule: a line's quantity, rate and amount
-// as their cells read them (a figure a cell would refuse is refused); its VAT rate (igstRate) is the
-// rate cell as typed ("5%" is 5): the slab it joins (vatSlabs) and, when not below 0,
-// the TAX it is stored with.
+// as their cells read them (a figure a cell would refuse is refused); its VAT rate
+// (igstRate) is the rate cell as read ("5%" is 5): the slab it joins (vatSlabs) and the
+// TAX it is stored with.
 std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule rule = LineRule::PricedOrTaxed,
-                                   CellRefusal* refusal = nullptr);
+                                   CellRefusal* refusal = nullptr,
+                                   const ColumnReader& read = textReaders(BillLayout::Vat).items);
 
-// The bill's lines by its kind: its rule's rows read by its layout's rule, and the
-// named sundries where the layout keeps them.
-BillLines readLines(const TradingBill& bill, const TradingKind& kind);
+// The bill's lines by its kind, each cell read once by its grid's reader: its rule's
+// rows read by its layout's rule, and the named sundries where the layout keeps them.
+// This is how a screen hands its grids to the bill value; the store takes the lines as
+// they are handed.
+BillLines readLines(const TradingBill& bill, const TradingKind& kind, const GridReaders& read);
 
 } // namespace trading

@@ -57,11 +57,21 @@ QString billRefusal(const BillFigures& f)
 
 QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount)
 {
+    // A store is handed the figures, not the cells: a rate or an amount below 0 is
+    // refused here as the cell's reader refuses it.
+    const QString line = QStringLiteral("LINE %1: ").arg(row);
+    if (rate.isNegative())
+        return line + money::belowZeroRefusal(QStringLiteral("RATE"), money::plainText(rate));
+    if (amount.isNegative())
+        return line + money::belowZeroRefusal(QStringLiteral("AMOUNT"), money::plainText(amount));
     if (!amount.isZero() && !(qty > 0))
         return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
     // A line the bill counts holds a quantity: an empty QTY is no quantity of 0.
     if (!(qty > 0))
         return QStringLiteral("LINE %1 HAS NO QUANTITY").arg(row);
+    // Nor does its stock take a quantity no line may hold.
+    if (!money::fits(qty))
+        return line + cellreader::notAQuantity(QStringLiteral("QTY."), numtext::plainNumber(qty));
     if (!rate.isPositive() || lineAmount(qty, rate) == amount)
         return QString();
     return QStringLiteral("LINE %1: THE AMOUNT %2 IS NOT %3 x %4 = %5")

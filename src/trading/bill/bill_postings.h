@@ -56,10 +56,12 @@ inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE TH
 // posted a row of nothing), a payment above the net (the ledger would owe the party
 // what no document says), dues with no party to carry them.
 QString billRefusal(const BillFigures& f);
-// The message refusing a bill line that has an amount but no quantity (its stock would
-// not move), or a quantity and a rate and an amount that is not the quantity at the rate
+// The message refusing a bill line whose rate or amount is below 0, that has an amount
+// but no quantity (its stock would not move), no quantity at all or one past the largest
+// amount, or a quantity and a rate and an amount that is not the quantity at the rate
 // (lineAmount: a rate with no amount would take stock nobody paid for), empty for any
-// other. A line of an amount with no rate keeps its amount.
+// other. A line of an amount with no rate keeps its amount. The store judges every line
+// it is handed by this, whoever read its cells.
 QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount);
 // The message refusing a quantity and rate whose line (`row`, from 1) would come to
 // more than a bill may hold, empty when it fits; checked where either is typed.

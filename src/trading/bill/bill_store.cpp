@@ -269,6 +269,10 @@ Result<SavedBill> write(db::Tx& tx, int yearCode, const BillDocument& typed, bil
     return SavedBill{*number, rows.figures, int(rows.lines.size()), rows.sundryCount};
 }
 
+// A stored figure as the number the column holds; an empty column holds 0.
+double storedNumber(const QSqlRecord& r, const char* column) { return r.value(QLatin1String(column)).toDouble(); }
+money::Paise storedMoney(const QSqlRecord& r, const char* column) { return money::Paise::fromRupees(storedNumber(r, column)); }
+
 // A stored text as the box that shows it takes it.
 QString columnText(const QSqlRecord& r, const char* column) { return billload::storedText(r.value(QLatin1String(column))); }
 // A stored text the save wrote as one blank for an empty box.
@@ -280,10 +284,10 @@ QString unblanked(const QSqlRecord& r, const char* column)
 
 namespace gst {
 
-// A stored amount as the grid shows it: Indian grouping, two decimals.
-QString amountText(const QSqlRecord& r, const char* column)
+// An amount as the grid shows it: Indian grouping, two decimals.
+QString amountText(money::Paise amount)
 {
-    const double v = r.value(QLatin1String(column)).toDouble();
+    const double v = amount.rupees();
     return numtext::indComma(v).value_or(numtext::plainNumber(v));
 }
 
@@ -309,14 +313,39 @@ bool header(const QSqlRecord& r, const TradingKind& kind, TradingBill& rows, Bil
     return columnText(r, "BL_REM") == QLatin1String("CANCEL");
 }
 
-ItemRow itemRow(const QSqlRecord& r, int sl)
+// A stored line's figures, as the save was handed them.
+BillLine storedLine(const QSqlRecord& r, int row)
+{
+    BillLine l;
+    l.row = row;
+    l.qty = storedNumber(r, "QTY");
+    l.rate = storedMoney(r, "RATE");
+    l.amount = storedMoney(r, "AMOUNT");
+    l.igstRate = storedNumber(r, "TAX");
+    l.cgstRate = storedNumber(r, "D_CGST_P");
+    l.sgstRate = storedNumber(r, "D_SGST_P");
+    l.beforeDiscount = storedNumber(r, "Dbfd_rate");
+    l.afterDiscount = storedMoney(r, "DAfd_rate");
+    l.discountPercent = storedNumber(r, "Dsdisp");
+    l.discountAmount = storedMoney(r, "DDIS_AMT");
+    l.taxAmount = storedMoney(r, "DTAX_AMT");
+    l.conversion = storedNumber(r, "DCNVF");
+    l.priceExTax = storedMoney(r, "dpr_ex_tx");
+    l.qty2nd = storedNumber(r, "dQTY_2ND_UN");
+    l.rate2nd = storedNumber(r, "DRATE_2ND_UN");
+    l.afterDiscount2nd = storedMoney(r, "RAFD_2ND_UN");
+    return l;
+}
+
+// A stored line's row as the grid shows it, its figure cells from the line's figures.
+ItemRow itemRow(const QSqlRecord& r, const BillLine& l, int sl)
 {
     ItemRow row;
     row.cell[Description] = columnText(r, "ITEM");
-    row.cell[Qty] = numtext::data_qt(r.value(QStringLiteral("QTY")).toDouble());
+    row.cell[Qty] = numtext::data_qt(l.qty);
     row.cell[Unit] = columnText(r, "DIST_unit");
-    row.cell[Rate] = amountText(r, "RATE");
-    row.cell[Amount] = amountText(r, "AMOUNT");
+    row.cell[Rate] = amountText(l.rate);
+    row.cell[Amount] = amountText(l.amount);
     row.cell[Igst] = columnText(r, "TAX");
     row.cell[Serial] = unblanked(r, "DIT_SL");
     row.cell[Cgst] = columnText(r, "D_CGST_P");
@@ -384,15 +413,31 @@ Result<LoadedTradingBill> load(QSqlDatabase db, const TradingKind& kind, int yea
         out.cancelled = header(rows.lines.first(), kind, bill, doc);
     else if (rows.totals)
         out.cancelled = header(*rows.totals, kind, bill, doc);
+    // Each stored line's figures by the grid row it goes back on.
+    std::vector<std::optional<BillLine>> stood(ItemRows);
     for (int i = 0; i < rows.lines.size() && i < ItemRows; ++i) {
         // A kind that stores a line under its grid row puts it back on that row.
         const int sl = rows.lines[i].value(QStringLiteral("SL")).toInt();
         const int row = kind.slIsGridRow && sl >= 1 && sl <= ItemRows ? sl : i + 1;
-        bill.items[size_t(row - 1)] = itemRow(rows.lines[i], row);
+        const BillLine& l = stood[size_t(row - 1)].emplace(storedLine(rows.lines[i], row));
+        bill.items[size_t(row - 1)] = itemRow(rows.lines[i], l, row);
     }
     for (int i = 0; i < sundries->size() && i < SundryRows; ++i)
         bill.sundries[size_t(i)] = sundryRow((*sundries)[i]);
-    doc.setRows(std::move(bill));
+    // The lines are the rows the kind's rule counts, as the screen hands them; a sundry's
+    // figures are the texts its row keeps, read as its cells read them.
+    BillLines lines;
+    for (int row : lineRows(kind.lineRule, bill.items)) {
+        BillLine l = stood[size_t(row - 1)].value_or(BillLine{});
+        l.row = row;
+        lines.items.push_back(l);
+    }
+    lines.sundries = readSundries(bill.sundries, &lines.refusal);
+    BillDocument loaded(kind, std::move(bill), std::move(lines));
+    loaded.proposedNo = doc.proposedNo;
+    loaded.date = doc.date;
+    loaded.partyBill = doc.partyBill;
+    doc = std::move(loaded);
     if (rows.totals) {
         const QSqlRecord& t = *rows.totals;
         out.hasTotals = true;
@@ -435,21 +480,41 @@ LoadedTradingBill load(const TradingKind& kind, qint64 billNo, const billload::S
     BillCharges charges;
     if (const QString sign = shown(head.value(VatMark)); !sign.isEmpty())
         charges.freightSign = sign;
+    std::vector<std::optional<BillLine>> stood(ItemRows);
     for (const QSqlRecord& r : rows.lines) {
         // A line goes back on the grid row it was stored from.
-        ItemRow& row = bill.items[size_t(std::clamp(r.value("SL").toInt(), 1, ItemRows) - 1)];
-        const auto money = [&](const char* c) {
-            return r.value(c).isNull() ? QString() : numtext::gridCellText(r.value(c).toDouble(), true);
+        const int at = std::clamp(r.value("SL").toInt(), 1, ItemRows);
+        ItemRow& row = bill.items[size_t(at - 1)];
+        BillLine& l = stood[size_t(at - 1)].emplace();
+        l.row = at;
+        l.qty = storedNumber(r, "QTY");
+        l.rate = storedMoney(r, "RATE");
+        l.amount = storedMoney(r, "AMOUNT");
+        l.igstRate = storedNumber(r, "TAX");
+        // The grid shows the line's figures; a column the row left empty stays an empty cell.
+        const auto figure = [&r](const char* c, double v, bool money) {
+            return r.value(c).isNull() ? QString() : numtext::gridCellText(v, money);
         };
         row = ItemRow();
         row.cell[Description] = shown(r.value("ITEM"));
-        row.cell[Qty] = r.value("QTY").isNull() ? QString() : numtext::gridCellText(r.value("QTY").toDouble(), false);
-        row.cell[Rate] = money("RATE");
-        row.cell[Amount] = money("AMOUNT");
-        row.cell[Igst] = numtext::plainNumber(r.value("TAX").toDouble());
+        row.cell[Qty] = figure("QTY", l.qty, false);
+        row.cell[Rate] = figure("RATE", l.rate.rupees(), true);
+        row.cell[Amount] = figure("AMOUNT", l.amount.rupees(), true);
+        row.cell[Igst] = numtext::plainNumber(l.igstRate);
         row.cell[Serial] = shown(r.value("DIT_SL"));
     }
-    doc.setRows(std::move(bill));
+    // The lines are the rows the kind's rule counts, each with its stored figures.
+    BillLines lines;
+    for (int at : lineRows(kind.lineRule, bill.items)) {
+        BillLine l = stood[size_t(at - 1)].value_or(BillLine{});
+        l.row = at;
+        lines.items.push_back(l);
+    }
+    BillDocument loaded(kind, std::move(bill), std::move(lines));
+    loaded.proposedNo = doc.proposedNo;
+    loaded.date = doc.date;
+    loaded.time = doc.time;
+    doc = std::move(loaded);
     if (const auto& t = rows.totals) {
         out.hasTotals = true;
         // The figures come back as stored, each as the box reads it (none below 0).
@@ -480,11 +545,18 @@ Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& 
     // A cell or box that is no number is refused before anything is written.
     if (const CellRefusal r = bill.refusal(); r.refused())
         return Result<SavedBill>::refusal(r.text, r.row > 0 ? refusedLine(r.row) : r.box);
+    // Each line and sundry stands on a row of its own grid, whoever handed them in.
+    for (const BillLine& l : bill.lines().items)
+        if (l.row < 1 || l.row > ItemRows)
+            return Result<SavedBill>::refusal(QStringLiteral("LINE %1 IS NO ROW OF THE BILL").arg(l.row));
+    for (const BillSundry& n : bill.lines().sundries)
+        if (n.row < 1 || n.row > SundryRows)
+            return Result<SavedBill>::refusal(QStringLiteral("BILL SUNDRY %1 IS NO ROW OF THE BILL").arg(n.row));
     // A line's second-unit figures are what its quantity and prices give, whatever path
     // wrote them.
     if (bill.kind().layout == BillLayout::Gst)
         for (const BillLine& l : bill.lines().items)
-            if (const QString r = secondUnitRefusal(l.row, l.qty, bill.items()[size_t(l.row - 1)].line); !r.isEmpty())
+            if (const QString r = secondUnitRefusal(l, bill.items()[size_t(l.row - 1)].line); !r.isEmpty())
                 return Result<SavedBill>::refusal(r, refusedLine(l.row));
     return db::oneStep(tx, db::StepLeads::failuresOnly(bill.kind().notSaved),
                        [&](db::Tx& inner) { return write(inner, yearCode, bill, loaded); });

@@ -160,8 +160,12 @@ public:
     void DATA_FLEX_SN(const QString& name) override;
 
     QSize twips() const override { return {19000, 11000}; }
-    // The rows are read into numbers here, once: the save works from them.
+    // The grids are read into lines here, once, each cell by its column's reader: the
+    // save works from them.
     trading::BillDocument document() const override;
+    // The bill of `rows` (the screen's, or a change weighed before it is made), its
+    // lines read from their texts by the grids' own column readers.
+    trading::BillDocument documentOf(trading::TradingBill rows) const;
     void loaded() override;
     void activated() override;
     void shown(const HandOver& h) override;

@@ -3,13 +3,24 @@
 #include "trading/gst/gst_body.h"
 #include "trading/trading_bill_screen.h"
 
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 
 #include <QListWidget>
 
 using namespace trading;
 
-BillDocument GstBody::document() const { return BillDocument(m_screen.screenKind().store, bill()); }
+BillDocument GstBody::document() const { return documentOf(bill()); }
+
+BillDocument GstBody::documentOf(TradingBill rows) const
+{
+    const GridReaders read{
+        [this](int column, const QString& text) { return cellreader::cellReading(m_screen.MF2, column - 1, text); },
+        [this](int column, const QString& text) { return cellreader::cellReading(MF6, column - 1, text); }};
+    const TradingKind& kind = m_screen.screenKind().store;
+    BillLines lines = readLines(rows, kind, read);
+    return BillDocument(kind, std::move(rows), std::move(lines));
+}
 
 void GstBody::show(const BillDocument& b)
 {

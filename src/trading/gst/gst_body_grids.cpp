@@ -129,11 +129,8 @@ void GstBody::buildItemGrid()
     columns[at(Amount)].readOnly = true;
     for (int c = Amount; c < ItemColumns; ++c)
         columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
-    cellreader::readsTyped(columns[at(Qty)], cellreader::Typed::Quantity);
-    for (int c : {Rate, Amount})
-        cellreader::readsTyped(columns[at(c)]);
-    for (int c : {Igst, Cgst, Sgst})
-        cellreader::readsTyped(columns[at(c)], cellreader::Typed::Percent);
+    for (int c : {Qty, Rate, Amount, Igst, Cgst, Sgst})
+        cellreader::readsTyped(columns[at(c)], itemColumnReads(c));
     // A quantity or a rate whose line would come to more than a bill may hold is refused
     // where it is typed, before the line's amount is worked out from it; so is an amount
     // or a tax rate whose tax would.
@@ -218,7 +215,7 @@ void GstBody::recompute()
     // of the bill value, its lines read once.
     TradingBill b = bill();
     BillLines worked;
-    const BillFigures f = BillDocument(m_screen.screenKind().store, b).figures(&worked);
+    const BillFigures f = documentOf(b).figures(&worked);
     m_items = f.items;
     m_sundries = SundryTotals{f.sundryTotal, f.net};
     showWorkedLines(b.items, worked.items, f.items.igst);
@@ -406,7 +403,7 @@ WorkLine& GstBody::workLine(int row) { return m_bill.items[size_t(std::clamp(row
 QString GstBody::netRefusal(TradingBill changed, const QString& where) const
 {
     changed.taxClass = m_taxType;
-    const money::Paise net = BillDocument(m_screen.screenKind().store, std::move(changed)).figures().net;
+    const money::Paise net = documentOf(std::move(changed)).figures().net;
     if (net.fits())
         return {};
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL")
@@ -517,8 +514,8 @@ void GstBody::buildSundryGrid()
                                       }}};
     // A sundry's type says whether it adds or deducts: its cells take no sign. One whose
     // percent or amount would take the bill past the one limit is refused where typed.
-    cellreader::readsTyped(columns[at(SundryAt)], cellreader::Typed::Percent);
-    cellreader::readsTyped(columns[at(SundryAmount)]);
+    for (int c : {SundryAt, SundryAmount})
+        cellreader::readsTyped(columns[at(c)], sundryColumnReads(c));
     for (int c : {SundryAt, SundryAmount})
         columns[at(c)].accepts = [this, c, read = columns[at(c)].accepts](int row, const QString& text) {
             if (!read(row, text))

@@ -31,6 +31,7 @@
 #include "trading/trading_lookup.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -251,7 +252,13 @@ BillDocument VatBody::document() const
     BillCharges charges =
         readVatCharges({cellreader::boxReading(TXTDISP), cellreader::boxReading(TXTTXP), cellreader::readText(TXTFRPM),
                         cellreader::boxReading(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
-    BillDocument b(m_kind.store, std::move(rows), std::move(charges));
+    // The grid is read into lines once, each cell by its column's own reader.
+    const GridReaders read{[this](int column, const QString& text) {
+        const auto at = std::find(VatLayout.begin(), VatLayout.end(), ItemColumn(column));
+        return cellreader::cellReading(m_screen.MF2, int(at - VatLayout.begin()), text);
+    }, {}};
+    BillLines lines = readLines(rows, m_kind.store, read);
+    BillDocument b(m_kind.store, std::move(rows), std::move(lines), std::move(charges));
     b.partyBillDate = cellreader::readText(TXTBKDT);
     b.bank = m_bank;
     b.narration = m_narration;

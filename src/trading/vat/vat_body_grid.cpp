@@ -62,8 +62,11 @@ void VatBody::buildGrid()
         number("AMOUNT", 2000),
         number("TAX", 1000),
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
-    // The quantity is read as the GST grids read it: never 0, refused as a quantity.
-    cellreader::readsTyped(columns[VQty], cellreader::Typed::Quantity);
+    // Each figure column is read as the GST grids read theirs: the quantity never 0 and
+    // refused as a quantity, the rate and the amount to the paisa, the rate of tax a
+    // percent.
+    for (int c : {VQty, VRate, VAmount, VTax})
+        cellreader::readsTyped(columns[c], itemColumnReads(VatLayout[size_t(c)]));
     // Enter on the quantity a picked item proposes reads it as a typed one is read, so
     // the untouched 0 is refused here as SAVE would refuse it, and the cursor stays.
     columns[VQty].gridEnter = [this](int row) {
@@ -71,12 +74,10 @@ void VatBody::buildGrid()
         const auto& reads = m_screen.MF2->column(VQty).accepts;
         return !shown.trimmed().isEmpty() && reads && !reads(row, shown);
     };
-    cellreader::readsTyped(columns[VRate]);
     // The amount is the line's quantity at its rate, never typed.
     columns[VAmount].readOnly = true;
     for (int c : {VQty, VRate})
         billgrid::refusesLinePastLimit(columns[c], &m_screen.MF2, c, VQty, VRate, cellreader::Typed::Unsigned);
-    cellreader::readsTyped(columns[VTax], cellreader::Typed::Percent);
     m_screen.MF2 = new EntryGrid(&m_screen, columns, o);
     m_screen.Text2 = billgrid::place(m_screen.MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
     // Esc in the item list does nothing: the typed bill stays.

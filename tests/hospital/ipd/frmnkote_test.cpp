@@ -472,20 +472,29 @@ TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeeps
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-// Enter over the name of an empty line opens the charge list; a second Enter with
-// nothing typed takes nothing from it.
-TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineTakesNoCharge)
+// Enter over the name of an empty line opens the charge list on its first charge; Esc
+// puts it away with the line still empty; shown again, a second Enter with nothing typed
+// takes the charge shown current.
+TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineShowsTheChargesAndTheNextTakesTheOneShown)
 {
     FRMNKOTE* f = openBill("7");
     clickCell(f->MF2, 2, PARTICULARS);
     pressEnter(f->MF2);
     ASSERT_TRUE(f->List1->isVisible());
-    ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_TRUE(f->MF2->text(2, PARTICULARS).isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->MF2->text(2, PARTICULARS).isEmpty());
     EXPECT_EQ(f->MF2->rows().size(), 2);
-    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(9750));
     EXPECT_FALSE(f->unsaved());
+    pressEnter(f->MF2);
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_EQ(f->List1->currentRow(), 0);
+    const QString shown = f->List1->currentItem()->text();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(2, PARTICULARS), shown);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->rows().size(), 3);
 }
 
 TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptionShowsWhole)
@@ -557,6 +566,14 @@ TEST_F(IpdEditScreen, DaysThatRunPastTheDischargeAreRefusedAtTheirCell)
     ASSERT_TRUE(typeIntoFocus("2\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList());
     EXPECT_EQ(f->MF2->text(1, TO), "25/04/2025");
+
+    // A FROM a day later, within the stay, carries the two days past the discharge: refused
+    // the same way, the line as it was.
+    clickCell(f->MF2, 1, FROM);
+    ASSERT_TRUE(typeIntoFocus("25042025\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"FROM \"25/04/2025\" ENDS THE CHARGE ON 26/04/2025, AFTER THE DISCHARGE "
+                                            "ON 25/04/2025: A CHARGE ENDS WITHIN THE STAY"});
+    EXPECT_EQ(f->MF2->rows().value(1).mid(FROM, 2), (QStringList{"24/04/2025", "25/04/2025"}));
 }
 
 // A stored line whose period as the edit shows it runs past the discharge is named when
@@ -594,9 +611,9 @@ TEST_F(IpdEditScreen, AStoredLineRunningPastTheDischargeIsNamedWhenTheBillOpens)
 
 namespace {
 
-// Days of a bill "so far" typed past today are asked about first: No, Enter's answer,
-// keeps the cell as it was; Yes takes them, and the save stores them. Days to today ask
-// nothing.
+// Days of a bill "so far" typed past today are asked about first, whichever cell moves
+// the line's end (its days, its TO, or a FROM that carries its days along): No, Enter's
+// answer, keeps the cell as it was; Yes takes them, once. Days to today ask nothing.
 TEST_F(IpdEditScreen, DaysPastTodayAreAskedAboutAndNoKeepsTheCell)
 {
     FRMNKOTE* f = openBill("8");
@@ -612,16 +629,19 @@ TEST_F(IpdEditScreen, DaysPastTodayAreAskedAboutAndNoKeepsTheCell)
         int column;
         QString typed, what;
     } ahead[] = {{NO_OF_DAYS, toTomorrow, QStringLiteral("NO OF DAYS \"%1\"").arg(toTomorrow)},
-                 {TO, QString(tomorrow).remove('/'), QStringLiteral("TO \"%1\"").arg(tomorrow)}};
+                 {TO, QString(tomorrow).remove('/'), QStringLiteral("TO \"%1\"").arg(tomorrow)},
+                 {FROM, QString(tomorrow).remove('/'), QStringLiteral("FROM \"%1\"").arg(tomorrow)}};
     for (const auto& a : ahead) {
         SCOPED_TRACE(a.what.toStdString());
         env.msgs.clear();
         env.answer(MessageBox::No);
         clickCell(f->MF2, 0, a.column);
+        const QString before = f->MF2->text(0, a.column);
         ASSERT_TRUE(typeIntoFocus(a.typed + QLatin1Char('\n')));
         ASSERT_EQ(env.msgs.shown.size(), 1u);
         EXPECT_EQ(env.msgs.shown[0].text, question.arg(a.what, tomorrow, numtext::boxText(today)));
         EXPECT_EQ(env.msgs.shown[0].enterAnswers, MessageBox::No);
+        EXPECT_EQ(f->MF2->text(0, a.column), before);
         EXPECT_EQ(f->MF2->text(0, TO), "30/04/2025");
         EXPECT_EQ(f->MF2->text(0, TOTAL), "1,500.00");
     }
@@ -639,6 +659,22 @@ TEST_F(IpdEditScreen, DaysPastTodayAreAskedAboutAndNoKeepsTheCell)
     EXPECT_EQ(env.msgs.texts().size(), 1);
     EXPECT_EQ(f->MF2->text(0, TO), tomorrow);
     EXPECT_EQ(f->MF2->text(0, NO_OF_DAYS), toTomorrow);
+
+    // A FROM a day later carries those days a day further: asked, Yes takes it, and
+    // Enter on the days the editor then shows asks nothing more.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    clickCell(f->MF2, 0, FROM);
+    ASSERT_TRUE(typeIntoFocus(QStringLiteral("21042025\n")));
+    const QString later = numtext::boxText(today.addDays(2));
+    EXPECT_EQ(env.msgs.texts(), QStringList{question.arg("FROM \"21/04/2025\"", later, numtext::boxText(today))});
+    EXPECT_EQ(f->MF2->text(0, TO), later);
+    ASSERT_EQ(f->MF2->currentColumn(), int(NO_OF_DAYS));
+    ASSERT_TRUE(f->MF2->editing());
+    ASSERT_TRUE(typeIntoFocus(QStringLiteral("\n")));
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(f->MF2->text(0, NO_OF_DAYS), toTomorrow);
+    EXPECT_EQ(f->MF2->text(0, TO), later);
 }
 
 } // namespace

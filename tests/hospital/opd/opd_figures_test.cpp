@@ -271,18 +271,10 @@ TEST_F(OpdFigures, ARefusedAmountLeftByAClickKeepsTheCellAndTheKeyboard)
     EXPECT_EQ(f->footer->lbltot->text(), "500.00");
 }
 
-TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesNothingUnasked)
+TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesOnlyTheChargeItShows)
 {
     FRMNKOTO* f = open();
     toSecondLine(f);
-    // Enter on the empty DESCRIPTION shows the list; Enter again puts it away and takes
-    // nothing.
-    QTest::keyClick(f->MF2, Qt::Key_Return);
-    ASSERT_TRUE(f->List1->isVisible());
-    QTest::keyClick(f->Text2, Qt::Key_Return);
-    EXPECT_FALSE(f->List1->isVisible());
-    EXPECT_EQ(f->MF2->rows().size(), 1) << "no line added";
-    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::DESCRIPTION));
     // Up from the list goes to the line above.
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(f->List1->isVisible());
@@ -304,8 +296,29 @@ TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesNothingUnasked)
     QTest::keyClick(f->List1, Qt::Key_F2);
     EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
     EXPECT_FALSE(f->List1->isVisible());
-    EXPECT_EQ(f->MF2->rows().size(), 1) << "still no line added";
+    EXPECT_EQ(f->MF2->rows().size(), 1) << "no line added";
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
+
+    // Enter on the empty DESCRIPTION shows the list on its first charge; Esc puts it
+    // away alone; Enter again shows it, and the next Enter takes the charge shown.
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
+                      f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOTO::DESCRIPTION)).center());
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    ASSERT_TRUE(f->List1->isVisible());
+    QTest::keyClick(f->Text2, Qt::Key_Escape);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::DESCRIPTION));
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_EQ(f->List1->currentRow(), 0);
+    const QString shown = f->List1->currentItem()->text();
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->text(1, FRMNKOTO::DESCRIPTION), shown);
+    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::QTY));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
 // The footer follows every change of a line at once, on a new bill and on a reloaded

@@ -522,16 +522,19 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_TRUE(f->MF2->hasFocus());
     env.msgs.clear();
 
-    // Enter twice on the empty line: the list shows, and with nothing typed its first
-    // item is never taken; the line stays empty, the cursor on its item cell.
-    for (int i = 0; i < 2; ++i) {
-        clickCell(f->MF2, 2, 0);
-        ASSERT_TRUE(typeIntoFocus("\n\n"));
-        EXPECT_EQ(f->MF2->text(2, 0), "");
-        EXPECT_FALSE(f->List1->isVisible());
-        EXPECT_EQ(f->MF2->currentRow(), 2);
-        EXPECT_EQ(f->MF2->currentColumn(), 0);
-    }
+    // Enter on the empty line shows the list with its first item current, and the
+    // second Enter takes the item the clerk was shown.
+    clickCell(f->MF2, 2, 0);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(f->List1->currentRow(), 0);
+    const QString shown = f->List1->currentItem()->text();
+    EXPECT_EQ(f->MF2->text(2, 0), "");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(2, 0), shown);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->currentRow(), 2);
+    EXPECT_EQ(f->MF2->currentColumn(), 1);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 

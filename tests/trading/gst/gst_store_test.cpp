@@ -5,6 +5,7 @@
 // return, the same bill lands in PRR, PRSUND, DPRR with every posting on the other
 // side, and a purchase bill and a purchase return of one number keep to their own rows.
 #include "db/schema.h"
+#include "db/sql.h"
 #include "ledgercheck.h"
 #include "db/tx.h"
 #include "typedgstbill.h"
@@ -257,7 +258,7 @@ TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
     for (const Case& c : {Case{&GstPurchase, {1}, 1}, Case{&GstPurchaseReturn, {1}, 1}, Case{&GstSalesReturn, {1, 3}, 1},
                           Case{&vatPurchase().store, {1, 3}, 0}}) {
         SCOPED_TRACE(c.kind->what.toStdString());
-        const trading::BillDocument b(*c.kind, rows);
+        const trading::BillDocument b = testbills::billOf(*c.kind, rows);
         std::vector<int> got;
         for (const BillLine& l : b.lines().items)
             got.push_back(l.row);
@@ -397,6 +398,122 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error(), QStringLiteral("PURCHASE BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
     EXPECT_EQ(billRows(), before);
+}
+
+// The store takes the lines as the screen handed them and judges their figures itself,
+// for a screen is not the only way in: a line handed with a rate or an amount below 0,
+// with no quantity, or on no row of the bill is refused in words and nothing is written;
+// the rows' texts are never read again, so what is stored is the handed line.
+TEST_F(PurchaseStore, TheStoreJudgesTheLinesItIsHandedNotTheirTexts)
+{
+    const BillDocument typed = testbills::read(twoLineBill(), GstPurchase);
+    const auto handed = [&](const std::function<void(BillLine&)>& change) {
+        BillLines lines = typed.lines();
+        change(lines.items.at(0));
+        return testbills::withLines(typed, std::move(lines));
+    };
+    const auto saved = [&](const BillDocument& b) {
+        db::Tx tx(env.db());
+        auto s = saveTradingBill(tx, Year, b, {});
+        if (s) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return s;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(BillLine&)> change;
+        QString message;
+    } cases[] = {
+        {"a rate below 0",
+         [](BillLine& l) {
+             l.rate = money::Paise::fromRupees(-100);
+             l.amount = money::Paise::fromRupees(-1000);
+         },
+         QStringLiteral("LINE 1: RATE CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN")},
+        {"an amount below 0", [](BillLine& l) { l.amount = money::Paise::fromRupees(-1000); },
+         QStringLiteral("LINE 1: AMOUNT CANNOT BE BELOW 0: \"-1000\" WAS NOT TAKEN")},
+        {"an amount with no quantity", [](BillLine& l) { l.qty = 0; },
+         QStringLiteral("LINE 1 HAS AN AMOUNT BUT NO QUANTITY")},
+        {"no quantity and no amount",
+         [](BillLine& l) {
+             l.qty = 0;
+             l.rate = l.amount = money::Paise();
+         },
+         QStringLiteral("LINE 1 HAS NO QUANTITY")},
+        {"a quantity no line may hold",
+         [](BillLine& l) {
+             l.qty = 1e13;
+             l.rate = l.amount = money::Paise();
+         },
+         QStringLiteral("LINE 1: QTY. \"10000000000000\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD")},
+        {"an amount that is not the quantity at the rate", [](BillLine& l) { l.qty = 4; },
+         QStringLiteral("LINE 1: THE AMOUNT 1,000.00 IS NOT 4 x 100.00 = 400.00")},
+        // The line is in one unit: it keeps no quantity in another, whatever its working
+        // line's texts say.
+        {"a second-unit quantity on a line of one unit", [](BillLine& l) { l.qty2nd = 3; },
+         QStringLiteral("LINE 1: ITS QTY. IN PCS IS 0, NOT 3")},
+        {"before the first row", [](BillLine& l) { l.row = 0; }, QStringLiteral("LINE 0 IS NO ROW OF THE BILL")},
+        {"past the last row", [](BillLine& l) { l.row = ItemRows + 1; },
+         QStringLiteral("LINE 105 IS NO ROW OF THE BILL")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = saved(handed(c.change));
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error(), c.message);
+        EXPECT_EQ(billRows(), 0);
+    }
+
+    // The first line's texts say "12x" and 10 pieces; it was handed as 4 at 100.
+    testbills::TypedGstBill texts = twoLineBill();
+    texts.bill.items[0].cell[Qty] = QStringLiteral("12x");
+    BillDocument b = testbills::read(texts, GstPurchase);
+    ASSERT_TRUE(b.refusal().refused());
+    BillLines lines = typed.lines();
+    lines.items.at(0).qty = 4;
+    lines.items.at(0).amount = money::Paise::fromRupees(400);
+    const auto s = saved(testbills::withLines(b, std::move(lines)));
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "ITEM", "QTY", "RATE", "AMOUNT", "DPR_EX_TX_AMT"}),
+              (QList<QStringList>{{"1", "PEN", "4", "100", "400", "400"}, {"2", "PAD", "5", "100", "500", "500"}}));
+}
+
+// A load builds the bill's lines from the stored numbers: they are the lines the save was
+// handed, second-unit figures and sundries with them, and saving the loaded bill unchanged
+// writes the same rows.
+TEST_F(PurchaseStore, ALoadedBillHoldsTheLinesItWasHandedAndSavesTheSameRows)
+{
+    testbills::TypedGstBill t = twoLineBill();
+    // 2 pens at 900, 10 boxes a pen: 20 boxes at 90.
+    setLine(t.bill.items[2], "INSULIN PEN", "2", "900.00", "1,800.00", 6);
+    WorkLine& w = inTwoUnits(t.bill.items[2].line, "PEN", "BOX");
+    w.AFD_RATE = QStringLiteral("900.00");
+    w.QTY_2ND = QStringLiteral("20");
+    w.RATE_2ND_UN = w.RAFD_2ND_UN = QStringLiteral("90");
+    const BillDocument handed = testbills::read(t, GstPurchase);
+    ASSERT_TRUE(save(t).ok());
+    const auto all = [this] {
+        QList<QList<QStringList>> out;
+        for (const char* base : {"PUR", "PSUND", "DPUR", "LEDGER"}) {
+            QStringList names;
+            for (const schema::Column& c : db::TableRef::year(Year, QLatin1String(base)).layout()->columns)
+                names << schema::quoted(c.name);
+            out << env.rows(YearEnv::yt(base), names);
+        }
+        return out;
+    };
+    const auto before = all();
+    const auto stored = loadTradingBill(env.db(), GstPurchase, Year, 1);
+    ASSERT_TRUE(stored.ok() && stored->found);
+    EXPECT_EQ(stored->bill.lines(), handed.lines());
+    EXPECT_EQ(stored->bill.lines().items.at(2).qty2nd, 20);
+    db::Tx tx(env.db());
+    const auto again = saveTradingBill(tx, Year, stored->bill, billnumber::LoadedFrom(1));
+    ASSERT_TRUE(again.ok()) << again.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok());
+    EXPECT_EQ(all(), before);
 }
 
 TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)

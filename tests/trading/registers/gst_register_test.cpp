@@ -374,7 +374,7 @@ protected:
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 2);
         b.party().name = QStringLiteral("ACME TRADERS");
-        b.setItems(vatItems({{"PARACETAMOL", qty, "212.35", amount, "5", ""}}));
+        testbills::setItems(b, vatItems({{"PARACETAMOL", qty, "212.35", amount, "5", ""}}));
         testbills::setEntry(b, testbills::VatTexts{"", "", "-", "", 0, 0});
         save(b, loaded);
     }

@@ -20,7 +20,7 @@ QStringList row(const char* desc, const char* amount, const char* tax)
 BillFigures figuresOf(const QList<QStringList>& rows, const testbills::VatTexts& entry)
 {
     BillDocument b(vatPurchase().store);
-    b.setItems(vatItems(rows));
+    testbills::setItems(b, vatItems(rows));
     b.setCharges(readVatCharges(testbills::entryOf(entry)));
     return b.figures();
 }
@@ -183,7 +183,7 @@ TEST(VatFooter, AFreightSignOtherThanPlusOrMinusIsRefusedByName)
     for (const char* taken : {"+", "-", "", " - "})
         EXPECT_TRUE(readVatCharges(testbills::entryOf({"", "", taken, "100", 0, 0})).refusal.isEmpty()) << taken;
     BillDocument b(vatPurchase().store);
-    b.setItems(vatItems({row("A", "1000", "")}));
+    testbills::setItems(b, vatItems({row("A", "1000", "")}));
     BillCharges stored = typed;
     stored.refusal.clear();
     stored.freightSign = QStringLiteral("*");

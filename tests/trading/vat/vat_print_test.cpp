@@ -28,7 +28,7 @@ BillDocument billOf(QList<QStringList> rows)
     b.party().name = QStringLiteral("FARMER'S DEPOT");
     b.party().add1 = QStringLiteral("MAIN ROAD");
     b.party().PartyTin = QStringLiteral("TIN-9");
-    b.setItems(vatItems(std::move(rows)));
+    testbills::setItems(b, vatItems(std::move(rows)));
     testbills::setEntry(b, testbills::VatTexts{"", "2", "+", "100", 1000, 0});
     b.payAccount = QStringLiteral("CASH");
     return b;
@@ -58,7 +58,7 @@ TEST(VatInvoice, LinesArePaddedToFifteenWithSerialLinesUnderTheirItem)
 
     // A return numbers the lines it holds from 1, whatever rows it left empty.
     BillDocument saleReturn(vatSaleReturn().store);
-    saleReturn.setRows(b.bill());
+    testbills::setRows(saleReturn, b.bill());
     EXPECT_EQ(field(vatInvoiceLines(saleReturn), "SL").mid(0, 5), (QStringList{"1", "", "2", "", ""}));
 
     QList<QStringList> many;

@@ -51,7 +51,7 @@ protected:
         b.date = QDate(2025, 5, 2);
         b.party().name = QStringLiteral("ACME TRADERS");
         b.party().add1 = QStringLiteral("MAIN ROAD");
-        b.setItems(vatItems(
+        testbills::setItems(b, vatItems(
             {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}}));
         testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 0, 0});
         db::Tx tx(env.db());

@@ -40,7 +40,7 @@ BillDocument twoItems()
     b.date = QDate(2024, 3, 5);
     b.time = QStringLiteral("10:15:00");
     b.party() = Party{"FARMER'S DEPOT", "MAIN ROAD", "KOLKATA", "", "033", "", "98300", "", "LST1", "CST1", "TIN9"};
-    b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
+    testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
                          QStringList(VatColumns),
                          {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
     testbills::setEntry(b, testbills::VatTexts{"10", "2", "+", "50", 1000, 0});
@@ -119,7 +119,7 @@ TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
     b.proposedNo = 12;
     b.date = QDate(2024, 3, 5);
     b.party().name = QStringLiteral("PAINT HOUSE");
-    b.setItems(vatItems({{"Paint", "2", "1,500.00", "3,000.00", "5", ""}}));
+    testbills::setItems(b, vatItems({{"Paint", "2", "1,500.00", "3,000.00", "5", ""}}));
     changeCharges(b, [&](BillCharges& e) { e.payment = money::Paise::wholeRupees(1000); });
     b.payAccount = QStringLiteral("CASH");
     const auto saved = save(vatPurchase(), b);
@@ -248,12 +248,12 @@ TEST(VatBillValue, TheLinesFollowTheRowsTheyWereReadFrom)
     ASSERT_EQ(b.lines().items.size(), 2u);
     EXPECT_EQ(b.lines().items[1].row, 3);
     EXPECT_EQ(b.lines().items[1].amount, money::Paise(200000));
-    b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+    testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
     ASSERT_EQ(b.lines().items.size(), 1u);
     EXPECT_EQ(b.figures().gross, money::Paise::wholeRupees(1000));
     EXPECT_EQ(b, [] {
         BillDocument same = twoItems();
-        same.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+        testbills::setItems(same, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
         return same;
     }());
 }
@@ -271,7 +271,7 @@ TEST_F(VatStore, TheRateStoredIsTheRateTheSlabTook)
     for (const auto& c : cases) {
         BillDocument b = twoItems();
         b.proposedNo = ++number;
-        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", c.typed, ""}}));
+        testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", c.typed, ""}}));
         ASSERT_TRUE(save(vatPurchase(), b).ok()) << c.typed;
         const QString where = QStringLiteral(" WHERE BILL_NO = %1").arg(number);
         const auto stored = [&] {
@@ -296,7 +296,7 @@ TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
     ASSERT_TRUE(save(vatPurchase(), twoItems()).ok());
     const auto before = ledger();
     BillDocument empty = twoItems();
-    empty.setItems(vatItems({{"NO AMOUNT", "1", "", "", "", ""}}));
+    testbills::setItems(empty, vatItems({{"NO AMOUNT", "1", "", "", "", ""}}));
     EXPECT_EQ(save(vatPurchase(), empty, billnumber::LoadedFrom(1)).error(), NoBillLine);
     BillDocument noMode = twoItems();
     noMode.payAccount.clear();
@@ -332,7 +332,7 @@ BillDocument paiseBill(bool zeroLine)
                             {"GLOVES", "2", "691.34", "1,382.68", "18", ""}};
     if (zeroLine)
         rows << QStringList{"COTTON", "1", "50.00", "50.00", "0", ""};
-    b.setItems(vatItems(rows));
+    testbills::setItems(b, vatItems(rows));
     testbills::setEntry(b, testbills::VatTexts{"5", "", "-", "", 1000, 0});
     return b;
 }

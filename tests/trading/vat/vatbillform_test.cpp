@@ -570,7 +570,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 2);
     b.party().name = QStringLiteral("FARMER'S DEPOT");
-    b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+    testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
     testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 0, 0});
     {
         db::Tx tx(env.db());
