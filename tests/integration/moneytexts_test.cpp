@@ -65,7 +65,7 @@ const Kept kept[] = {
                                                             "pattern; the screen shows them in the one money text"},
     {"trading/vat/vat_print.cpp", "numtext::hashesText(t.", "the VAT invoice print's tax and freight, in its "
                                                              "layout's pattern"},
-    {"trading/bill/bill_postings.cpp", "money::plainText(f.", "a store's refusal, quoting the figure it was handed"},
+    {"trading/bill/bill_postings.cpp", "Refusal(QStringLiteral(", "a store's refusal, quoting the figure it was handed"},
     {"payroll/employees/emp_master.cpp", "money::plainText(*figure.value)",
      "a store's refusal, quoting the figure it was handed"},
     {"accounts/master/account.cpp", "money::plainText(*balance.value)",
