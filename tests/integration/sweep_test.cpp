@@ -36,6 +36,7 @@
 #include "platform/forms/formregistry.h"
 #include "previews.h"
 #include "program.h"
+#include "moneyshown.h"
 #include "stocked.h"
 #include "sweepwalk.h"
 
@@ -665,6 +666,21 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
         if (!isKnown(form(), fnd))
             left << fnd;
     EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
+}
+
+// The form opened as the sweep opens it on the stocked year: every figure it marks as
+// money is in the one money text and whole, and no label, box or grid cell in sight
+// shows money written plainly, marked or not.
+TEST_P(Sweep, EveryFigureInSightAsItOpensIsInTheOneMoneyText)
+{
+    if (const char* reason = unwalkedReason(form())) {
+        GTEST_SKIP() << reason;
+    }
+    const std::unique_ptr<Stocked> s = stockedSignIn();
+    Form* f = openInFront(*s);
+    ASSERT_NE(f, nullptr);
+    m_before.remove(form());
+    EXPECT_EQ(moneyshown::faults(f) + moneyshown::plainFigures(f), QStringList());
 }
 
 // The form opened as the sweep opens it on the stocked year, "7" typed into the first

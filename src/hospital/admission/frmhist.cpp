@@ -1,5 +1,4 @@
 #include "hospital/admission/frmhist.h"
-#include "platform/forms/wholefigure.h"
 
 #include "common/form/keys/colours.h"
 #include "common/firm/appstate.h"
@@ -23,6 +22,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -116,6 +116,9 @@ void FRMHIST::buildHeader()
     cellreader::readsNumber(TXT_BILL_AMT, QStringLiteral("BILL AMOUNT"));
     TXT_DUES = controls::box(this, "TXT_DUES", {10200, 600, 1575, 372});
     cellreader::readsNumber(TXT_DUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
+    // The bill's amount and dues come in the one money text (hospital::shownFigure).
+    wholefigure::marksMoney(TXT_BILL_AMT);
+    wholefigure::marksMoney(TXT_DUES);
     TXT_DTM = controls::box(this, "TXT_DTM", {14040, 600, 1335, 372});
     cellreader::marksText(TXT_DTM, cellreader::Plain::Text);
     TXTCLASS = controls::box(this, "TXTCLASS", {1920, 1080, 2175, 372});
@@ -448,23 +451,11 @@ void FRMHIST::showFills(const hospital::DischargeSummary& s)
     const std::pair<QLineEdit*, QString> boxes[] = {
         {TXTFNAME, s.relative}, {TXTAD1, s.address1}, {TXTAD2, s.address2}, {TXTMOB, s.mobile},
         {TXTCLASS, s.ward},     {TXTSEC, s.section},  {TXT_TM, s.admitTime}, {TXT_DTM, s.dischargeTime},
-        {TXT_BILL, hospital::shownFigure(s.billNo)}};
+        {TXT_BILL, hospital::shownFigure(s.billNo)},   {TXT_BILL_AMT, hospital::shownFigure(s.billAmount)},
+        {TXT_DUES, hospital::shownFigure(s.dues)}};
     for (const auto& [box, text] : boxes)
         if (box->text() != text)
             box->setText(text);
-    showMoney(s);
-}
-
-void FRMHIST::showMoney(const hospital::DischargeSummary& s)
-{
-    for (const auto& [box, figure] : {std::pair{TXT_BILL_AMT, &s.billAmount}, std::pair{TXT_DUES, &s.dues}}) {
-        if (figure->value && figure->typed.trimmed().isEmpty()) {
-            if (box->text() != numtext::moneyText(*figure->value) || !wholefigure::holdsMoney(box))
-                wholefigure::money(box, *figure->value);
-        }
-        else if (box->text() != figure->typed)
-            box->setText(figure->typed);
-    }
 }
 
 bool FRMHIST::checked(const hospital::DischargeSummary& s)

@@ -72,9 +72,6 @@ public:
     // The screen as a summary; the boxes shown as the save and the print fill them.
     hospital::DischargeSummary summary() const;
     void showFills(const hospital::DischargeSummary& s);
-    // The summary's bill amount and dues: a figure held shows as money, a text the box's
-    // reader refused stays as it was typed.
-    void showMoney(const hospital::DischargeSummary& s);
 
     // Fill the screen for the IPD number in TXTADMNO (its saved summary, else its
     // admission) or for the bill in TXT_BILL (the saved summary, else the bill). Each

@@ -3,7 +3,6 @@
 // the form's load leaves it, so nothing of the previous patient can be saved under the
 // new number.
 #include "hospital/admission/frmhist.h"
-#include "platform/forms/wholefigure.h"
 
 #include "common/firm/appstate.h"
 #include "common/form/keys/formworking.h"
@@ -76,10 +75,10 @@ void FRMHIST::showLoaded(const hospital::SummaryLoad& load)
     const std::pair<QLineEdit*, QString> boxes[] = {
         {TXT_TM, s.admitTime}, {TXTCLASS, s.ward},    {TXTSEC, s.section},         {TXTROLL, s.bed},
         {TXTNAME, s.name},     {TXTFNAME, s.relative}, {TXTBDT, s.ageSex},         {TXTAD1, s.address1},
-        {TXTAD2, s.address2},  {TXTMOB, s.mobile},     {TXT_BILL, hospital::shownFigure(s.billNo)}};
+        {TXTAD2, s.address2},  {TXTMOB, s.mobile},     {TXT_BILL, hospital::shownFigure(s.billNo)},
+        {TXT_BILL_AMT, hospital::shownFigure(s.billAmount)}, {TXT_DUES, hospital::shownFigure(s.dues)}};
     for (const auto& [box, text] : boxes)
         box->setText(text);
-    showMoney(s);
     m_doctor->setText(s.doctor);
     if (load.feeCategory)
         TXTFEECATEG->setText(*load.feeCategory);

@@ -111,8 +111,8 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
                             number(QStringLiteral("QTY."), QTY), number(QStringLiteral("RATE"), RATE),
                             number(QStringLiteral("AMOUNT"), AMOUNT),
                             // The tax marker comes from the charge or the item master, never
-                            // from the keyboard.
-                            {.title = QString(), .widthTwips = w.value(TAX), .readOnly = true}},
+                            // from the keyboard; the save reads it, the clerk never sees it.
+                            {.title = QString(), .widthTwips = w.value(TAX), .readOnly = true, .hidden = true}},
                            o);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(twips::rect(m_options.gridTwips.x(), m_options.gridTwips.y(), m_options.gridTwips.width(),

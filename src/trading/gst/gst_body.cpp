@@ -237,8 +237,9 @@ void GstBody::clear()
 void GstBody::shownNew()
 {
     recompute();
+    // A new bill shows the totals' caption until its first line.
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
-        l->setText(QStringLiteral("TOTAL"));
+        wholefigure::caption(l, QStringLiteral("TOTAL"));
 }
 
 void GstBody::activated() { m_screen.setBackColor(m_config.back); }

@@ -34,7 +34,7 @@ protected:
             pressEnter();
         }
         ASSERT_EQ(focused(), f->MF2);
-        enterOnGrid(f, 5);
+        enterOnGrid(f, 4);
         ASSERT_EQ(cursor(f), Cell(1, 0));
     }
     // A charge taken from the list, then Enter on QTY. and RATE to its AMOUNT.
@@ -138,7 +138,7 @@ TEST_F(OpdFigures, EveryKeyThatLeavesACellCountsItsLineInTheFooterTheSaveAndTheL
         {"a line taken out by F7",
          [&] {
              typeCharge(f, "ec");
-             enterOnGrid(f, 4);
+             enterOnGrid(f, 3);
              typeCharge(f, "x-");
              QTest::keyClick(f->MF2, Qt::Key_Up);
              QTest::keyClick(f->MF2, Qt::Key_F7);
@@ -228,8 +228,8 @@ TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
         // The total counts the cell as it stands.
         EXPECT_EQ(f->gridtot(), money::Paise::fromRupees(300 + numtext::cellValue(QLatin1String(c.cell))));
         if (!*c.message) {
-            EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::TAX));
-            QTest::keyClick(f->MF2, Qt::Key_Left);
+            EXPECT_EQ(cursor(f), Cell(2, FRMNKOTO::DESCRIPTION));
+            clickLine(f, 1, FRMNKOTO::AMOUNT);
         } else {
             EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::AMOUNT));
         }
