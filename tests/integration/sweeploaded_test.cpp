@@ -349,7 +349,6 @@ const Known nonMoneyFigures[] = {
     {"FRMKOT", "txtkot", "the order's number"},
     {"FRMNKOT", "TXTDISP", "the discount percent"},
     {"FRMNKOTE", "TXTDISP", "the discount percent"},
-    {"FRMNKOTR", "TXTDISP", "the discount percent"},
     {"FRMPRRAD", "TXTDISP", "the discount percent"},
     {"r", "TXTDISP", "the discount percent"},
     {"fmsale", "TXTDISP", "the discount percent"},
