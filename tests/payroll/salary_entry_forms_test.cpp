@@ -169,7 +169,9 @@ TEST_F(SalaryScreens, AnEmployeeFigureIsRefusedAtTheBoxOrTakenAsTyped)
         const char* message;
     } cases[] = {{"12x", "BASIC \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
                  {"-5", "BASIC CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
-                 {"0.125", "BASIC \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}};
+                 {"0.125", "BASIC \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"},
+                 // The basic is held in whole rupees: its paise are refused, never dropped.
+                 {"12,000.50", "BASIC \"12,000.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         env.msgs.clear();
@@ -184,6 +186,17 @@ TEST_F(SalaryScreens, AnEmployeeFigureIsRefusedAtTheBoxOrTakenAsTyped)
     pressEnter(f->TXTBASIC);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_NE(QApplication::focusWidget(), f->TXTBASIC);
+    EXPECT_EQ(env.count("EMPMAST"), 0);
+    // So is its half, and ADD NEW refuses what Enter refuses: the total stays the whole
+    // parts it showed.
+    EXPECT_EQ(f->TXTFPB->text(), "625");
+    EXPECT_TRUE(typeIntoFocus("625.50\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"50% OF BASIC \"625.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES"});
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTFPB);
+    EXPECT_EQ(f->TXTTOTAL->text(), "1875");
+    env.msgs.clear();
+    press(f->CMDADD);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"50% OF BASIC \"625.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES"});
     EXPECT_EQ(env.count("EMPMAST"), 0);
 }
 
