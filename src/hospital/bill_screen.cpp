@@ -8,6 +8,7 @@
 #include "hospital/payment_accounts.h"
 #include "platform/forms/messagebox.h"
 
+#include <QLineEdit>
 #include <QWidget>
 #include <utility>
 
@@ -70,6 +71,14 @@ std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent)
         if (const Status s = namedreport::showPreview(r, app().Rpt, parent); !s)
             MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
     };
+}
+
+QLineEdit* hiddenBox(QWidget* screen, const char* name, cellreader::Plain kind)
+{
+    QLineEdit* box = controls::box(screen, name, {0, 0, 0, 0});
+    cellreader::marksText(box, kind);
+    box->hide();
+    return box;
 }
 
 } // namespace hospital

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/billfoot/billfooter.h"
+#include "common/grid/cellreader.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 namespace namedreport { struct Request; }
 
@@ -30,6 +32,10 @@ void fillPaymentAccounts(BillFooter* footer, int16_t yearCode);
 // The same, read afresh when the screen comes back to the front: an account added in its
 // master while the screen was open is offered, and the list is left alone when unchanged.
 void refreshPaymentAccounts(BillFooter* footer, int16_t yearCode);
+
+// A box the screen carries out of sight (a bill screen's table box; on the receipt the
+// doctor box too): named, marked by the kind of text it holds, and hidden.
+QLineEdit* hiddenBox(QWidget* screen, const char* name, cellreader::Plain kind);
 
 // What a print request does unless a test says otherwise: its pages in a preview window
 // that leaves `parent` usable; a request that cannot be laid out says why.

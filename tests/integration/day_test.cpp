@@ -28,22 +28,6 @@
 
 namespace {
 
-// The control names from the menu bar down to the entry.
-QStringList pathTo(const QString& name)
-{
-    QStringList path{name};
-    for (bool found = true; found;) {
-        found = false;
-        for (const MenuEntry& e : mainmenu::entries())
-            if (e.parent && QLatin1String(e.name) == path.first()) {
-                path.prepend(QLatin1String(e.parent));
-                found = true;
-                break;
-            }
-    }
-    return path;
-}
-
 QList<QPrintPreviewDialog*> previews()
 {
     QList<QPrintPreviewDialog*> out;
@@ -95,7 +79,7 @@ TEST(ClinicDay, EveryFormOpensAndClosesAPreviewAmongThemAndTheDesktopQuitEndsThe
             continue;
         SCOPED_TRACE(e.name);
         p.env.msgs.clear();
-        ASSERT_TRUE(p.choose(pathTo(QLatin1String(e.name))));
+        ASSERT_TRUE(p.choose(Program::menuPath(QLatin1String(e.name))));
         if (Form* f = forms().loaded(e.action.target)) {
             opened << e.action.target;
             closeWindow(f);

@@ -358,7 +358,7 @@ double gstTaxable(RegisterKind kind, const QDate& day, bool withTax)
     const auto reg = gstRegister(db::data(), Year, filter);
     EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
     const int total = reg.ok() ? reg->rowCount() - 2 : 0;
-    return reg.ok() ? reg->text(total, 6).toDouble() + (withTax ? reg->text(total, 7).toDouble() : 0) : 0;
+    return reg.ok() ? reg->text(total, 6).remove(QLatin1Char(',')).toDouble() + (withTax ? reg->text(total, 7).remove(QLatin1Char(',')).toDouble() : 0) : 0;
 }
 
 // The bill-wise tax register's gross (or net) over the bills of the day.
@@ -867,15 +867,15 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
     save(false, false);
     // The bill's number column shows the supplier's bill number, none here.
     const QList<QStringList> ownDay = registerOf(BillDay);
-    ASSERT_EQ(ownDay, (QList<QStringList>{{"02/06/2025", "", "ACME TRADERS", "", "PEN", "", "250"}}));
+    ASSERT_EQ(ownDay, (QList<QStringList>{{"02/06/2025", "", "ACME TRADERS", "", "PEN", "", "250.00"}}));
 
     save(true, true);
     const Status deleted = inOneUnit([](db::Tx& tx) { return deleteTradingBill(tx, GstPurchase, Year, 1, "MANAGER"); });
     ASSERT_TRUE(deleted) << deleted.error().toStdString();
 
     EXPECT_EQ(registerOf(BillDay), ownDay);
-    EXPECT_EQ(registerOf(ActDay), (QList<QStringList>{{"31/03/2026", "", "CHANGED ACME TRADERS", "", "PEN", "", "250"},
-                                                      {"31/03/2026", "", "DELETED ACME TRADERS", "", "PEN", "", "-500"}}));
+    EXPECT_EQ(registerOf(ActDay), (QList<QStringList>{{"31/03/2026", "", "CHANGED ACME TRADERS", "", "PEN", "", "250.00"},
+                                                      {"31/03/2026", "", "DELETED ACME TRADERS", "", "PEN", "", "-500.00"}}));
     expectRegistersAsTheBooks("GstPurchase", {BillDay, ActDay});
 
     // The bill-wise register tells the same: party, gross and net of each act.
@@ -892,9 +892,9 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
                     rows << QStringList{r.cells[0], r.cells[1], r.cells[3], r.cells[10]};
         return rows;
     };
-    EXPECT_EQ(billWise(BillDay), (QList<QStringList>{{"02/06/2025", "ACME TRADERS", "250", "250"}}));
-    EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{"31/03/2026", "CHANGED ACME TRADERS", "250", "250"},
-                                                    {"31/03/2026", "DELETED ACME TRADERS", "-500", "-500"}}));
+    EXPECT_EQ(billWise(BillDay), (QList<QStringList>{{"02/06/2025", "ACME TRADERS", "250.00", "250.00"}}));
+    EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{"31/03/2026", "CHANGED ACME TRADERS", "250.00", "250.00"},
+                                                    {"31/03/2026", "DELETED ACME TRADERS", "-500.00", "-500.00"}}));
 }
 
 // The rows of the bill-wise purchase tax register of a period, at the four rates.
@@ -945,12 +945,12 @@ TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
     // PEN 250: 12.50 at 5 %, 30.00 at 12 %.
     const QList<QStringList> ownDay = billWise(BillDay);
     ASSERT_EQ(ownDay.size(), 2);
-    EXPECT_EQ(ownDay[0], (QStringList{"02/06/2025", "ACME TRADERS", "1", "250", "5", "12.5", "", "", "", "", "262.5"}));
+    EXPECT_EQ(ownDay[0], (QStringList{"02/06/2025", "ACME TRADERS", "1", "250.00", "5", "12.50", "", "", "", "", "262.50"}));
     const QList<QStringList> changeDay = billWise(ActDay);
     ASSERT_EQ(changeDay.size(), 2);
-    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "0", "5", "-12.5", "12", "30", "", "",
-                                         "17.5"}));
-    EXPECT_EQ(changeDay[1], (QStringList{"TOTAL", "", "", "0", "", "-12.5", "", "30", "", "0", "17.5"}));
+    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "0.00", "5", "-12.50", "12", "30.00", "", "",
+                                         "17.50"}));
+    EXPECT_EQ(changeDay[1], (QStringList{"TOTAL", "", "", "0.00", "", "-12.50", "", "30.00", "", "0.00", "17.50"}));
     for (const QDate& day : {BillDay, ActDay}) {
         SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
         const QList<QStringList> rows = billWise(day);

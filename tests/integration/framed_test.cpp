@@ -6,6 +6,7 @@
 // pass there.
 #include "allforms.h"
 #include "app/frmmm.h"
+#include "app/mainmenu.h"
 #include "formdriver.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formregistry.h"
@@ -300,4 +301,62 @@ TEST(FramedWindows, TheServicePanelOpensAgainAfterItsCloseBox)
         closeBoxOf(panel);
         EXPECT_FALSE(forms().isLoaded(FRMSADM::Name));
     }
+}
+
+// A window the menu opened, of the main window's or of its own, closed by Esc from the
+// focus it gives, nothing typed: the main window is in front again and holds the
+// keyboard, so the clerk's next key (here F1, the help) does what it does there.
+TEST(FramedWindows, EscBackToTheDesktopLeavesTheKeyboardOnTheMainWindow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under the window manager's script";
+    Program p;
+    p.start();
+    FRMMM* mm = p.logIn("ADMIN", Program::Password);
+    ASSERT_NE(mm, nullptr);
+    // The OPD bill, a window of the main window's; the doctor master, one of its own.
+    for (const char* item : {"BLAD", "FDM", "BLAD"}) {
+        SCOPED_TRACE(item);
+        Program::activate(mm);
+        ASSERT_TRUE(p.choose(Program::menuPath(QLatin1String(item))));
+        QTest::qWait(300);
+        Form* f = nullptr;
+        for (const MenuEntry& e : mainmenu::entries())
+            if (QLatin1String(e.name) == QLatin1String(item))
+                f = forms().loaded(e.action.target);
+        ASSERT_NE(f, nullptr);
+        if (f->isWindow()) {
+            ASSERT_TRUE(framed(f));
+        }
+        const QString name = f->formName();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000))
+            << "the form opened with the keyboard nowhere";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::qWait(300);
+        ASSERT_FALSE(forms().isLoaded(name)) << "Esc did not close it";
+        const bool back =
+            QTest::qWaitFor([mm] { return QApplication::activeWindow() == mm && QApplication::focusWidget(); }, 2000);
+        EXPECT_TRUE(back);
+        EXPECT_EQ(QApplication::activeWindow(), mm) << "the main window is not in front";
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "nothing holds the keyboard after the close";
+        EXPECT_EQ(focus->window(), mm);
+        QTest::keyClick(focus, Qt::Key_F1);
+        QTest::qWait(300);
+        EXPECT_TRUE(forms().isLoaded(QLatin1String(FRMMM::HelpForm))) << "F1 went nowhere";
+        forms().unload(QLatin1String(FRMMM::HelpForm));
+        QTest::qWait(200);
+    }
+    // The day book over the year, its period typed into the dialog: Esc closes the report
+    // and the keyboard is the main window's again.
+    Program::activate(mm);
+    ASSERT_NO_FATAL_FAILURE(p.chooseOverTheYear({"RPT", "DBK"}, "FRMDT"));
+    QTest::qWait(300);
+    Form* report = forms().loaded(QStringLiteral("FRMDB"));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::qWait(300);
+    ASSERT_FALSE(forms().isLoaded(QStringLiteral("FRMDB"))) << "Esc did not close the day book";
+    EXPECT_TRUE(QTest::qWaitFor([mm] { return QApplication::activeWindow() == mm && QApplication::focusWidget(); }, 2000))
+        << "the keyboard is nowhere after the report closed";
 }

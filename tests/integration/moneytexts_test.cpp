@@ -1,9 +1,10 @@
 // Money is shown in one text on every screen: Indian grouping, two decimals, a sign below
 // 0 (numtext::moneyText, through wholefigure::money on a label or a box). A library that
 // writes a figure with a fixed number of decimals of its own (QString::number(v, 'f', 2),
-// arg(v, 0, 'f', 2), QLocale::toString(v, 'f', 2), a printf's %.2f) shows money in
-// another text, so none may stand outside the number texts of src/core, but where a row
-// below names the line and why it stands. The libraries are read from the build's own lists,
+// arg(v, 0, 'f', 2), QLocale::toString(v, 'f', 2), a printf's %.2f), or money in the
+// plain or the western text of src/core (money::plainText, numtext::hashesText), shows
+// money in another text, so none may stand outside the number texts of src/core, but
+// where a row below names the line and why it stands. The libraries are read from the build's own lists,
 // so a new file is covered when it is added.
 #include "screensources.h"
 
@@ -18,7 +19,7 @@ const QRegularExpression& fixedDecimals()
 {
     static const QRegularExpression rule(QStringLiteral(
         R"((QString::number\s*\([^;]*,\s*'f'|\.arg\s*\([^;]*,\s*\d+\s*,\s*'f'|toString\s*\([^;]*,\s*'f'|)"
-        R"(printf\s*\([^;]*%[-+ 0#]*\d*\.\d*[fF]))"));
+        R"(printf\s*\([^;]*%[-+ 0#]*\d*\.\d*[fF]|\bmoney::plainText\s*\(|\bhashesText\s*\())"));
     return rule;
 }
 
@@ -40,12 +41,36 @@ const Kept kept[] = {
     {"trading/bill/bill_lines.cpp", "QString::number(value, 'f', 4)", "a quantity or a rate to four places, no money"},
     {"masters/trading/frmsc.cpp", "'f', QLocale::FloatingPointShortest",
      "an item's stored price, tax or stock with every digit it holds, so an UPDATE writes it back"},
-    {"hospital/admission/discharge.cpp", "QString::number(double(paise) / 100.0, 'f', 2)",
-     "the discharge summary's bill figures, as its boxes, its print and its refusals quote them alike (whole "
-     "rupees plain): left in that text for now"},
     {"payroll/sheet/pay_reports.cpp", "toString(value, 'f', 2)", "the payslip's print pattern"},
     {"trading/registers/register_department.cpp", "toString(double(total), 'f', 2)",
      "the department register's printed totals, in its layout's pattern"},
+    {"hospital/lab/lab_bill.cpp", "money::plainText(p)", "the lab bill's print fields, as its layout takes them; the "
+                                                         "screen's are the one money text"},
+    {"hospital/lab/lab_print.cpp", "money::plainText(f.paid)", "the lab bill's print field, as its layout takes it"},
+    {"hospital/lab/lab_print.cpp", "money::plainText(f.charge)", "the lab bill's print field, as its layout takes it"},
+    {"hospital/opd/opd_print.cpp", "money::plainText(figures.net.count())",
+     "the OPD print's net, every digit to the paisa, for the print's own number field"},
+    {"hospital/opd/opd_print.cpp", "money::plainText(figures.paid)",
+     "the OPD print's payment, every digit to the paisa, for the print's own number field"},
+    {"hospital/receipts/receipt_print.cpp", "numtext::hashesText(total)",
+     "the receipt print's \"Rs.1,500.00/=\" line, in its layout's pattern"},
+    {"hospital/opd/other_charges.cpp", "numtext::hashesText(p.total.rupees())",
+     "the other charges print's total, in its layout's pattern"},
+    {"hospital/opd/other_charges.cpp", "numtext::hashesText(paid.value)",
+     "the other charges print's payment, in its layout's pattern"},
+    {"hospital/opd/opd_search.cpp", "numtext::hashesText(qty.toDouble())", "a quantity, no money"},
+    {"accounts/lists/bill_list.cpp", "numtext::hashesText(", "a line's quantity, no money"},
+    {"masters/trading/item_list.cpp", "numtext::hashesText(", "an item's tax percent, no money"},
+    {"trading/vat/vat_bill.cpp", "numtext::hashesText(f.", "the VAT invoice print's footer figures, in its layout's "
+                                                            "pattern; the screen shows them in the one money text"},
+    {"trading/vat/vat_print.cpp", "numtext::hashesText(t.", "the VAT invoice print's tax and freight, in its "
+                                                             "layout's pattern"},
+    {"trading/bill/bill_postings.cpp", "Refusal(QStringLiteral(", "a store's refusal, quoting the figure it was handed"},
+    {"payroll/employees/emp_master.cpp", "money::plainText(*figure.value)",
+     "a store's refusal, quoting the figure it was handed"},
+    {"accounts/master/account.cpp", "money::plainText(*balance.value)",
+     "a refusal's quote of a balance read from a number, not typed; the master shows a stored balance in the one "
+     "money text"},
 };
 
 QStringList fixedDecimalLines(const QString& file, const QString& text)
@@ -77,6 +102,9 @@ TEST(MoneyTexts, TheRuleFindsEveryFixedDecimalTextAndPassesTheOneMoneyText)
         {"msg = QStringLiteral(\"%1 paid\").arg(amount, 0, 'f', 2);", true},
         {"t = QLocale(QLocale::English).toString(total, 'f', 2);", true},
         {"t = QString::asprintf(\"%.2f\", total);", true},
+        {"row[6] = money::plainText(l->amounts[at]);", true},
+        {"put(\"LBLnet\", numtext::hashesText(f.footer.net.rupees()));", true},
+        {"wholefigure::money(TXTPRICE, money::Paise::fromRupees(price));", false},
         {"wholefigure::money(LBLDISAMT, discount);", false},
         {"TXTQTY->setText(QString::number(qty));", false},
         {"row << QString::number(v, 'g', 15);", false},

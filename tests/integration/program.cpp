@@ -6,6 +6,7 @@
 #include "app/frmd.h"
 #include "app/frmlogin.h"
 #include "app/frmmm.h"
+#include "app/mainmenu.h"
 #include "common/firm/appstate.h"
 #include "common/form/dialogs/perioddialog.h"
 #include "db/database.h"
@@ -155,6 +156,21 @@ QAction* Program::item(const QString& name) const
 {
     FRMMM* mm = main();
     return mm ? mm->menuItem(name) : nullptr;
+}
+
+QStringList Program::menuPath(const QString& item)
+{
+    QStringList path{item};
+    for (bool found = true; found;) {
+        found = false;
+        for (const MenuEntry& e : mainmenu::entries())
+            if (e.parent && QLatin1String(e.name) == path.first()) {
+                path.prepend(QLatin1String(e.parent));
+                found = true;
+                break;
+            }
+    }
+    return path;
 }
 
 bool Program::choose(const QStringList& path)

@@ -56,6 +56,9 @@ public:
     // Opens the menu bar's menu and clicks down the path of control names
     // ("MAST", "CL", "CLAD"); false when an item on the way cannot be clicked.
     bool choose(const QStringList& path);
+    // The path of control names from the menu bar down to a menu item ("BLAD" gives
+    // "SAL", "BL", "BLAD"), as choose() takes it.
+    static QStringList menuPath(const QString& item);
     QAction* item(const QString& name) const;
     // Chooses the menu item, types the working year's first and last days into the date
     // dialog it shows (FRMDT for the reports, FRMLIST for the lists) and presses OK, all

@@ -522,7 +522,7 @@ TEST_F(PurchaseMonth, ABillOfAnotherClassStandsInTheItemWiseRegisterWithTheTaxTh
     ASSERT_TRUE(reg.ok()) << reg.error().toStdString();
     EXPECT_EQ(reg->headings.mid(6), (QStringList{"CGST Txbl Amt @ 9%", "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%",
                                                 "SGST Tax Amt @ 9%", "PAY MODE"}));
-    EXPECT_EQ(reg->rowTexts(1).mid(6, 4), (QStringList{"300.03", "27", "300.03", "27"}));
+    EXPECT_EQ(reg->rowTexts(1).mid(6, 4), (QStringList{"300.03", "27.00", "300.03", "27.00"}));
     const QStringList total = reg->rowTexts(3);
     ASSERT_EQ(total.value(0), "TOTAL");
     const QString stored = rows("SELECT TOTAL(D_SGST_AMT) + TOTAL(D_CGST_AMT) FROM \"%1PUR\"").value(0).value(0);

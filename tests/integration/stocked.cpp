@@ -81,14 +81,20 @@ void storeMasters(int year)
         }
         return Status::success();
     });
-    stored("the tax classes", [&](db::Tx& tx) {
-        for (const auto& [code, name] : {std::pair{1, "CGST PURCHASE"}, {2, "CGST SALE"}})
-            if (const Status s = status(masters::insertCoded(tx, masters::casteTable(), year, code, masters::Numbering::AsGiven,
-                                                             {{QStringLiteral("CC_NAME"), QLatin1String(name)}}));
-                !s)
-                return s;
-        return Status::success();
-    });
+    // A code-and-name master's entries, numbered from 1 as listed.
+    const auto coded = [year](const masters::MasterTable& table, const QStringList& names) {
+        return [table, names, year](db::Tx& tx) {
+            int code = 0;
+            for (const QString& name : names)
+                if (const Status s = status(masters::insertCoded(tx, table, year, ++code, masters::Numbering::AsGiven,
+                                                                 {{table.nameColumn, name}}));
+                    !s)
+                    return s;
+            return Status::success();
+        };
+    };
+    stored("the tax classes", coded(masters::casteTable(), {"CGST PURCHASE", "CGST SALE"}));
+    stored("the payment types", coded(masters::paymentTypeTable(), {"ADVANCE", "CASH"}));
     stored("the dining table", [&](db::Tx& tx) { return status(masters::saveWard(tx, {1, QStringLiteral("GARDEN")})); });
     stored("the ward", [&](db::Tx& tx) { return status(masters::saveWard(tx, {2, QStringLiteral("GENERAL")})); });
     stored("the waiter", [&](db::Tx& tx) { return status(masters::saveDepartment(tx, {1, QStringLiteral("RAJU"), 0, {}, {}})); });
@@ -259,8 +265,10 @@ void storeDocuments(int year, const QDate& day)
         b.ipdNo = QStringLiteral("1");
         b.ward = QStringLiteral("GENERAL");
         b.name = QStringLiteral("SITA O'BRIEN");
+        // Each charge counts one day, the stay's only one: the IPD edit shows the end of a
+        // line's period from its FROM and days, and opens and saves the bill as it stands.
         b.lines = {{day, "09:00", "BED CHARGE", 1, money::Paise(150000), money::Paise(150000), "3", "WARD"},
-                   {day, "10:00", "DRESSING", 2, money::Paise(7550), money::Paise(15100), "3", "WARD"}};
+                   {day, "10:00", "DRESSING", 1, money::Paise(15100), money::Paise(15100), "3", "WARD"}};
         b.payMode = QStringLiteral("CASH");
         return status(hospital::saveIpdBill(tx, year, b, {}));
     });

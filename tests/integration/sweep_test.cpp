@@ -36,6 +36,7 @@
 #include "platform/forms/formregistry.h"
 #include "previews.h"
 #include "program.h"
+#include "moneyshown.h"
 #include "stocked.h"
 #include "sweepwalk.h"
 
@@ -568,15 +569,15 @@ const Known enterOpen[] = {
      "TXT_BILL",
      "the printers are picked from the machine's list, and the test machine lists none"},
     {"FRMPRR2",
-     "TXTAD1, TXTAD2, Txtad3, TXTDUES",
-     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); Enter in the payment, after a line typed, saves the bill: the dues it works out are reached by Tab"},
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab)"},
     {"FRMPRRN",
      "TXTAD1, TXTAD2, Txtad3",
      "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
      "and its lines are reached by Tab or a click"},
     {"FRMPUR2",
-     "TXTAD1, TXTAD2, Txtad3, TXTDUES",
-     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); Enter in the payment, after a line typed, saves the bill: the dues it works out are reached by Tab"},
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab)"},
     {"FRMPURN",
      "TXTAD1, TXTAD2, Txtad3",
      "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
@@ -607,8 +608,8 @@ const Known enterOpen[] = {
      "txtclp",
      "it opens on its OK button; the doctor filter is reached by Tab"},
     {"FRMSRR2",
-     "TXTAD1, TXTAD2, Txtad3, TXTDUES",
-     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); Enter in the payment, after a line typed, saves the bill: the dues it works out are reached by Tab"},
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab)"},
     {"FRMSRRN",
      "TXTAD1, TXTAD2, Txtad3",
      "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
@@ -665,6 +666,21 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
         if (!isKnown(form(), fnd))
             left << fnd;
     EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
+}
+
+// The form opened as the sweep opens it on the stocked year: every figure it marks as
+// money is in the one money text and whole, and no label, box or grid cell in sight
+// shows money written plainly, marked or not.
+TEST_P(Sweep, EveryFigureInSightAsItOpensIsInTheOneMoneyText)
+{
+    if (const char* reason = unwalkedReason(form())) {
+        GTEST_SKIP() << reason;
+    }
+    const std::unique_ptr<Stocked> s = stockedSignIn();
+    Form* f = openInFront(*s);
+    ASSERT_NE(f, nullptr);
+    m_before.remove(form());
+    EXPECT_EQ(moneyshown::faults(f) + moneyshown::plainFigures(f), QStringList());
 }
 
 // The form opened as the sweep opens it on the stocked year, "7" typed into the first

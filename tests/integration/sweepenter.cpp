@@ -2,6 +2,7 @@
 // another by Enter, each holding a text it takes.
 #include "sweepwalk.h"
 
+#include "accounts/master/account.h"
 #include "common/document/documentscreen.h"
 #include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
@@ -25,6 +26,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <list>
+#include <optional>
 
 namespace sweepwalk {
 
@@ -232,7 +235,61 @@ const char* firstLineOf(const QString& form)
     return nullptr;
 }
 
+// The box a clerk reaches past a box whose Enter saves the document, by Tab, and left by
+// Up back to it: the form, the box whose Enter saves, the box past it. Enter there does
+// nothing. None for other forms and boxes.
+struct PastTheSave
+{
+    const char* form;
+    const char* saves;
+    const char* next;
+};
+const PastTheSave* pastTheSave(const QString& form, const QString& box)
+{
+    static const PastTheSave table[] = {
+        {"FRMPUR2", "TXTPAYMENT", "TXTDUES"},
+        {"FRMPRR2", "TXTPAYMENT", "TXTDUES"},
+        {"FRMSRR2", "TXTPAYMENT", "TXTDUES"},
+    };
+    for (const PastTheSave& t : table)
+        if (form == QLatin1String(t.form) && box == QLatin1String(t.saves))
+            return &t;
+    return nullptr;
+}
+
 } // namespace
+
+void SweepWalk::walkPastTheSave(Program& p, QWidget* saves, const QString& next, EnterWalk& w)
+{
+    const QString from = nameOf(saves);
+    QTest::keyClick(saves, Qt::Key_Tab);
+    settle();
+    const QPointer<QWidget> at = QApplication::focusWidget();
+    if (!at || nameOf(at) != next) {
+        finding(QStringLiteral("Tab from %1 goes to %2, not to %3").arg(from, at ? nameOf(at) : QStringLiteral("nothing"), next));
+        return;
+    }
+    w.reached.insert(next);
+    const qint64 changes = changesMade();
+    const size_t asked = p.env.msgs.shown.size();
+    pressEnter(at);
+    settle();
+    if (!forms().isLoaded(form()) || QApplication::focusWidget() != at || changesMade() != changes
+        || p.env.msgs.shown.size() != asked) {
+        finding(QStringLiteral("Enter in %1, past %2 whose Enter saves, does something: %3")
+                    .arg(next, from,
+                         changesMade() != changes ? QStringLiteral("it stored")
+                         : p.env.msgs.shown.size() != asked
+                             ? QStringLiteral("it said \"%1\"").arg(p.env.msgs.shown[asked].text)
+                             : QStringLiteral("the keyboard went to ") + QString::fromStdString(describe(QApplication::focusWidget()))));
+        return;
+    }
+    QTest::keyClick(at, Qt::Key_Up);
+    settle();
+    if (QApplication::focusWidget() != saves)
+        finding(QStringLiteral("Up in %1 goes to %2, not back to %3")
+                    .arg(next, QString::fromStdString(describe(QApplication::focusWidget())), from));
+}
 
 SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
 {
@@ -317,6 +374,14 @@ SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
             }
             if (box->text().trimmed().isEmpty() && !qobject_cast<DateBox*>(box.data()))
                 typeIntoFocus(validTexts(box).value(0));
+        }
+        // Past a box whose Enter saves, the clerk reaches the next by Tab before he saves.
+        if (const PastTheSave* past = pastTheSave(form(), nameOf(at))) {
+            walkPastTheSave(p, at, QLatin1String(past->next), w);
+            if (!forms().isLoaded(form()) || QApplication::focusWidget() != at) {
+                w.end = QStringLiteral("the keyboard did not come back to %1 from %2").arg(nameOf(at), QLatin1String(past->next));
+                break;
+            }
         }
         size_t asked = p.env.msgs.shown.size();
         pressEnter(at);
@@ -408,8 +473,27 @@ void SweepWalk::savesAfterRefusals(Program& p, Form* f)
 
 namespace {
 
-const StoredAt storedAt[] = {
-    {"FRMACN", "TXTOPBAL", "ACCOUNT", "OP_BAL"},       // accounts::Account's opening balance
+// The row the account store's writer makes of an account holding the figure as its
+// opening balance, and nothing else.
+db::Values accountOpening(double figure)
+{
+    accounts::Account a;
+    a.OP_BAL = cellreader::Taken<money::Paise>::of(money::Paise::fromRupees(figure));
+    return accounts::rowValues(a);
+}
+
+// Where each box's figure is stored: by its store's row writer where the store has one
+// (the column it puts a figure of the box's in), else by the column named here.
+struct StoredFigure
+{
+    const char* form;
+    const char* box;
+    const char* table;
+    const char* column;
+    db::Values (*writer)(double figure) = nullptr;
+};
+const StoredFigure storedFigures[] = {
+    {"FRMACN", "TXTOPBAL", "ACCOUNT", nullptr, accountOpening},
     {"FRMAC", "TXTROLL", "AGEN", "ROLL"},              // the admission's bed
     {"FRMAC", "txthper", "AGEN", "Dhounper"},          // the admission's advance
     {"FRMEXA", "TXTMARKS", "WTM", "DMARKS"},           // the department's marks
@@ -419,12 +503,30 @@ const StoredAt storedAt[] = {
     {"FRMSUBA", "TXTSNDAMT", "SUBM", "SU_AMT"},        // the sundry's amount
 };
 
-const StoredAt* storedAtOf(const QString& form, const QString& box)
+// A column's name kept for the run, for a StoredAt to name.
+const char* kept(const QString& name)
 {
-    for (const StoredAt& at : storedAt)
-        if (at.form && form == QLatin1String(at.form) && box == QLatin1String(at.box))
-            return &at;
-    return nullptr;
+    static std::list<QByteArray> names;
+    const QByteArray n = name.toLatin1();
+    for (const QByteArray& k : names)
+        if (k == n)
+            return k.constData();
+    names.push_back(n);
+    return names.back().constData();
+}
+
+// Where the box's figure is stored; none for a box of no row, and a column of "" where the
+// writer puts the figure in no column or in more than one.
+std::optional<StoredAt> storedAtOf(const QString& form, const QString& box, double figure)
+{
+    for (const StoredFigure& at : storedFigures)
+        if (form == QLatin1String(at.form) && box == QLatin1String(at.box)) {
+            if (!at.writer)
+                return StoredAt{at.form, at.box, at.table, at.column};
+            const QStringList columns = writerColumns(at.writer(figure), figure);
+            return StoredAt{at.form, at.box, at.table, columns.size() == 1 ? kept(columns.front()) : ""};
+        }
+    return std::nullopt;
 }
 
 // A figure of the box's own its reader takes: a percent below 100, else grouped with
@@ -465,6 +567,18 @@ bool holdsFigureIn(const QMap<QString, QList<QStringList>>& rows, const StoredAt
                         return true;
     }
     return false;
+}
+
+QStringList writerColumns(const db::Values& row, double figure)
+{
+    QStringList out;
+    for (const auto& [column, value] : row) {
+        bool number = false;
+        const double v = value.toDouble(&number);
+        if (number && value.typeId() != QMetaType::QString && std::abs(v - figure) < 0.005)
+            out << column;
+    }
+    return out;
 }
 
 // The columns of the rows that hold the figure, for a finding to name.
@@ -526,7 +640,7 @@ void SweepWalk::savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<
         ++m_figuresCompared;
         const QString name = box.section(QLatin1Char(' '), 0, 0);
         const QString where = columnsHolding(rows, figure).join(QStringLiteral(", "));
-        if (const StoredAt* at = storedAtOf(form(), name); !at)
+        if (const std::optional<StoredAt> at = storedAtOf(form(), name, figure); !at)
             finding(QStringLiteral("SAVE on %1: no column is named for %2 (read as %3), found in %4")
                         .arg(form(), box, QString::number(figure, 'f', 2), where.isEmpty() ? QStringLiteral("no row") : where));
         else if (!holdsFigureIn(rows, *at, figure))

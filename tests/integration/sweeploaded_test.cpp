@@ -13,6 +13,7 @@
 //
 // Done after the commit: each document's save, cancel and delete on its screen, by keys,
 // says its success only while another desk already reads what it did.
+#include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "app/frmmm.h"
 #include "common/document/documentscreen.h"
@@ -30,8 +31,11 @@
 #include "formdriver.h"
 #include "moneyshown.h"
 #include "hospital/admission/admission_store.h"
+#include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_save.h"
+#include "hospital/receipts/receipt_save.h"
 #include "payroll/salary/frmmsl.h"
+#include "payroll/salary/salary_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
@@ -40,10 +44,14 @@
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_store.h"
+#include "trading/vat/vat_bill.h"
+#include "typedgstbill.h"
+#include "typedvatbill.h"
 #include "typedvoucher.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -313,6 +321,28 @@ const Known knownFindings[] = {
      "month's grid as it stands, without what the row boxes hold: left to the payroll lane, whose screen this is"},
 };
 
+// The labels and boxes in sight of the form, not marked as money, that show a figure with
+// a fraction (or in exponent form) in another text than the one money text, each as
+// "name \"text\"": a money figure written past the one setter in a text of its own.
+QStringList unmarkedFigures(Form* f)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[\\d,]*\\d(\\.\\d+)?(e[+-]?\\d+)?$"));
+    static const QRegularExpression whole(QStringLiteral("^-?[\\d]+$"));
+    QStringList out;
+    const auto check = [&](const QWidget* w, const QString& text) {
+        const QString t = text.trimmed();
+        if (w->isVisibleTo(f) && !w->objectName().isEmpty() && !wholefigure::holdsMoney(w) && figure.match(t).hasMatch()
+            && !whole.match(t).hasMatch() && !moneyshown::oneForm(t))
+            out << QStringLiteral("%1 \"%2\"").arg(w->objectName(), t);
+    };
+    for (const QLabel* l : f->findChildren<QLabel*>())
+        check(l, l->text());
+    for (const QLineEdit* b : f->findChildren<QLineEdit*>())
+        if (!qobject_cast<const DateBox*>(b))
+            check(b, b->text());
+    return out;
+}
+
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
 {
 protected:
@@ -397,6 +427,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     // Every figure the screen marks as money, as the loaded document shows it: in the one
     // money text, whole in its room.
     EXPECT_EQ(moneyshown::faults(f), QStringList());
+    EXPECT_EQ(unmarkedFigures(f), QStringList());
 
     // Saved again unchanged: every row as it was.
     QStringList saidOnSave;
@@ -1204,6 +1235,10 @@ QMap<QString, QString> documentShown(Form* f)
     for (QLineEdit* box : f->findChildren<QLineEdit*>())
         if (box != number && ours(box) && !box->objectName().isEmpty())
             shown.insert(QStringLiteral("box ") + box->objectName(), box->text());
+    // A combo box shows the entry it holds, or what was typed in it.
+    for (QComboBox* c : f->findChildren<QComboBox*>())
+        if (ours(c) && !c->objectName().isEmpty())
+            shown.insert(QStringLiteral("combo ") + c->objectName(), c->currentText());
     for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
         if (b->isCheckable() && ours(b) && !b->objectName().isEmpty())
             shown.insert(QStringLiteral("choice ") + b->objectName(), b->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
@@ -1403,6 +1438,14 @@ const Known takesAtOnce[] = {
      "specified; \" SELF\" names no doctor"},
 };
 
+// Pick boxes whose Esc over their open list is their own, as their screen is specified:
+// the form, the box, the reason.
+const Known escapeTakesShown[] = {
+    {"FRMBILL", "TXTINV",
+     "the lab bill's doctor box: Esc takes the doctor its list shows current and goes on to the tests, as its "
+     "screen is specified; the doctor taken is the one in sight"},
+};
+
 // The screens with a number and a pick box, and the lab bill, which numbers its bills
 // and loads none.
 std::vector<std::string> pickForms()
@@ -1445,10 +1488,11 @@ QStringList emptyPicksInSight(Form* f)
     return names;
 }
 
-// On the screen's first new document, each empty pick box in sight is clicked into and
-// Enter pressed once, on a screen opened afresh for each box: the box takes no entry
-// the clerk has not seen. It stays empty (its list shown, or the keys gone on where the
-// box may stay empty), or it shows the entry its list shows current.
+// On the screen's first new document, each empty pick box and typed combo box in sight is
+// clicked into and Enter pressed once, on a screen opened afresh for each box: the box
+// takes no entry the clerk has not seen. It stays empty (its list shown, or the keys gone
+// on where the box may stay empty), or it shows the entry its list shows current. Esc
+// over a pick list then shown closes the list alone.
 TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
 {
     const QString name = QString::fromStdString(GetParam());
@@ -1463,13 +1507,17 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
     const QStringList picks = emptyPicksInSight(f);
     std::fprintf(stderr, "EMPTY PICKS %s: %s\n", form.constData(), qPrintable(picks.join(QLatin1Char(' '))));
     QStringList open, tried;
+    // The screen opened again after a box was tried, as its opener opens it.
+    const auto afresh = [&] {
+        if (tried.isEmpty())
+            return true;
+        forms().unload(name);
+        settle();
+        f = openedAsItsOpenerOpensIt(s, form.constData());
+        return f != nullptr;
+    };
     for (const QString& boxName : picks) {
-        if (!tried.isEmpty()) {
-            forms().unload(name);
-            settle();
-            f = openedAsItsOpenerOpensIt(s, form.constData());
-            ASSERT_NE(f, nullptr);
-        }
+        ASSERT_TRUE(afresh()) << "does not open again";
         PickList* pick = nullptr;
         for (QObject* o : f->findChildren<QObject*>())
             if (auto* candidate = dynamic_cast<PickList*>(o); candidate && candidate->box()->objectName() == boxName)
@@ -1498,6 +1546,80 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
             open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(boxName, held);
         else if ((held.isEmpty() || seen) && listed)
             open << QStringLiteral("%1's row in takesAtOnce is stale: its empty Enter took nothing unseen").arg(boxName);
+        // Esc over the list that Enter showed closes the list and nothing else: the screen
+        // stays, nothing is asked, and the keys are back in the box.
+        const bool ownEscape = std::any_of(std::begin(escapeTakesShown), std::end(escapeTakesShown), [&](const Known& k) {
+            return name == QLatin1String(k.form) && boxName == QLatin1String(k.finding);
+        });
+        if (ownEscape || !pick->list()->isVisible() || !forms().isLoaded(name) || !QApplication::focusWidget())
+            continue;
+        p.env.msgs.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        if (!forms().isLoaded(name))
+            open << QStringLiteral("Esc over %1's open list closed the screen").arg(boxName);
+        else if (pick->list()->isVisible())
+            open << QStringLiteral("Esc over %1's open list left it in sight").arg(boxName);
+        else if (QApplication::focusWidget() != box)
+            open << QStringLiteral("after Esc closed %1's list the keys are in %2").arg(boxName, QApplication::focusWidget()
+                                                                                                ? QApplication::focusWidget()->objectName()
+                                                                                                : QStringLiteral("nothing"));
+        if (!p.env.msgs.texts().isEmpty())
+            open << QStringLiteral("Esc over %1's open list said: %2").arg(boxName, p.env.msgs.texts().join(" | "));
+        // Enter on the box still empty shows the list again, and the next Enter takes the
+        // entry shown current (or goes on, the box empty, where it may stay so).
+        if (!forms().isLoaded(name) || QApplication::focusWidget() != box || !box->text().trimmed().isEmpty())
+            continue;
+        pressEnter(box);
+        settle();
+        if (!box->text().trimmed().isEmpty() && !pick->list()->isVisible()) {
+            open << QStringLiteral("Enter after Esc on the empty %1 took \"%2\" with no list in sight")
+                        .arg(boxName, box->text().trimmed());
+            continue;
+        }
+        const QListWidgetItem* again = pick->list()->currentItem();
+        if (!pick->list()->isVisible() || !again || !box->text().trimmed().isEmpty())
+            continue;
+        const QString shown = again->text().trimmed();
+        p.env.msgs.clear();
+        pressEnter(box);
+        settle();
+        if (!forms().isLoaded(name) || !box->isVisible())
+            continue;
+        const QString taken = box->text().trimmed();
+        if (taken.isEmpty() && QApplication::focusWidget() == box && !pick->list()->isVisible())
+            open << QStringLiteral("the second Enter on the empty %1 took nothing of the shown \"%2\"").arg(boxName, shown);
+        else if (!taken.isEmpty() && !taken.contains(shown, Qt::CaseInsensitive) && !shown.contains(taken, Qt::CaseInsensitive))
+            open << QStringLiteral("the second Enter on the empty %1 took \"%2\", not the shown \"%3\"").arg(boxName, taken, shown);
+    }
+    // The same for each empty combo box in sight that takes typing: Enter on it takes no
+    // entry of its list that its list did not show current.
+    QStringList combos;
+    for (QComboBox* c : f->findChildren<QComboBox*>())
+        if (c->isEditable() && Form::of(c) == f && c->isVisible() && c->isEnabled() && !c->visibleRegion().isEmpty()
+            && c->currentText().trimmed().isEmpty() && !c->objectName().isEmpty())
+            combos << c->objectName();
+    combos.sort();
+    for (const QString& comboName : combos) {
+        ASSERT_TRUE(afresh()) << "does not open again";
+        auto* combo = f->findChild<QComboBox*>(comboName);
+        ASSERT_NE(combo, nullptr) << comboName.toStdString();
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        settle();
+        if (!combo->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != combo) {
+            std::fprintf(stderr, "EMPTY PICKS %s: %s takes no click\n", form.constData(), qPrintable(comboName));
+            continue;
+        }
+        tried << comboName;
+        p.env.msgs.clear();
+        pressEnter(QApplication::focusWidget());
+        settle();
+        if (!combo)
+            continue;
+        const QString held = combo->currentText().trimmed();
+        const bool seen = combo->view()->isVisible() && combo->view()->currentIndex().data().toString().trimmed() == held;
+        if (!held.isEmpty() && !seen)
+            open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(comboName, held);
     }
     std::fprintf(stderr, "EMPTY PICKS %s: %d boxes tried\n", form.constData(), int(tried.size()));
     EXPECT_EQ(open, QStringList()) << form.constData() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
@@ -1506,61 +1628,164 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
 INSTANTIATE_TEST_SUITE_P(EveryNumberedForm, EmptyPick, ::testing::ValuesIn(pickForms()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// The rows the stores' row writers make of a line that holds a figure of its own where the
+// form's box or cell puts what is typed (its rate, quantity, debit or amount), each line
+// alone on a document of nothing else: the column a writer puts the figure in is the
+// column the save stores it in.
+db::Values opdRate(double f)
+{
+    hospital::OpdLine l;
+    l.rate = money::Paise::fromRupees(f);
+    return hospital::opdLineRow({}, 0, {}, 1, l);
+}
+db::Values opdQuantity(double f)
+{
+    hospital::OpdLine l;
+    l.quantity = f;
+    return hospital::opdLineRow({}, 0, {}, 1, l);
+}
+db::Values ipdRate(double f)
+{
+    hospital::CountedLine l;
+    l.rate = money::Paise::fromRupees(f);
+    return hospital::ipdLineRow(0, {}, l, 1);
+}
+db::Values receiptAmount(double f)
+{
+    hospital::CountedReceiptLine l;
+    l.amount = money::Paise::fromRupees(f);
+    return hospital::receiptLineRow({}, 0, {}, l);
+}
+db::Values voucherDebit(double f) { return accounts::voucherLineRow(0, {}, {.debit = money::Paise::fromRupees(f)}, {}, {}, 0); }
+db::Values receiptVoucherDebit(double f)
+{
+    return accounts::receiptVoucherLineRow({}, 0, {.debit = money::Paise::fromRupees(f)}, {});
+}
+db::Values counterRate(double f)
+{
+    older::ReturnLine l;
+    l.row = 1;
+    l.rate = money::Paise::fromRupees(f);
+    return older::lineColumns({}, l, 0);
+}
+db::Values counterQuantity(double f)
+{
+    older::ReturnLine l;
+    l.row = 1;
+    l.qty = f;
+    return older::lineColumns({}, l, 0);
+}
+db::Values kotQuantity(double f)
+{
+    kot::KotLine l;
+    l.row = 1;
+    l.qty = f;
+    return kot::kotLineRow({}, 0, l);
+}
+// A GST bill of one line of PEN at 12.50 by the quantity, and a VAT bill of one line of
+// PEN, 7 at the rate, each saved as the kind.
+db::Values gstQuantity(const TradingKind& kind, double f)
+{
+    testbills::TypedGstBill b;
+    b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+    ItemRow& r = b.bill.items[0];
+    r.cell[Description] = QStringLiteral("PEN");
+    r.cell[Qty] = QString::number(f, 'f', 2);
+    r.cell[Rate] = QStringLiteral("12.50");
+    r.cell[Amount] = r.line.PR_EX_TX_AMT = QString::number(f * 12.5, 'f', 2);
+    const std::vector<db::Values> rows = tradingLineRows(testbills::read(b, kind), 0);
+    return rows.empty() ? db::Values() : rows.front();
+}
+db::Values vatLine(const VatKind& kind, double qty, double rate)
+{
+    BillDocument b = testbills::ofKind(testbills::vatBill(), kind);
+    testbills::setItems(b, vatItems({{QStringLiteral("PEN"), numtext::everyDigit(qty), QString::number(rate, 'f', 2),
+                          QString::number(qty * rate, 'f', 2), QStringLiteral("5"), QString()}}));
+    const std::vector<db::Values> rows = tradingLineRows(b, 0);
+    return rows.empty() ? db::Values() : rows.front();
+}
+db::Values purchaseQuantity(double f) { return gstQuantity(GstPurchase, f); }
+db::Values purchaseReturnQuantity(double f) { return gstQuantity(GstPurchaseReturn, f); }
+db::Values salesReturnQuantity(double f) { return gstQuantity(GstSalesReturn, f); }
+db::Values vatPurchaseQuantity(double f) { return vatLine(vatPurchase(), f, 12.5); }
+db::Values vatPurchaseRate(double f) { return vatLine(vatPurchase(), 7, f); }
+db::Values vatSalesReturnRate(double f) { return vatLine(vatSaleReturn(), 7, f); }
+db::Values vatPurchaseReturnRate(double f) { return vatLine(vatPurchaseReturn(), 7, f); }
+
 // A document typed by keys from the focus its screen gives, a figure of its own in a line,
 // and saved by the screen's own key: the figure stands in the column its store's row
 // writer maps it to. The keys ("|" is F2, "^" a click on the SAVE in sight with Yes to its
 // question), the figure as typed, where it is stored.
 struct TypedFigure
 {
-    StoredAt at; // the form, the figure as typed, where it is stored
+    const char* form;
+    const char* typed; // the figure as typed
+    const char* table; // the table the line's rows are stored in (its name after the year's code)
+    db::Values (*writer)(double figure); // the store's row of a line holding the figure
     const char* keys;
     double stored;
     // The answers to the questions the keys meet, in turn ("Y" Yes, "N" No); past them,
     // No.
     const char* answers = "";
 };
-void PrintTo(const TypedFigure& c, std::ostream* os) { *os << c.at.form << " " << c.at.column; }
+void PrintTo(const TypedFigure& c, std::ostream* os) { *os << c.form << " " << c.typed; }
+
+// Quantities are typed with a fraction, which every bill and order takes: a line read or
+// stored in whole units shows.
+// The keys several figures share. The counter and the older returns: number, date, no
+// table, no party; PAD, 2 at a rate typed; F2, the discount, and Enter in VAT % saves,
+// No to the print.
+const char* const CounterKeys = "\n\n\n\npad\n2\n1,234.56\n|\n\n";
+// A GST bill: date, code, the CGST class, the party; PEN 7.5 priced in the pop-up as it
+// proposes; F2 twice, Enter to the payment account, CASH, and Enter in the payment saves.
+const char* const GstKeys = "\n\ncg\n\nac\npe\n7.5\n\n\n\n\n\n\n||\nca\n\n";
+// The OPD bill: the date; the doctor shown and taken; mobile and the patient's header;
+// the consultation line's quantity and rate typed over; F2, CASH, and Enter in the
+// payment saves, Yes to it, No to the prints.
+const char* const OpdKeys = "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2.5\n1,234.56\n\n|CASH\n\n";
+// A VAT bill: date, code, the party; PEN 7.5 at a rate typed over the proposed one; F2,
+// Enter down the footer to the payment account, CASH, and Enter in the payment saves.
+const char* const VatKeys = "\n\nac\npe\n7.5\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n";
 
 const TypedFigure TypedFigures[] = {
-    // Number, date, no table, no party; PAD, 2 at a rate typed; F2, the discount, and
-    // Enter in VAT % saves, No to the print.
-    {{"fmsale", "1,234.56", "COUNTER_SALES", "RATE"}, "\n\n\n\npad\n2\n1,234.56\n|\n\n", 1234.56},
-    {{"fmsale", "3", "COUNTER_SALES", "QTY"}, "\n\n\n\npad\n3\n1,234.56\n|\n\n", 3},
+    {"fmsale", "1,234.56", "COUNTER_SALES", counterRate, CounterKeys, 1234.56},
+    {"fmsale", "3.5", "COUNTER_SALES", counterQuantity, "\n\n\n\npad\n3.5\n1,234.56\n|\n\n", 3.5},
     // The proposed number and date; a party debited by an amount typed, the cash
     // credited; F2 and SAVE.
-    {{"FRMPAY", "1,234.56", "PAYMENT", "DEBIT"}, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
+    {"FRMPAY", "1,234.56", "PAYMENT", voucherDebit, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
     // The journal and the contra by the same keys: a party or the bank debited, another
     // account credited.
-    {{"FRMJVNAD", "1,234.56", "JOURNAL", "DEBIT"}, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nACME TRADERS\n\n\n\n\n|^", 1234.56},
-    {{"FRMCNAD", "1,234.56", "CONTRA", "DEBIT"}, "\n\nD\nSTATE BANK\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
-    // The GST returns by the purchase's keys: PEN 7, Enter in the payment saves.
-    {{"FRMSRR2", "7", "SRR", "QTY"}, "\n\ncg\n\nac\npe\n7\n\n\n\n\n\n\n||\nca\n\n", 7, "YN"},
-    {{"FRMPRR2", "7", "PRR", "QTY"}, "\n\ncg\n\nac\npe\n7\n\n\n\n\n\n\n||\nca\n\n", 7, "YN"},
-    // The date; the doctor shown and taken; mobile and the patient's header; the
-    // consultation line's quantity and rate typed over; F2, CASH, and Enter in the
-    // payment saves, Yes to it, No to the prints.
-    {{"FRMNKOTO", "1,234.56", "SALES", "RATE"}, "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2\n1,234.56\n\n|CASH\n\n", 1234.56, "YNN"},
-    {{"FRMNKOTO", "2", "SALES", "QTY"}, "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2\n1,234.56\n\n|CASH\n\n", 2, "YNN"},
+    {"FRMJVNAD", "1,234.56", "JOURNAL", voucherDebit, "\n\nD\nACME STORES\n1,234.56\n\n\n\n\nACME TRADERS\n\n\n\n\n|^", 1234.56},
+    {"FRMCNAD", "1,234.56", "CONTRA", voucherDebit, "\n\nD\nSTATE BANK\n1,234.56\n\n\n\n\nCASH\n\n\n\n\n|^", 1234.56},
+    // The receipt voucher: the number, date and bank passed over; the cash debited, a
+    // party credited; F2 and SAVE.
+    {"FRMREC", "1,234.56", "RECEIVE", receiptVoucherDebit, "\n\n\nD\nc\n1,234.56\n\nC\nACME STORES\n1,234.56\n\n|^", 1234.56},
+    {"FRMSRR2", "7.5", "SRR", salesReturnQuantity, GstKeys, 7.5, "YN"},
+    {"FRMPRR2", "7.5", "PRR", purchaseReturnQuantity, GstKeys, 7.5, "YN"},
+    {"FRMNKOTO", "1,234.56", "SALES", opdRate, OpdKeys, 1234.56, "YNN"},
+    {"FRMNKOTO", "2.5", "SALES", opdQuantity, OpdKeys, 2.5, "YNN"},
+    // The receipt: the stocked admission taken from the list it opens on; an ADVANCE
+    // line by its first letter at an amount typed; F2, CASH, and Enter in the payment
+    // saves, Yes to it, No to the print.
+    {"FRMNKOTR", "1,234.56", "RECEIVE", receiptAmount, "\na\n1,234.56\n|c\n\n", 1234.56, "YN"},
     // The order's date, its table and its waiter; the item of code 2 (PAD) and its
     // quantity; SAVE.
-    {{"FRMKOT", "3", "KOT", "QTY"}, "\n\nGARDEN\nRAJU\n2\n3\n|^", 3},
-    // Date, code, the CGST class, the party; PEN 7 priced in the pop-up as it proposes;
-    // F2 twice, Enter to the payment account, CASH, and Enter in the payment saves.
-    {{"FRMPUR2", "7", "PUR", "QTY"}, "\n\ncg\n\nac\npe\n7\n\n\n\n\n\n\n||\nca\n\n", 7, "YN"},
-    // Date, code, the party; PEN 7 at a rate typed over the proposed one; F2, Enter down
-    // the footer to the payment account, CASH, and Enter in the payment saves.
-    {{"FRMPURN", "7", "PUR", "QTY"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 7, "YN"},
-    {{"FRMPURN", "1,234.56", "PUR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
-    // The VAT returns by the same keys.
-    {{"FRMSRRN", "1,234.56", "SRR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
-    {{"FRMPRRN", "1,234.56", "PRR", "RATE"}, "\n\nac\npe\n7\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n", 1234.56, "YN"},
-    // The older returns by the counter's keys.
-    {{"FRMPRRAD", "1,234.56", "PRR", "RATE"}, "\n\n\n\npad\n2\n1,234.56\n|\n\n", 1234.56},
-    {{"r", "1,234.56", "SRR", "RATE"}, "\n\n\n\npad\n2\n1,234.56\n|\n\n", 1234.56},
+    {"FRMKOT", "3.5", "KOT", kotQuantity, "\n\nGARDEN\nRAJU\n2\n3.5\n|^", 3.5},
+    {"FRMPUR2", "7.5", "PUR", purchaseQuantity, GstKeys, 7.5, "YN"},
+    {"FRMPURN", "7.5", "PUR", vatPurchaseQuantity, VatKeys, 7.5, "YN"},
+    {"FRMPURN", "1,234.56", "PUR", vatPurchaseRate, VatKeys, 1234.56, "YN"},
+    {"FRMSRRN", "1,234.56", "SRR", vatSalesReturnRate, VatKeys, 1234.56, "YN"},
+    {"FRMPRRN", "1,234.56", "PRR", vatPurchaseReturnRate, VatKeys, 1234.56, "YN"},
+    {"FRMPRRAD", "1,234.56", "PRR", counterRate, CounterKeys, 1234.56},
+    {"r", "1,234.56", "SRR", counterRate, CounterKeys, 1234.56},
     // Enter on the admission list opens the stored stay; the entry row's date and time,
     // DRESSING at a rate typed over its price for today alone, Add; F2 and Enter down the
     // footer: Enter in the cheque date saves, Yes to it, No to the prints.
-    {{"FRMNKOT", "1,234.56", "NFEE", "FEEPM"}, "\n\n\nDRESS\n1,234.56\n1\n\n\n|\n\n\n\n\n", 1234.56, "YNN"},
+    {"FRMNKOT", "1,234.56", "NFEE", ipdRate, "\n\n\nDRESS\n1,234.56\n1\n\n\n|\n\n\n\n\n", 1234.56, "YNN"},
+    // The IPD edit: the stocked bill opened by its number, its first line's CHARGE typed
+    // over; F2, Enter down the footer to the payment account, CASH, and Enter in the
+    // payment saves, Yes to it, No to the prints.
+    {"FRMNKOTE", "1,234.56", "NFEE", ipdRate, "1\n\n\n\n\n\n1,234.56\n\n|\n\n\nca\n\n", 1234.56, "YNN"},
 };
 
 // The rows of `after` that `before` does not hold, each table's by itself: the rows a
@@ -1585,7 +1810,12 @@ class StoresTyped : public ::testing::TestWithParam<TypedFigure>
 
 TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
 {
-    const StoredAt& c = GetParam().at;
+    const TypedFigure& c = GetParam();
+    const QStringList written = writerColumns(c.writer(c.stored), c.stored);
+    ASSERT_EQ(written.size(), 1) << c.form << ": the row writer puts " << c.typed << " in {"
+                                 << written.join(QStringLiteral(", ")).toStdString() << "}";
+    const QByteArray column = written.front().toLatin1();
+    const StoredAt at{c.form, c.typed, c.table, column.constData()};
     Stocked s;
     Program& p = s.p;
     Form* f = openedOnANewDocument(s, c.form);
@@ -1629,14 +1859,17 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << said << "; the keyboard is on "
                                       << describe(QApplication::focusWidget());
     const QMap<QString, QList<QStringList>> rows = rowsWritten(before, everyRow());
-    EXPECT_TRUE(holdsFigureIn(rows, c, GetParam().stored))
-        << c.form << ": \"" << c.box << "\" typed is not in " << c.table << "." << c.column << ", but in {"
+    EXPECT_TRUE(holdsFigureIn(rows, at, GetParam().stored))
+        << c.form << ": \"" << c.typed << "\" typed is not in " << c.table << "." << at.column << ", but in {"
         << columnsHolding(rows, GetParam().stored).join(QStringLiteral(", ")).toStdString() << "}; said: " << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLineKind, StoresTyped, ::testing::ValuesIn(TypedFigures),
                          [](const ::testing::TestParamInfo<TypedFigure>& info) {
-                             return std::string(info.param.at.form) + "_" + info.param.at.column;
+                             return std::string(info.param.form) + "_"
+                                    + writerColumns(info.param.writer(info.param.stored), info.param.stored)
+                                          .join(QLatin1Char('_'))
+                                          .toStdString();
                          });
 
 // This month's salary reloaded on the stocked year, a deduction of its own typed with
@@ -1645,10 +1878,24 @@ INSTANTIATE_TEST_SUITE_P(EveryLineKind, StoresTyped, ::testing::ValuesIn(TypedFi
 // pay row.
 TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
 {
-    const StoredAt deductions[] = {{"FRMMSL", "I_TAX", "pay", "income_tax"},
-                                   {"FRMMSL", "PAY_ADV", "pay", "adv_deduct"},
-                                   {"FRMMSL", "OTHER_DEDUCT", "pay", "other_adjust"}};
+    // The grid's column, and the employee's month field its cell is read into.
+    const std::pair<const char*, std::optional<money::Paise> payroll::EmployeeMonth::*> cells[] = {
+        {"I_TAX", &payroll::EmployeeMonth::incomeTax},
+        {"PAY_ADV", &payroll::EmployeeMonth::payAdvance},
+        {"OTHER_DEDUCT", &payroll::EmployeeMonth::otherDeduction}};
     const double typed[] = {123.45, 67.8, 9.05};
+    // Each where the month's row writer puts an employee's month holding that figure alone.
+    QList<QByteArray> columns;
+    std::vector<StoredAt> deductions;
+    for (size_t i = 0; i < std::size(cells); ++i) {
+        payroll::EmployeeMonth e;
+        e.*cells[i].second = money::Paise::fromRupees(typed[i]);
+        const QStringList written = writerColumns(payroll::salaryMonthColumns(e, {}, {}), typed[i]);
+        ASSERT_EQ(written.size(), 1) << cells[i].first << ": {" << written.join(QStringLiteral(", ")).toStdString() << "}";
+        columns << written.front().toLatin1();
+    }
+    for (size_t i = 0; i < std::size(cells); ++i)
+        deductions.push_back({"FRMMSL", cells[i].first, "pay", columns[qsizetype(i)].constData()});
     Stocked s;
     Program& p = s.p;
     ASSERT_NE(s.mm, nullptr);

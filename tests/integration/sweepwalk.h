@@ -6,6 +6,8 @@
 // its chain, the edge texts in its grid's cells and in its boxes, the ways out with
 // typed work, its first print, and what each of them must do. The findings and stops
 // are collected for the test to judge against its tables.
+#include "db/sql.h"
+
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -187,6 +189,9 @@ struct StoredAt
 // everyRow(); the columns of every row that holds it, for a finding to name.
 bool holdsFigureIn(const QMap<QString, QList<QStringList>>& rows, const StoredAt& at, double figure);
 QStringList columnsHolding(const QMap<QString, QList<QStringList>>& rows, double figure);
+// The columns of a store's row writer's row that hold the figure in rupees: where the
+// writer puts a figure of a line or box holding it alone.
+QStringList writerColumns(const db::Values& row, double figure);
 class SweepWalk
 {
 public:
@@ -278,6 +283,10 @@ protected:
         QString end;
     };
     EnterWalk enterChain(Program& p, Form* f);
+    // From a box whose Enter saves, Tab to the box `next` past it, Enter there (which does
+    // nothing: no word, nothing stored, the keyboard stays) and Up back; a finding where
+    // one of them does otherwise.
+    void walkPastTheSave(Program& p, QWidget* saves, const QString& next, EnterWalk& w);
     // "12x" in a box that holds no figure, with the boxes before it as the walk filled
     // them, then Enter: no figure the form shows changes without a word. The box gets
     // back what it held.

@@ -17,22 +17,6 @@
 
 namespace {
 
-// The path of control names down the menu to an item ("SAL", "PURC", "PURADD").
-QStringList menuPath(const QString& item)
-{
-    QStringList path{item};
-    for (bool found = true; found;) {
-        found = false;
-        for (const MenuEntry& e : mainmenu::entries())
-            if (QLatin1String(e.name) == path.first() && e.parent) {
-                path.prepend(QLatin1String(e.parent));
-                found = true;
-                break;
-            }
-    }
-    return path;
-}
-
 QString targetOf(const QString& item)
 {
     for (const MenuEntry& e : mainmenu::entries())
@@ -88,7 +72,7 @@ TEST(MenuWindows, EachEntryFormTakesTheFirstKeyInItsFirstBoxInsideTheMainWindow)
         p.start();
         FRMMM* mm = p.logIn("ADMIN", Program::Password);
         ASSERT_NE(mm, nullptr);
-        ASSERT_TRUE(p.choose(menuPath(item)));
+        ASSERT_TRUE(p.choose(Program::menuPath(item)));
         // The menu closes and the window system gives the main window the activation back.
         Program::activate(mm);
         Form* f = forms().loaded(targetOf(item));
@@ -126,7 +110,7 @@ TEST(MenuWindows, EachEntryFormUnloadsAfterTheMainWindowWasActivated)
         p.start();
         FRMMM* mm = p.logIn("ADMIN", Program::Password);
         ASSERT_NE(mm, nullptr);
-        ASSERT_TRUE(p.choose(menuPath(item)));
+        ASSERT_TRUE(p.choose(Program::menuPath(item)));
         Program::activate(mm);
         QPointer<Form> f = forms().loaded(targetOf(item));
         ASSERT_NE(f, nullptr);
@@ -146,7 +130,7 @@ TEST(MenuWindows, EachEntryFormUnloadsAfterTheMainWindowWasActivated)
         if (focus) {
             EXPECT_EQ(focus->window(), mm) << describe(focus);
         }
-        ASSERT_TRUE(p.choose(menuPath(item))) << "the menu no longer opens the form";
+        ASSERT_TRUE(p.choose(Program::menuPath(item))) << "the menu no longer opens the form";
         EXPECT_NE(forms().loaded(targetOf(item)), nullptr);
     }
 }

@@ -81,7 +81,8 @@ public:
             last = e;
             auto* k = static_cast<QKeyEvent*>(e);
             QWidget* f = QApplication::focusWidget();
-            if (w != f) {
+            // An open pop-up list takes the keys typed while its box keeps the focus.
+            if (w != f && w->window()->windowType() != Qt::Popup) {
                 const bool anc = f && w->isAncestorOf(f);
                 report(QStringLiteral("WATCH KEY %1 key=%2 to=%3 focus=%4%5")
                            .arg(testName(), QKeySequence(k->keyCombination()).toString(), describe(w), describe(f),

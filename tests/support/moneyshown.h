@@ -118,6 +118,50 @@ inline QStringList faults(const QWidget* form)
     return out;
 }
 
+// A text that reads as money written plainly: a figure with one decimal ("62.3",
+// "-110.9"), or one of a thousand or more with its decimals and no grouping
+// ("4481.55"). No quantity, percent or count is written so: a quantity and a percent keep
+// two decimals or none, and a count has none.
+inline bool plainMoney(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?(\\d+\\.\\d|\\d{4,}\\.\\d\\d)$"));
+    return plain.match(text.trimmed()).hasMatch();
+}
+
+// Every figure in sight on `form` that reads as money written plainly, marked or not: its
+// labels (a caption and its figure in one label, "Price/ BOX 85.4", by its last word), its
+// boxes and every cell of the columns in sight of its grids. Only a box that declares a
+// figure which is no money (a percent, a quantity, a factor) is passed over.
+inline QStringList plainFigures(const QWidget* form)
+{
+    static const QStringList noMoney{QStringLiteral("percent"), QStringLiteral("quantity"), QStringLiteral("factor"),
+                                     QStringLiteral("figure"),  QStringLiteral("count"),    QStringLiteral("days"),
+                                     QStringLiteral("discount")};
+    QStringList out;
+    const auto inSight = [form](const QWidget* w) { return w->isVisibleTo(form); };
+    for (const QLabel* l : form->findChildren<QLabel*>())
+        if (inSight(l) && plainMoney(l->text().section(QLatin1Char(' '), -1)))
+            out << QStringLiteral("%1: \"%2\"").arg(l->objectName(), l->text());
+    for (const QLineEdit* b : form->findChildren<QLineEdit*>())
+        if (inSight(b) && !noMoney.contains(b->property("numberKind").toString()) && plainMoney(b->text()))
+            out << QStringLiteral("%1: \"%2\"").arg(b->objectName(), b->text());
+    for (const QTableView* g : form->findChildren<QTableView*>()) {
+        if (!inSight(g) || !g->model())
+            continue;
+        const QAbstractItemModel* m = g->model();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            const QString head = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            // A year's register is read a screenful at a time: its first lines stand for it.
+            for (int r = 0; r < std::min(m->rowCount(), 2000); ++r)
+                if (const QString t = m->index(r, c).data(Qt::DisplayRole).toString(); plainMoney(t))
+                    out << QStringLiteral("%1 row %2 %3: \"%4\"").arg(g->objectName()).arg(r + 1).arg(head, t);
+        }
+    }
+    return out;
+}
+
 // The names of what `form` marks as money, in sight: its labels and boxes, and each grid
 // as "grid:column" for its money columns.
 inline QStringList marked(const QWidget* form)

@@ -195,9 +195,10 @@ TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
     EXPECT_EQ(vat(f)->TXTTXP->text(), "");
 }
 
-// An item gone from the master since the screen opened, chosen in the item list. Two
-// Enters on the empty item cell before it take nothing: the list's first entry is never
-// taken untyped, and the cursor stays on the description.
+// An item gone from the master since the screen opened, taken from the item list: by
+// the second Enter on the empty item cell, which takes the entry the first one showed
+// current, and by Enter in the list. Each is named as the screen names it, and the
+// line stays empty.
 TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 {
     for (const VatScreen& s : VatScreens) {
@@ -205,8 +206,12 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
         BillScreen* f = s.open();
         env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'PEN'");
         env.msgs.clear();
-        ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n"));
-        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+        ASSERT_TRUE(typeIntoFocus("\n\nac\n\n"));
+        ASSERT_TRUE(f->List1->isVisible());
+        ASSERT_EQ(f->List1->currentItem()->text(), "PEN");
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts(), (QStringList{s.firstNotFound}));
+        env.msgs.clear();
         EXPECT_EQ(f->MF2->currentColumn(), VDesc);
         EXPECT_TRUE(f->MF2->text(0, VDesc).isEmpty());
         ASSERT_TRUE(typeIntoFocus("pe"));

@@ -123,7 +123,7 @@ bool AccountStatement::closingDebit() const { return debitSide(money::paise(tota
 
 QString ledgerBalanceText(double net, bool debit)
 {
-    return numtext::hashesText(net) + (debit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+    return numtext::moneyText(net) + (debit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
 }
 
 AccountOpening accountOpening(QSqlDatabase db, int yearCode, const QString& name)

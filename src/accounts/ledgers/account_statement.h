@@ -64,9 +64,8 @@ struct AccountStatement
     bool closingDebit() const;
 };
 
-// An opening or closing balance as the statements show it: the amount in the pattern
-// "#,##,###.00" (no digit before the point below one rupee) followed by " Dr." or
-// " Cr." (1500 Dr gives "1,500.00 Dr.", 0 gives ".00 Dr.").
+// An opening or closing balance as the statements show it: the amount in the one money
+// text followed by " Dr." or " Cr." (1500 Dr gives "1,500.00 Dr.", 0 gives "0.00 Dr.").
 QString ledgerBalanceText(double net, bool debit);
 
 // The statement of the account `name` (NAME, letter case ignored) over `period` (both

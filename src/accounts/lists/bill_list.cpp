@@ -34,6 +34,15 @@ QString hashesCell(const QVariant& v)
     return numtext::hashesText(v.toDouble());
 }
 
+// A price in the one money text, read as hashesCell reads it.
+QString moneyCell(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    const std::optional<double> n = v.typeId() == QMetaType::QString ? numtext::number(v.toString()) : v.toDouble();
+    return n ? numtext::moneyText(*n) : v.toString();
+}
+
 } // namespace
 
 std::optional<BillKind> kindFor(CallerTag callerTag)
@@ -75,6 +84,7 @@ Result<reporttable::Report> report(QSqlDatabase db, int16_t year, const std::opt
     r.title = kind ? kind->title : QString();
     r.period = QStringLiteral("FROM ") + periodDate(fromText) + QStringLiteral(" TO ") + periodDate(toText);
     r.table.headings = headings(kind);
+    r.moneyColumns = {5};
     const QDate from = numtext::fromBoxText(fromText);
     const QDate to = numtext::fromBoxText(toText);
     if (!kind || !from.isValid() || !to.isValid())
@@ -109,7 +119,7 @@ Result<reporttable::Report> report(QSqlDatabase db, int16_t year, const std::opt
         }
         cells[3] = line.value(4).toString();
         cells[4] = hashesCell(line.value(5)) + QLatin1Char(' ') + line.value(6).toString();
-        cells[5] = hashesCell(line.value(7));
+        cells[5] = moneyCell(line.value(7));
         r.table.rows << reporttable::Row{cells};
     }
     return r;

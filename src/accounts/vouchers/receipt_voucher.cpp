@@ -123,20 +123,7 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
         const money::Paise credit = l.credit;
         saved.debit += debit;
         saved.credit += credit;
-        const db::Values row{{BillNo, saved.number},
-                             {QStringLiteral("BILL_DT"), r.voucher.date},
-                             {AcName, l.account},
-                             {QStringLiteral("DEBIT"), debit.rupees()},
-                             {QStringLiteral("CREDIT"), credit.rupees()},
-                             {QStringLiteral("rem"), orBlank(l.side)},
-                             {QStringLiteral("sh_nar"), held},
-                             {QStringLiteral("BREMARK"), Blank},
-                             {QStringLiteral("DBANK"), orBlank(r.bank)},
-                             {QStringLiteral("DBKDT"), orBlank(r.bankDate)},
-                             {QStringLiteral("DFNAME"), r.address1},
-                             {QStringLiteral("DAD1"), r.address2},
-                             {QStringLiteral("M_VOUCHER"), QString::number(saved.number)}};
-        if (Status s = db::insert(tx, receive(year.code), row); !s)
+        if (Status s = db::insert(tx, receive(year.code), receiptVoucherLineRow(r, saved.number, l, held)); !s)
             return s;
         ++saved.lines;
         if (!credit.isPositive())
@@ -271,6 +258,23 @@ docguard::Kind receiptVoucherGuardKind(int yearCode)
 {
     return {receiptVoucher().title, {{receive(yearCode), BillNo, {{AcName, QStringLiteral("IS NOT NULL"), {}}}}},
             QStringLiteral("BREMARK")};
+}
+
+db::Values receiptVoucherLineRow(const ReceiptVoucher& r, qint64 number, const VoucherLine& l, const QString& narration)
+{
+    return {{BillNo, number},
+            {QStringLiteral("BILL_DT"), r.voucher.date},
+            {AcName, l.account},
+            {QStringLiteral("DEBIT"), l.debit.rupees()},
+            {QStringLiteral("CREDIT"), l.credit.rupees()},
+            {QStringLiteral("rem"), orBlank(l.side)},
+            {QStringLiteral("sh_nar"), narration},
+            {QStringLiteral("BREMARK"), Blank},
+            {QStringLiteral("DBANK"), orBlank(r.bank)},
+            {QStringLiteral("DBKDT"), orBlank(r.bankDate)},
+            {QStringLiteral("DFNAME"), r.address1},
+            {QStringLiteral("DAD1"), r.address2},
+            {QStringLiteral("M_VOUCHER"), QString::number(number)}};
 }
 
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,

@@ -87,6 +87,12 @@ ReceiptFigures receiptFigures(const ReceiptVoucher& voucher);
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
                                                billnumber::LoadedFrom loadedFromStorage);
 
+// The RECEIVE row a line of the voucher is written as: its account, debit and credit in
+// rupees, side and the narration it carries (`narration`), and the voucher's number,
+// date and bank beside them.
+db::Values receiptVoucherLineRow(const ReceiptVoucher& voucher, qint64 number, const VoucherLine& line,
+                                 const QString& narration);
+
 // The receipt voucher as its store keeps it (its rows of RECEIVE, the cancel mark in
 // BREMARK), for the checks every save runs and for its screen's mark.
 docguard::Kind receiptVoucherGuardKind(int yearCode);

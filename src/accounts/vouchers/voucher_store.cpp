@@ -32,10 +32,10 @@ db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLit
 
 QString blankIfEmpty(const QString& text) { return text.isEmpty() ? BlankText : text; }
 
-// A line's row of the voucher's table, but its clearing date: the reference goes to
-// M_VOUCHER, the line's place to dsl.
-db::Values lineRow(qint64 number, const QDate& date, const VoucherLine& l, const QString& narration,
-                   const QVariant& reference, qint64 dsl)
+} // namespace
+
+db::Values voucherLineRow(qint64 number, const QDate& date, const VoucherLine& l, const QString& narration,
+                          const QVariant& reference, qint64 dsl)
 {
     return {{BillNoColumn, number},
             {QStringLiteral("BILL_DT"), date},
@@ -48,6 +48,8 @@ db::Values lineRow(qint64 number, const QDate& date, const VoucherLine& l, const
             {QStringLiteral("M_VOUCHER"), reference},
             {QStringLiteral("dsl"), dsl}};
 }
+
+namespace {
 
 // A clearing date as the tables hold a date; no date is the single blank.
 QString clearingValue(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : BlankText; }
@@ -324,7 +326,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
             narration = l.narration;
         const QVariant reference = l.reference.trimmed().isEmpty() ? QVariant() : QVariant(l.reference);
         // The line's place, so the voucher comes back as it was typed.
-        db::Values row = lineRow(number, v.date, l, narration, reference, qint64(i + 1));
+        db::Values row = voucherLineRow(number, v.date, l, narration, reference, qint64(i + 1));
         if (hasClearing)
             row.append({QStringLiteral("DCL_DT"), marks.clearings.at(i)});
         if (Status s = db::insert(tx, table, row); !s)
@@ -456,7 +458,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             storedReference = number;
         }
 
-        db::Values row = lineRow(saved.number, v.date, l, narration, storedReference, dsl);
+        db::Values row = voucherLineRow(saved.number, v.date, l, narration, storedReference, dsl);
         if (kind.storesClearingDate)
             row.append({QStringLiteral("DCL_DT"), clearingValue(l.clearing)});
         if (Status s = db::insert(tx, linesTable(kind, year.code), row); !s)

@@ -4,6 +4,7 @@
 #include "common/document/docguard.h"
 #include "accounts/vouchers/voucher.h"
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 
 #include <QDate>
@@ -61,6 +62,11 @@ struct SavedVoucher
 // bills, an expense, keeps the number as its reference).
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
                                  billnumber::LoadedFrom loadedFromStorage);
+// A line's row of the voucher's table, but its clearing date: the account, the debit
+// and the credit in rupees, the side, the narration, the reference in M_VOUCHER and the
+// line's place in dsl.
+db::Values voucherLineRow(qint64 number, const QDate& date, const VoucherLine& line, const QString& narration,
+                          const QVariant& reference, qint64 dsl);
 // The voucher of the kind as its store keeps it (its lines' table, the cancel mark in
 // BL_REM), for the checks every save runs and for its screen's mark.
 docguard::Kind voucherGuardKind(const VoucherKind& kind, int yearCode);

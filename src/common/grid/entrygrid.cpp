@@ -52,6 +52,8 @@ EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
         if (m_columns[c].widthTwips > 0)
             setColumnWidth(c, std::max(twips::toPixels(m_columns[c].widthTwips),
                                        heads.horizontalAdvance(m_columns[c].title) + 10));
+    for (int c = 0; c < m_columns.size(); ++c)
+        setColumnHidden(c, m_columns[c].hidden);
     if (m_options.lineNumberTwips > 0)
         verticalHeader()->setFixedWidth(twips::toPixels(m_options.lineNumberTwips));
     else
@@ -192,10 +194,18 @@ void EntryGrid::moveTo(int row, int column)
         setCurrentCell(row, column);
 }
 
-QPair<int, int> EntryGrid::nextCell(int row, int column) const
+int EntryGrid::nextShown(int column) const
 {
     const int to = m_columns.value(column).enterTo;
-    const int next = to >= 0 ? to : column + 1;
+    int next = to >= 0 ? to : column + 1;
+    while (next < columnCount() && m_columns[next].hidden)
+        ++next;
+    return next;
+}
+
+QPair<int, int> EntryGrid::nextCell(int row, int column) const
+{
+    const int next = nextShown(column);
     if (next < columnCount())
         return {row, next};
     const bool canGrow = m_options.atLastRow == AtLastRow::Grow
@@ -207,8 +217,7 @@ QPair<int, int> EntryGrid::nextCell(int row, int column) const
 
 void EntryGrid::advance(int row, int column)
 {
-    const int to = m_columns.value(column).enterTo;
-    const bool leavesRow = (to >= 0 ? to : column + 1) >= columnCount();
+    const bool leavesRow = nextShown(column) >= columnCount();
     if (leavesRow && m_options.rowDone)
         m_options.rowDone(row);
     const QPair<int, int> next = nextCell(row, column);

@@ -73,6 +73,9 @@ public:
         // shown in the one money text (Indian grouping, two decimals); a text that reads
         // no figure stays as it is, for the column's reader to refuse.
         bool money = false;
+        // A column the grid holds for what the screen stores and never shows: hidden,
+        // and Enter and the arrows pass over it.
+        bool hidden = false;
     };
 
     // Either way a key with Ctrl types nothing, and Ctrl+A opens the editor on the
@@ -174,6 +177,9 @@ public:
     // The cell Enter moves to from (row, column): the column's enterTo or the next
     // column, else the first column of the next row as AtLastRow says.
     QPair<int, int> nextCell(int row, int column) const;
+    // The column Enter moves to in the same row, hidden ones passed over; columnCount()
+    // when it leaves the row.
+    int nextShown(int column) const;
     // Enter on the grid: the cursor moves on, a shown editor is hidden unwritten.
     void enter();
     // Enter in the editor: its text goes into its cell, then the cursor moves on.

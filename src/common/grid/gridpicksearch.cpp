@@ -13,16 +13,44 @@
 GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options options)
     : QObject(grid), m_grid(grid), m_editor(grid->editor()), m_list(list), m_options(std::move(options))
 {
-    // Installed after the grid's own filter, so it sees the editor's Enter first.
+    // Installed after the grid's own filter, so it sees the editor's Enter and Esc first.
     grid->editor()->installEventFilter(this);
+    // Esc in the list the clerk moved into closes it alone, the keys back on the cell.
+    events::onKeyPress(list, [this](QKeyEvent* e) {
+        if (!events::isEscape(e) || !m_list->isVisible())
+            return false;
+        closeList();
+        return true;
+    });
 }
 
 bool GridPickSearch::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_editor && e->type() == QEvent::KeyPress && m_grid->editing()
-        && events::isEnter(static_cast<QKeyEvent*>(e)) && !enterMatches())
+    if (watched != m_editor || e->type() != QEvent::KeyPress || !m_grid->editing())
+        return QObject::eventFilter(watched, e);
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (events::isEnter(key) && !enterMatches())
         return true;
+    // Esc over the open list closes the list alone: the screen's own Esc (its quit
+    // question) waits for the next one.
+    if (events::isEscape(key) && m_list->isVisible()) {
+        closeList();
+        return true;
+    }
     return QObject::eventFilter(watched, e);
+}
+
+// The list closes and the editor with it, the cell keeping what it held; the cursor
+// waits on that cell.
+void GridPickSearch::closeList()
+{
+    const int row = m_grid->currentRow();
+    const int column = m_grid->currentColumn();
+    hide();
+    m_grid->closeEditor();
+    clear();
+    m_grid->setFocus(Qt::OtherFocusReason);
+    m_grid->moveTo(row, column);
 }
 
 bool GridPickSearch::enterMatches()
@@ -33,9 +61,14 @@ bool GridPickSearch::enterMatches()
         typed.chop(1);
     if (!m_list->isVisible())
         return true;
+    // Nothing typed: the list was shown with an entry current, which this Enter takes, as
+    // a typed match is; a line that may stay empty goes on instead.
     if (typed.trimmed().isEmpty()) {
-        leaveUntaken();
-        return false;
+        if (m_options.untypedEnterGoesOn || !m_list->currentItem()) {
+            leaveUntaken();
+            return false;
+        }
+        return true;
     }
     const auto holds = [&](const QListWidgetItem* entry) {
         return entry && (entry->text().startsWith(typed, Qt::CaseInsensitive)
@@ -62,20 +95,19 @@ bool GridPickSearch::enterMatches()
     return false;
 }
 
-// Nothing typed: the list offers only what it happens to highlight, which no clerk
-// chose, so no line is made of it. The cursor stays on the empty cell, or goes on as
-// the grid's F2 takes it (to the footer) where the screen says so.
+// Nothing typed on a line that may stay empty, or a list with no entry current: no
+// line is made. The cursor stays on the empty cell, or goes on as the grid's F2 takes
+// it (to the footer) where the screen says so.
 void GridPickSearch::leaveUntaken()
 {
-    const int row = m_grid->currentRow();
-    const int column = m_grid->currentColumn();
-    hide();
-    m_grid->closeEditor();
-    clear();
-    if (m_options.untypedEnterGoesOn && m_grid->actOnFunctionKey(Qt::Key_F2))
-        return;
-    m_grid->setFocus(Qt::OtherFocusReason);
-    m_grid->moveTo(row, column);
+    if (m_options.untypedEnterGoesOn) {
+        hide();
+        m_grid->closeEditor();
+        clear();
+        if (m_grid->actOnFunctionKey(Qt::Key_F2))
+            return;
+    }
+    closeList();
 }
 
 void GridPickSearch::start(const QString& text) { m_typed = text; }

@@ -32,8 +32,9 @@ public:
         QString notFound = QStringLiteral("NOT FOUND");
         // Said after the refusal while the list offers no entry (PickList::Options).
         QString whereAdded = {};
-        // Enter over the list with nothing typed takes no entry: the cursor stays on the
-        // empty cell, or, when set, goes on as the grid's F2 does (to the footer).
+        // Enter over the shown list with nothing typed takes the entry shown current;
+        // when set (a line that may stay empty) it takes none and goes on as the grid's
+        // F2 does (to the footer).
         bool untypedEnterGoesOn = false;
     };
 
@@ -77,9 +78,11 @@ public:
     void searchFirst(const QString& c, PickMatch match);
 
     // Enter in the editor over the shown list: the entry the typed text matches is
-    // selected; false, after the refusal, when none does. With nothing typed no entry
-    // is taken: the list closes and the keyboard goes where `untypedEnterGoesOn` says;
-    // false too. The grid's own Enter hooks never see a refused or untaken Enter.
+    // selected; false, after the refusal, when none does. With nothing typed the entry
+    // shown current is taken, unless `untypedEnterGoesOn`: the list then closes and the
+    // keyboard goes on; false too. The grid's own Enter hooks never see a refused or
+    // untaken Enter. Esc over the shown list closes it and the editor alone, the
+    // cursor waiting on the cell.
     bool enterMatches();
 
 protected:
@@ -88,6 +91,7 @@ protected:
 private:
     void type(const QString& c, PickMatch match);
     void leaveUntaken();
+    void closeList();
     void showTyped();
 
     EntryGrid* m_grid;

@@ -176,11 +176,15 @@ void PickList::hideList()
 bool PickList::escapeClosesList(QKeyEvent* e)
 {
     // Esc over the list this pick showed closes the list alone, and the keys go on in its
-    // box: the window behind is never closed or asked about by it. A box whose Esc is its
-    // own (a question, an entry taken) keeps it.
-    if (!events::isEscape(e) || m_options.escape || !m_options.escapeClosesList || !m_listShown || !m_list->isVisible())
+    // box: the window behind is never closed or asked about by it, and the box's own Esc
+    // (a leave question) waits for the next Esc, with no list in sight.
+    if (!events::isEscape(e) || !m_options.escapeClosesList || !m_listShown || !m_list->isVisible())
         return false;
     hideList();
+    // The list is out of sight: the next Enter on the empty box shows it again rather
+    // than take an entry the clerk no longer sees.
+    m_opened = 0;
+    changed();
     m_box->setFocus(Qt::OtherFocusReason);
     return true;
 }

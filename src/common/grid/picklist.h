@@ -126,9 +126,10 @@ public:
         std::function<void()> enter;
         // Enter in the list.
         std::function<void()> take;
-        // Esc in the box, before anything else (a leave question). Returns whether the
-        // form is still open; the Esc then shows the list as a character no entry begins
-        // with does, the typed text kept whole. Without it Esc is left to the form.
+        // Esc in the box with no list of this pick in sight (a leave question): an Esc over
+        // the open list only closes it. Returns whether the form is still open; the Esc
+        // then shows the list as a character no entry begins with does, the typed text
+        // kept whole. Without it Esc is left to the form.
         std::function<bool()> escape;
         // Esc over the list this pick opened closes the list alone, the keys staying in the
         // box; off where the box's own Esc takes the entry shown.

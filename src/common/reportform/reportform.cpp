@@ -5,6 +5,7 @@
 #include "common/printout/textprintoutview.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -110,6 +111,7 @@ void ReportForm::fill_fields()
         MF2->setRows(view->table.headings, view->rows);
     else
         MF2->setTable(view->table);
+    wholefigure::marksMoneyColumns(MF2, view->moneyColumns);
     LBLDBTOT->setText(view->debitTotal);
     LBLCBTOT->setText(view->creditTotal);
     if (m_config.fillFocusesGrid)

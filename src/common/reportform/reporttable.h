@@ -63,6 +63,9 @@ struct Report
     Table table;
     QString debitTotal, creditTotal;
     std::shared_ptr<const Rows> rows;
+    // The columns whose cells hold money, each in the one money text (amountText) or
+    // empty: the form's grid is marked with them, so whoever reads the screen finds them.
+    QList<int> moneyColumns = {};
 };
 
 // An amount in a report cell: Indian digit grouping with two decimals (1,23,45,678.00),

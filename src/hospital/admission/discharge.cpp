@@ -73,8 +73,7 @@ QString shownFigure(const cellreader::Taken<money::Paise>& figure)
 {
     if (!blank(figure.typed) || !figure.value)
         return figure.typed;
-    const qint64 paise = figure.value->count();
-    return paise % 100 == 0 ? QString::number(paise / 100) : QString::number(double(paise) / 100.0, 'f', 2);
+    return numtext::moneyText(*figure.value);
 }
 
 QString billFiguresRefusal(const DischargeSummary& s)

@@ -64,7 +64,8 @@ QString summaryRefusal(const DischargeSummary& summary);
 DischargeSummary withFills(const DischargeSummary& summary);
 
 // The text a bill box shows of its figure: as typed, or, for one a stored row or a fill
-// gave, the number as the stored rows hold it ("7", "1500", "1500.50"); blank for none.
+// gave, the bill number as a number ("7") and an amount in the one money text
+// ("1,500.00", "1,500.50"); blank for none. The print and the refusals quote it alike.
 QString shownFigure(const cellreader::Taken<qint64>& figure);
 QString shownFigure(const cellreader::Taken<money::Paise>& figure);
 

@@ -22,6 +22,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -115,6 +116,9 @@ void FRMHIST::buildHeader()
     cellreader::readsNumber(TXT_BILL_AMT, QStringLiteral("BILL AMOUNT"));
     TXT_DUES = controls::box(this, "TXT_DUES", {10200, 600, 1575, 372});
     cellreader::readsNumber(TXT_DUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
+    // The bill's amount and dues come in the one money text (hospital::shownFigure).
+    wholefigure::marksMoney(TXT_BILL_AMT);
+    wholefigure::marksMoney(TXT_DUES);
     TXT_DTM = controls::box(this, "TXT_DTM", {14040, 600, 1335, 372});
     cellreader::marksText(TXT_DTM, cellreader::Plain::Text);
     TXTCLASS = controls::box(this, "TXTCLASS", {1920, 1080, 2175, 372});

@@ -232,7 +232,7 @@ void FRMNKOT::chargeEnter()
         const hospital::IpdPick& c = **found;
         m_charge->setText(c.name);
         if (c.rate)
-            TXT_PR->setText(hospital::proposedRateText(*c.rate));
+            wholefigure::textMoney(TXT_PR, *c.rate);
         if (c.deptCode)
             TXT_DP_CODE->setText(*c.deptCode);
         if (c.deptName)
@@ -279,7 +279,7 @@ void FRMNKOT::showDoctor(const hospital::IpdPick& d)
     m_doctor->setText(d.name);
     // The fee proposed as the charge's rate is: in the one money text.
     if (d.rate)
-        TXT_DR_AMT->setText(hospital::proposedRateText(*d.rate));
+        wholefigure::textMoney(TXT_DR_AMT, *d.rate);
     if (d.deptCode)
         TXT_DR_DP_CODE->setText(*d.deptCode);
     if (d.deptName)

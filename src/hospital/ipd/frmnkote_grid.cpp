@@ -88,9 +88,9 @@ void FRMNKOTE::wireGrid()
     o.editorEnter = [this](int, int column) {
         if (column != PARTICULARS)
             return false;
-        // Enter over a name not typed takes nothing: a charge is billed only when typed
-        // or chosen in the list, never the list's first entry unasked.
-        if (Text2->text().trimmed().isEmpty()) {
+        // Enter over a name not typed takes the charge the shown list has current; with
+        // no list in sight it takes nothing, no charge being billed unseen.
+        if (Text2->text().trimmed().isEmpty() && !List1->isVisible()) {
             m_search->hide();
             MF2->closeEditor();
             return true;

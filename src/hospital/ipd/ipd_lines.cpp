@@ -125,12 +125,6 @@ IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent,
 
 QString storedFigureText(double value) { return QString::number(value, 'g', 15); }
 
-QString proposedRateText(const QString& stored)
-{
-    const std::optional<double> rate = numtext::number(stored);
-    return rate && money::fits(*rate) && !money::pastTwoDecimals(*rate) ? numtext::moneyText(*rate) : stored;
-}
-
 QString DTCH(const QString& boxText)
 {
     const QString text = boxText.left(10).leftJustified(10, QLatin1Char(' '));

@@ -68,9 +68,6 @@ IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent,
 // A stored figure that is no money ("Disc %", NO OF DAYS) shown in its box or cell with
 // every digit it holds (33.333, 0.4, 2.5), so that saving it unchanged keeps it.
 QString storedFigureText(double value);
-// A stored price proposed into a rate box: in the one money form when it is an amount
-// to the paisa, else as stored, so that the box's reader judges what is stored.
-QString proposedRateText(const QString& stored);
 
 // The discharge time a bill holds: the time beside its discharge date; none for a
 // patient still in the ward (no discharge date), whatever the time box holds, so that no

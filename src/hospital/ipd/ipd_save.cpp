@@ -31,45 +31,6 @@ std::optional<qint64> wholeBillNo(const QString& text)
     return qint64(*n);
 }
 
-db::Values lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
-{
-    return {{QStringLiteral("BILL_NO"), billNo},
-            {QStringLiteral("BLDate"), b.date},
-            {QStringLiteral("ADNO"), b.ipdNo},
-            {QStringLiteral("ROLL"), b.bed},
-            {QStringLiteral("CLASS"), b.ward},
-            {QStringLiteral("SECTION"), b.block},
-            {QStringLiteral("NAME"), boxOrBlank(b.name)},
-            {QStringLiteral("FNAME"), boxOrBlank(b.fatherName)},
-            {QStringLiteral("ADD1"), boxOrBlank(b.address1)},
-            {QStringLiteral("ADD2"), boxOrBlank(b.address2)},
-            {QStringLiteral("FEENAME"), l.description},
-            {QStringLiteral("FEEF"), dateOrNull(l.date)},
-            {QStringLiteral("FEETO"), l.time},
-            {QStringLiteral("FEEMOD"), boxOrBlank(l.feeMode)},
-            {QStringLiteral("FEEPM"), l.rate.rupees()},
-            {QStringLiteral("MONTHNO"), l.qty},
-            {QStringLiteral("AMOUNT"), l.amount.rupees()},
-            {QStringLiteral("CATEGR"), b.feeCategory},
-            {QStringLiteral("BREMARK"), Blank},
-            {QStringLiteral("DSPARE1"), Blank},
-            {QStringLiteral("DSPARE2"), Blank},
-            {QStringLiteral("DMARK"), QStringLiteral("C")},
-            {QStringLiteral("adate"), b.admissionDate},
-            {QStringLiteral("dad_ty"), boxOrBlank(b.admissionType)},
-            {QStringLiteral("D_TM"), boxOrBlank(b.admissionTime)},
-            {QStringLiteral("SLNO"), slno},
-            // A bill made while the patient is still in the ward (a bill so far) stores no
-            // discharge: the IPD edit then bounds no later charge by it.
-            {QStringLiteral("D_DT"), dateOrNull(b.dischargeDate)},
-            {QStringLiteral("D_DTM"), boxOrBlank(dischargeTimeOf(b))},
-            {QStringLiteral("d_AGE_sex"), b.ageSex},
-            {QStringLiteral("D_MOBILE"), boxOrBlank(b.mobile)},
-            {QStringLiteral("D_DR"), boxOrBlank(b.doctor)},
-            {QStringLiteral("DP_CODE"), l.deptCode},
-            {QStringLiteral("DP_NAME"), l.deptName}};
-}
-
 Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!b.date.isValid() || !b.admissionDate.isValid())
@@ -238,7 +199,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
 
     for (int i = 0; i < r.lines.size(); ++i) {
         const int slno = r.lineNumber == IpdBillRows::LineNumber::GridRow ? r.lines[i].row : i + 1;
-        if (Status s = db::insert(tx, nfee, lineRow(r.billNo, b, r.lines[i], slno)); !s)
+        if (Status s = db::insert(tx, nfee, ipdLineRow(r.billNo, b, r.lines[i], slno)); !s)
             return s;
     }
     const db::Values totals{{QStringLiteral("BILL_NO"), r.billNo},
@@ -274,6 +235,45 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
     if (Status s = accounts::repost(tx, yearCode, {QStringLiteral("FEE_BILL"), r.billNo}, ipdPostings(b, r)); !s)
         return s;
     return story::close(tx, yearCode, story::ipdKind(), r.billNo, *before, story::Act::Saved);
+}
+
+db::Values ipdLineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
+{
+    return {{QStringLiteral("BILL_NO"), billNo},
+            {QStringLiteral("BLDate"), b.date},
+            {QStringLiteral("ADNO"), b.ipdNo},
+            {QStringLiteral("ROLL"), b.bed},
+            {QStringLiteral("CLASS"), b.ward},
+            {QStringLiteral("SECTION"), b.block},
+            {QStringLiteral("NAME"), boxOrBlank(b.name)},
+            {QStringLiteral("FNAME"), boxOrBlank(b.fatherName)},
+            {QStringLiteral("ADD1"), boxOrBlank(b.address1)},
+            {QStringLiteral("ADD2"), boxOrBlank(b.address2)},
+            {QStringLiteral("FEENAME"), l.description},
+            {QStringLiteral("FEEF"), dateOrNull(l.date)},
+            {QStringLiteral("FEETO"), l.time},
+            {QStringLiteral("FEEMOD"), boxOrBlank(l.feeMode)},
+            {QStringLiteral("FEEPM"), l.rate.rupees()},
+            {QStringLiteral("MONTHNO"), l.qty},
+            {QStringLiteral("AMOUNT"), l.amount.rupees()},
+            {QStringLiteral("CATEGR"), b.feeCategory},
+            {QStringLiteral("BREMARK"), Blank},
+            {QStringLiteral("DSPARE1"), Blank},
+            {QStringLiteral("DSPARE2"), Blank},
+            {QStringLiteral("DMARK"), QStringLiteral("C")},
+            {QStringLiteral("adate"), b.admissionDate},
+            {QStringLiteral("dad_ty"), boxOrBlank(b.admissionType)},
+            {QStringLiteral("D_TM"), boxOrBlank(b.admissionTime)},
+            {QStringLiteral("SLNO"), slno},
+            // A bill made while the patient is still in the ward (a bill so far) stores no
+            // discharge: the IPD edit then bounds no later charge by it.
+            {QStringLiteral("D_DT"), dateOrNull(b.dischargeDate)},
+            {QStringLiteral("D_DTM"), boxOrBlank(dischargeTimeOf(b))},
+            {QStringLiteral("d_AGE_sex"), b.ageSex},
+            {QStringLiteral("D_MOBILE"), boxOrBlank(b.mobile)},
+            {QStringLiteral("D_DR"), boxOrBlank(b.doctor)},
+            {QStringLiteral("DP_CODE"), l.deptCode},
+            {QStringLiteral("DP_NAME"), l.deptName}};
 }
 
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage)

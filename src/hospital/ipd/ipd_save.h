@@ -3,6 +3,7 @@
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 #include "accounts/posting/posting.h"
 #include "hospital/ipd/ipd_bill.h"
@@ -84,6 +85,10 @@ struct SavedIpdBill
 // FEE_BILL, by which a re-save finds them. The patient's account is added when the year
 // has none of that name.
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage);
+// The NFEE row a counted line is written as, by either IPD bill screen: the line's
+// charge, FROM, TO (FEETO, the time the IPD bill keeps), rate (FEEPM), count (MONTHNO) and
+// amount in rupees, its place `slno`, and the bill's header beside them.
+db::Values ipdLineRow(qint64 billNo, const IpdBill& bill, const CountedLine& line, int slno);
 
 // What either IPD bill screen stores once its checks passed: the bill of that number
 // with the lines chosen by the screen's own rule and the figures worked out from them.

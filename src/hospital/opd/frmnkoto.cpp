@@ -154,9 +154,7 @@ void FRMNKOTO::buildHeader()
     cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {14640, 1800, 2895, 375});
     cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
-    TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
-    cellreader::marksText(TXTTBL, cellreader::Plain::Code);
-    TXTTBL->hide();
+    TXTTBL = hospital::hiddenBox(this, "TXTTBL", cellreader::Plain::Code);
     List2->hide();
 }
 

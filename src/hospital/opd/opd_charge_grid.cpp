@@ -111,8 +111,8 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
                             number(QStringLiteral("QTY."), QTY), number(QStringLiteral("RATE"), RATE),
                             number(QStringLiteral("AMOUNT"), AMOUNT),
                             // The tax marker comes from the charge or the item master, never
-                            // from the keyboard.
-                            {.title = QString(), .widthTwips = w.value(TAX), .readOnly = true}},
+                            // from the keyboard; the save reads it, the clerk never sees it.
+                            {.title = QString(), .widthTwips = w.value(TAX), .readOnly = true, .hidden = true}},
                            o);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(twips::rect(m_options.gridTwips.x(), m_options.gridTwips.y(), m_options.gridTwips.width(),
@@ -226,9 +226,9 @@ void OpdChargeGrid::stayOnRefusedLine(int row)
 void OpdChargeGrid::takeCharge()
 {
     const int row = m_grid->currentRow();
-    if (m_grid->editor()->text().isEmpty()) {
-        // Nothing typed: the list only showed what there is. No charge is taken unasked;
-        // the cursor stays on the empty line.
+    if (m_grid->editor()->text().isEmpty() && !m_list->isVisible()) {
+        // Nothing typed and no list in sight: no charge is taken unseen; the cursor stays
+        // on the empty line. Over the shown list the charge it shows current is taken.
         leaveSearch();
         m_grid->moveTo(row, DESCRIPTION);
         return;

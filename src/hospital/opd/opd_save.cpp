@@ -23,13 +23,15 @@ const QString TypeWord = QStringLiteral("OPD");
 const QString Debtors = QStringLiteral("Sundry Debtors");
 
 QString box(const QString& text) { return boxOrBlank(text); }
+// The charge a line stores and posts to: its name, a blank when it has none.
+QString itemOf(const OpdLine& line) { return line.charge.isEmpty() ? Blank : line.charge; }
 
 // A stored line: the grid row it stands on and its line.
 struct StoredLine
 {
     int sl;
     const OpdLine* line;
-    QString item() const { return line->charge.isEmpty() ? Blank : line->charge; }
+    QString item() const { return itemOf(*line); }
 };
 
 QList<StoredLine> storedLines(const OpdBill& bill)
@@ -142,31 +144,9 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 
     const QString name = box(bill.name);
     const QString one = QStringLiteral("1");
-    for (const StoredLine& l : lines) {
-        const OpdLine& line = *l.line;
-        const db::Values row{{QStringLiteral("BILL_NO"), saved.billNo},
-                             {QStringLiteral("BILL_DT"), bill.date},
-                             {QStringLiteral("TIME"), saved.time},
-                             {QStringLiteral("TBL_NO"), one},
-                             {QStringLiteral("WT_NAME"), name},
-                             {QStringLiteral("SL"), l.sl},
-                             {QStringLiteral("ICODE"), QStringLiteral("")},
-                             {QStringLiteral("ITEM"), l.item()},
-                             {QStringLiteral("QTY"), line.quantity},
-                             {QStringLiteral("RATE"), line.rate.rupees()},
-                             {QStringLiteral("AMOUNT"), line.amount.rupees()},
-                             {QStringLiteral("TAX"), line.taxRate},
-                             {QStringLiteral("DFNAME"), box(bill.address1)},
-                             {QStringLiteral("DAD1"), box(bill.address2)},
-                             {QStringLiteral("DCLASS"), box(bill.doctor)},
-                             {QStringLiteral("DBLANK"), Blank},
-                             {QStringLiteral("DAD3"), box(bill.address3)},
-                             {QStringLiteral("D_MOB"), box(bill.mobile)},
-                             // Who made the bill, by which the registers filter.
-                             {QStringLiteral("D_USER"), bill.user}};
-        if (Status s = db::insert(tx, sales, row); !s)
+    for (const StoredLine& l : lines)
+        if (Status s = db::insert(tx, sales, opdLineRow(bill, saved.billNo, saved.time, l.sl, *l.line)); !s)
             return s;
-    }
     const db::Values totals{{QStringLiteral("BILL_NO"), saved.billNo},
                             {QStringLiteral("BILL_DT"), bill.date},
                             {QStringLiteral("TBL_NO"), one},
@@ -268,6 +248,30 @@ docguard::Kind opdBillKind(int yearCode)
     return {QStringLiteral("OPD BILL"),
             {{db::TableRef::year(yearCode, QStringLiteral("SALES"))}, {db::TableRef::year(yearCode, QStringLiteral("DSALE"))}},
             QStringLiteral("BREMARK")};
+}
+
+db::Values opdLineRow(const OpdBill& bill, qint64 billNo, const QString& time, int sl, const OpdLine& line)
+{
+    return {{QStringLiteral("BILL_NO"), billNo},
+            {QStringLiteral("BILL_DT"), bill.date},
+            {QStringLiteral("TIME"), time},
+            {QStringLiteral("TBL_NO"), QStringLiteral("1")},
+            {QStringLiteral("WT_NAME"), box(bill.name)},
+            {QStringLiteral("SL"), sl},
+            {QStringLiteral("ICODE"), QStringLiteral("")},
+            {QStringLiteral("ITEM"), itemOf(line)},
+            {QStringLiteral("QTY"), line.quantity},
+            {QStringLiteral("RATE"), line.rate.rupees()},
+            {QStringLiteral("AMOUNT"), line.amount.rupees()},
+            {QStringLiteral("TAX"), line.taxRate},
+            {QStringLiteral("DFNAME"), box(bill.address1)},
+            {QStringLiteral("DAD1"), box(bill.address2)},
+            {QStringLiteral("DCLASS"), box(bill.doctor)},
+            {QStringLiteral("DBLANK"), Blank},
+            {QStringLiteral("DAD3"), box(bill.address3)},
+            {QStringLiteral("D_MOB"), box(bill.mobile)},
+            // Who made the bill, by which the registers filter.
+            {QStringLiteral("D_USER"), bill.user}};
 }
 
 bool isStoredLine(const OpdLine& line)

@@ -4,6 +4,7 @@
 #include "common/document/docguard.h"
 #include "core/paise.h"
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 #include "hospital/opd/opd_bill.h"
 
@@ -43,6 +44,10 @@ struct SavedBill
 // as it stands, never dropped; an empty line is passed over. The print stages the same
 // lines.
 bool isStoredLine(const OpdLine& line);
+// The SALES row a stored line is written as: the line's place `sl` on the grid, its
+// charge, quantity, rate and amount (in rupees), and the bill's number, date, save time,
+// patient, doctor and maker beside it.
+db::Values opdLineRow(const OpdBill& bill, qint64 billNo, const QString& time, int sl, const OpdLine& line);
 
 // Stores the bill as one step of the caller's unit of work: all of its rows or, after
 // a refusal or a failing statement, none. A bill loaded from storage keeps its number

@@ -86,12 +86,8 @@ void FRMNKOTR::buildHeader()
             Unload();
     });
     // Never shown: the table boxes of the bill screens the receipt still carries.
-    TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
-    cellreader::marksText(TXTTBL, cellreader::Plain::Code);
-    txtclp = controls::box(this, "txtclp", {0, 0, 0, 0});
-    cellreader::marksText(txtclp, cellreader::Plain::Choice);
-    TXTTBL->hide();
-    txtclp->hide();
+    TXTTBL = hospital::hiddenBox(this, "TXTTBL", cellreader::Plain::Code);
+    txtclp = hospital::hiddenBox(this, "txtclp", cellreader::Plain::Choice);
 }
 
 void FRMNKOTR::buildPanel()

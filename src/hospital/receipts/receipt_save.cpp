@@ -313,27 +313,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         return p;
     };
     for (const CountedReceiptLine& l : lines) {
-        const db::Values row{
-            {QStringLiteral("BILL_NO"), saved.receiptNo},
-            {QStringLiteral("BILL_DT"), r.date},
-            {QStringLiteral("TIME"), saved.time},
-            {QStringLiteral("TBL_NO"), one},
-            {QStringLiteral("WT_NAME"), name},
-            {QStringLiteral("SL"), l.sl},
-            {QStringLiteral("ICODE"), QString("")},
-            {QStringLiteral("ITEM"), l.payType},
-            {QStringLiteral("QTY"), 0},
-            {QStringLiteral("RATE"), 0},
-            {QStringLiteral("AMOUNT"), l.amount.rupees()},
-            {QStringLiteral("TAX"), 0},
-            {QStringLiteral("DFNAME"), storedText(r.address1)},
-            {QStringLiteral("DAD1"), storedText(r.address2)},
-            {QStringLiteral("DCLASS"), storedText(r.tableName)},
-            {QStringLiteral("BREMARK"), blank},
-            {QStringLiteral("DAD3"), storedText(r.address3)},
-            {QStringLiteral("D_SALE_BILL"), l.billNo},
-            {QStringLiteral("ADNO"), code}};
-        if (Status s = db::insert(tx, receive, row); !s)
+        if (Status s = db::insert(tx, receive, receiptLineRow(r, saved.receiptNo, saved.time, l)); !s)
             return s;
         if (Status s = addToBillPayment(tx, yearCode, l.billNo, r.name, l.amount); !s)
             return s;
@@ -451,6 +431,29 @@ QString paymentNotTotal(double payment, double total)
 {
     return QStringLiteral("THE PAYMENT %1 IS NOT THE TOTAL OF THE LINES %2: MEND THE LINES OR THE PAYMENT")
         .arg(storedAmount(payment), storedAmount(total));
+}
+
+db::Values receiptLineRow(const Receipt& r, qint64 receiptNo, const QString& time, const CountedReceiptLine& l)
+{
+    return {{QStringLiteral("BILL_NO"), receiptNo},
+            {QStringLiteral("BILL_DT"), r.date},
+            {QStringLiteral("TIME"), time},
+            {QStringLiteral("TBL_NO"), QStringLiteral("1")},
+            {QStringLiteral("WT_NAME"), storedText(r.name)},
+            {QStringLiteral("SL"), l.sl},
+            {QStringLiteral("ICODE"), QString("")},
+            {QStringLiteral("ITEM"), l.payType},
+            {QStringLiteral("QTY"), 0},
+            {QStringLiteral("RATE"), 0},
+            {QStringLiteral("AMOUNT"), l.amount.rupees()},
+            {QStringLiteral("TAX"), 0},
+            {QStringLiteral("DFNAME"), storedText(r.address1)},
+            {QStringLiteral("DAD1"), storedText(r.address2)},
+            {QStringLiteral("DCLASS"), storedText(r.tableName)},
+            {QStringLiteral("BREMARK"), QStringLiteral(" ")},
+            {QStringLiteral("DAD3"), storedText(r.address3)},
+            {QStringLiteral("D_SALE_BILL"), l.billNo},
+            {QStringLiteral("ADNO"), storedText(r.payerCode)}};
 }
 
 Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage)

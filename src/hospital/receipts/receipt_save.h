@@ -3,6 +3,7 @@
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 #include "hospital/receipts/receipt.h"
 
@@ -85,5 +86,9 @@ Result<std::optional<BeyondDues>> paidBeyondDues(QSqlDatabase db, int yearCode, 
 // A receipt against an IPD bill brings the stored payment and dues of its stay's bills
 // up to date, as one against an OPD bill does the bill's.
 Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage);
+// The RECEIVE row a counted line is written as: its payment type, amount in rupees and
+// the bill it pays, its place, and the receipt's number, date, save time, payer and
+// admission beside them.
+db::Values receiptLineRow(const Receipt& receipt, qint64 receiptNo, const QString& time, const CountedReceiptLine& line);
 
 } // namespace hospital

@@ -208,12 +208,8 @@ void FRMFNA::departmentEscape()
 
 void FRMFNA::showPrice(double price)
 {
-    // A price to the paisa in the one money text; one stored with more decimals with
-    // every digit it holds, so that an UPDATE of another field does not round it.
-    if (money::pastTwoDecimals(price))
-        TXT_PR->setText(numtext::everyDigit(price));
-    else
-        wholefigure::money(TXT_PR, money::Paise::fromRupees(price));
+    // An UPDATE of another field does not round a price stored past the paisa.
+    wholefigure::storedMoney(TXT_PR, price);
 }
 
 void FRMFNA::fillFields(const masters::search::Found& f)

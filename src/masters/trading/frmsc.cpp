@@ -10,6 +10,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     // The price and the rates are read at Enter in their boxes: a text that is no figure
     // the item can hold, or a rate past 100, is refused there, naming the box and the text.
     cellreader::readsNumber(txtpr, PriceBox);
+    wholefigure::marksMoney(txtpr);
     for (const auto& [box, what] : {std::pair{txttx, TaxBox}, {TXTCGST, CgstBox}, {TXTSGST, SgstBox}}) {
         cellreader::readsNumber(box, what, cellreader::Typed::Percent);
         events::onEnterIf(box, [box, what] {
@@ -295,7 +297,7 @@ void FRMSC::showItem(const QString& foundName)
     if (!item.opBal.isNull())
         TXTOPBAL->setText(numberText(item.opBal));
     if (!item.price.isNull())
-        txtpr->setText(numberText(item.price));
+        wholefigure::storedMoney(txtpr, item.price.toDouble());
     if (!item.tax.isNull())
         txttx->setText(numberText(item.tax));
     if (!item.group.isNull())
@@ -320,7 +322,7 @@ void FRMSC::showStored(const QString& name)
     const masters::LoadedItem& item = **loaded;
     // The pick hands the numbers over in single precision; the stored ones are shown.
     if (!item.price.isNull())
-        txtpr->setText(numberText(item.price));
+        wholefigure::storedMoney(txtpr, item.price.toDouble());
     if (!item.tax.isNull())
         txttx->setText(numberText(item.tax));
     if (!item.opBal.isNull())
@@ -363,7 +365,7 @@ void FRMSC::fillFields(const masters::search::Found& f)
     TXTCODE->setText(f.code);
     TXTNAME->setText(f.name);
     TXTOPBAL->setText(numtext::everyDigit(f.num3));
-    txtpr->setText(numtext::everyDigit(f.num1));
+    wholefigure::storedMoney(txtpr, f.num1);
     txttx->setText(numtext::everyDigit(f.num2));
     m_group->setText(f.text1);
     showStored(f.name);
@@ -375,7 +377,7 @@ void FRMSC::clearFields()
     // The opening stock box is left as it is.
     TXTCODE->clear();
     TXTNAME->clear();
-    txtpr->setText(QStringLiteral("0"));
+    wholefigure::money(txtpr, money::Paise());
     m_group->reset();
     txttx->setText(QStringLiteral("0"));
     TXTCGST->setText(QStringLiteral("0"));
@@ -432,7 +434,7 @@ int FRMSC::checkFields()
     if (cellreader::read(TXTOPBAL->text(), OpBalBox, cellreader::Typed::Figure).value < 0)
         TXTOPBAL->setText(QStringLiteral("0"));
     if (txtpr->text().isEmpty())
-        txtpr->setText(QStringLiteral("0"));
+        wholefigure::money(txtpr, money::Paise());
     for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
         if (box->text().isEmpty())
             box->setText(QStringLiteral("0"));

@@ -124,8 +124,9 @@ std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
 QVariant storedRupees(const std::optional<Paise>& amount) { return amount ? QVariant(amount->rupees()) : QVariant(); }
 QVariant storedNumber(const std::optional<double>& count) { return count ? QVariant(*count) : QVariant(); }
 
-// The employee's month under the master's columns.
-db::Values monthColumns(const EmployeeMonth& e, const SalaryFigures& f, const SalaryMonth& m)
+} // namespace
+
+db::Values salaryMonthColumns(const EmployeeMonth& e, const SalaryFigures& f, const SalaryMonth& m)
 {
     db::Values out;
     for (const CountColumn& c : Counts)
@@ -143,6 +144,8 @@ db::Values monthColumns(const EmployeeMonth& e, const SalaryFigures& f, const Sa
     return out;
 }
 
+namespace {
+
 // The columns of one master row: its working row's month, or for an employee the grid
 // did not hold, what the row's own stored figures make of `penf` and the shares.
 db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const SalaryFigures* f,
@@ -151,7 +154,7 @@ db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const Salar
     const ContributionRates rates = contributionRates(companyEpf, r);
     auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
     if (e) {
-        db::Values out = monthColumns(*e, *f, month.month);
+        db::Values out = salaryMonthColumns(*e, *f, month.month);
         out += contributionValues(contributions(e->pfWages(), f->gross, rates));
         out << qMakePair(QStringLiteral("penf"), storedRupees(e->standing()));
         return out;

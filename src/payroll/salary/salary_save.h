@@ -45,5 +45,9 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
 // figures it worked out (salaryFigures), one per employee, are what it returns for the
 // screen to show.
 Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const SalaryMonthSave& month);
+// An employee's month under the master's columns, which the month's pay row copies: each
+// count and amount of the row (none where the row holds none), the figures worked out
+// from them, and the month.
+db::Values salaryMonthColumns(const EmployeeMonth& employee, const SalaryFigures& figures, const SalaryMonth& month);
 
 } // namespace payroll

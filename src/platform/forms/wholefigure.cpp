@@ -1,5 +1,6 @@
 #include "platform/forms/wholefigure.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 
 #include <QAbstractItemView>
@@ -44,6 +45,11 @@ void show(QLineEdit* box, const QString& text)
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     fit(box, text, box->width() - 2 * frame - 4);
     box->setText(text);
+    // A figure the program puts into a box the clerk may type in is a proposal: it stands
+    // selected whole, so the first key starts a new figure, even where the keyboard is in
+    // the box already (a pick list closing hands it on before the figure is written).
+    if (!box->isReadOnly())
+        box->selectAll();
 }
 
 void money(QLabel* label, money::Paise amount)
@@ -56,6 +62,22 @@ void money(QLineEdit* box, money::Paise amount)
 {
     marksMoney(box);
     show(box, numtext::moneyText(amount));
+}
+
+void storedMoney(QLineEdit* box, double rupees)
+{
+    if (!money::pastTwoDecimals(rupees))
+        return money(box, money::Paise::fromRupees(rupees));
+    marksMoney(box);
+    show(box, numtext::everyDigit(rupees));
+}
+
+void textMoney(QLineEdit* box, const QString& text)
+{
+    if (const std::optional<double> amount = money::typed(text))
+        return storedMoney(box, *amount);
+    marksMoney(box);
+    show(box, text);
 }
 
 void clear(QLabel* label)

@@ -13,6 +13,8 @@ class QWidget;
 // A figure the program writes into a label or a read-only box shows whole: one wider
 // than the room it has (a total of twelve digits) is drawn in a font stepped down from
 // the control's own until it fits; a shorter one goes back to the control's own font.
+// A figure written into a box the clerk may type in stands selected whole: the first key
+// replaces it.
 namespace wholefigure {
 
 void show(QLabel* label, const QString& text);
@@ -25,6 +27,14 @@ void show(QLineEdit* box, const QString& text);
 inline constexpr const char* MoneyProperty = "holdsMoney";
 void money(QLabel* label, money::Paise amount);
 void money(QLineEdit* box, money::Paise amount);
+// A stored amount shown in a box for editing (a master's price): the one money text, or,
+// for one stored with more decimals than the paisa, every digit it holds, so that saving
+// the screen unchanged writes it back as it was.
+void storedMoney(QLineEdit* box, double rupees);
+// An amount handed over as a text (a line's price, proposed in a pop-up): one that reads
+// as an amount shown as storedMoney shows it; any other text as it stands, for the box's
+// reader to refuse.
+void textMoney(QLineEdit* box, const QString& text);
 void clear(QLabel* label);
 void clear(QLineEdit* box);
 // Marks a box that holds money the clerk types (a payment, a stored price shown for

@@ -238,6 +238,22 @@ Result<QString> storedTime(db::Tx& tx, const TradingKind& kind, int yearCode, qi
     return row->has_value() ? billload::storedText((**row).value(0)) : QString();
 }
 
+// The rows of the bill in its kind's layout. `lines` are the lines as the bill read them;
+// the figures write each line's taxes and each sundry's worked-out amount into them,
+// which the rows then store.
+void layOut(BillRows& rows, const BillDocument& b, BillLines& lines)
+{
+    rows.date = b.date;
+    rows.proposedNo = b.proposedNo;
+    rows.payAccount = b.payAccount;
+    rows.figures = b.figures(&lines);
+    rows.lines = lines.items;
+    if (b.kind().layout == BillLayout::Vat)
+        vat::layOut(rows, b);
+    else
+        gst::layOut(rows, b, lines);
+}
+
 Result<SavedBill> write(db::Tx& tx, int yearCode, const BillDocument& typed, billnumber::LoadedFrom loaded)
 {
     // A bill saved again keeps the time it was made at, as it keeps its date: a re-save
@@ -250,19 +266,9 @@ Result<SavedBill> write(db::Tx& tx, int yearCode, const BillDocument& typed, bil
         if (!time->isEmpty())
             b.time = *time;
     }
-    // The lines as the bill read them; the figures write each line's taxes and each
-    // sundry's worked-out amount into this copy, which the rows then store.
     BillLines lines;
     BillRows rows;
-    rows.date = b.date;
-    rows.proposedNo = b.proposedNo;
-    rows.payAccount = b.payAccount;
-    rows.figures = b.figures(&lines);
-    rows.lines = lines.items;
-    if (b.kind().layout == BillLayout::Vat)
-        vat::layOut(rows, b);
-    else
-        gst::layOut(rows, b, lines);
+    layOut(rows, b, lines);
     const auto number = writeTradingBill(tx, b.kind(), yearCode, rows, loaded);
     if (!number)
         return number.status();
@@ -560,6 +566,18 @@ Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& 
                 return Result<SavedBill>::refusal(r, refusedLine(l.row));
     return db::oneStep(tx, db::StepLeads::failuresOnly(bill.kind().notSaved),
                        [&](db::Tx& inner) { return write(inner, yearCode, bill, loaded); });
+}
+
+std::vector<db::Values> tradingLineRows(const BillDocument& bill, qint64 billNo)
+{
+    BillLines lines;
+    BillRows rows;
+    layOut(rows, bill, lines);
+    std::vector<db::Values> out;
+    int sl = 0;
+    for (const BillLine& l : rows.lines)
+        out.push_back(rows.line(billNo, ++sl, l));
+    return out;
 }
 
 Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, const QString& userName)

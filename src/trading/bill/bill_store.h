@@ -4,6 +4,7 @@
 #include "common/document/deletewords.h"
 #include "core/paise.h"
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 #include "trading/bill/bill_document.h"
 #include "trading/bill/bill_figures.h"
@@ -11,6 +12,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <vector>
 
 // The trading bills' store, one for every kind: a bill saved in one unit of work (its
 // lines, sundries and totals in its kind's tables by the kind's layout, its LEDGER rows
@@ -42,6 +44,9 @@ struct SavedBill
 // new, under its proposed number when free, else the next free one. The kind's account
 // and a party with dues are added to ACCOUNT on first use.
 Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& bill, billnumber::LoadedFrom loaded);
+// The rows the save writes for the bill's lines in its kind's layout, one per line it
+// stores, under that number.
+std::vector<db::Values> tradingLineRows(const BillDocument& bill, qint64 billNo);
 
 // Removes every row of the bill (lines, sundries, totals, its LEDGER rows) as one step
 // of `tx`. Refused unless the signed-in user of userName may (rights); a number without

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,9 +45,26 @@ QDate kotDate(const QString& text)
     return d.isValid() ? d : numtext::fromAnyText(text.trimmed());
 }
 
+// A box whose list closes back into it: after Esc, a pick or a click away, the keys go
+// on in the box, never to the window the closed list was.
+class PickCombo final : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (!isVisible())
+            return;
+        if (QWidget* w = window(); w != QApplication::activeWindow())
+            w->activateWindow();
+        setFocus(Qt::PopupFocusReason);
+    }
+};
+
 QComboBox* combo(QWidget* parent, const char* name, const QRectF& at, const QFont& font)
 {
-    auto* c = new QComboBox(parent);
+    auto* c = new PickCombo(parent);
     c->setObjectName(QLatin1String(name));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -55,12 +73,30 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& at, const QFon
     return c;
 }
 
+// Enter on an empty box shows its list on the first name, which the next Enter takes;
+// false for a box with text, or with no name to show.
+bool listShownWhenEmpty(QComboBox* c)
+{
+    if (!c->currentText().trimmed().isEmpty() || c->count() == 0)
+        return false;
+    c->showPopup();
+    c->view()->setCurrentIndex(c->model()->index(0, c->modelColumn()));
+    return true;
+}
+
+// How Enter on the empty box acts: it shows the list, or it is the box's own (a box that
+// may stay empty goes on).
+enum class EmptyEnter { ShowsList, Own };
+
 // A choice from the list, by the mouse or by Enter on a name the list holds; Enter on a
 // text the list does not hold runs `notFound` with that text.
-void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::function<void(const QString&)> notFound)
+void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::function<void(const QString&)> notFound,
+              EmptyEnter empty = EmptyEnter::ShowsList)
 {
     QObject::connect(c, &QComboBox::activated, c, [c, fn](int i) { fn(c->itemText(i)); });
-    events::onEnter(c, [c, fn, notFound] {
+    events::onEnter(c, [c, fn, notFound, empty] {
+        if (empty == EmptyEnter::ShowsList && listShownWhenEmpty(c))
+            return;
         const int i = c->findText(c->currentText().trimmed(), Qt::MatchFixedString);
         if (i >= 0) {
             c->setCurrentIndex(i);
@@ -189,6 +225,8 @@ void FRMKOT::wire()
     // takes it; the box then shows its name.
     QObject::connect(tcombo, &QComboBox::activated, tcombo, [this] { wcombo->setFocus(Qt::OtherFocusReason); });
     events::onEnter(tcombo, [this] {
+        if (listShownWhenEmpty(tcombo))
+            return;
         const auto table = knownTable(db::data(), tcombo->currentText());
         if (!table || !*table) {
             refuseBox(tcombo, table ? TableNotFound : QStringLiteral("ERROR") + table.error());
@@ -233,7 +271,8 @@ void FRMKOT::wire()
                 return;
             }
             refuseBox(icombo, QStringLiteral("ITEM  NOT FOUND"));
-        });
+        },
+        EmptyEnter::Own);
     // Going to the item box leaves the newest line: once it has an amount the next line
     // opens for the item, as moving the cursor off it does.
     events::onGotFocus(icombo, [this] { nextLineFromNewest(); });

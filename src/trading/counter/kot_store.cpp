@@ -218,6 +218,24 @@ QString billedRefusal(qint64 number, qint64 billNo)
     return QStringLiteral("KOT NO. %1 IS BILLED (COUNTER BILL NO. %2): IT CANNOT BE SAVED AGAIN").arg(number).arg(billNo);
 }
 
+db::Values kotLineRow(const KotOrder& order, qint64 number, const KotLine& l)
+{
+    return {{Number, number},
+            {QStringLiteral("date"), order.date},
+            {QStringLiteral("TBL_NO"), order.table},
+            {QStringLiteral("WT_NAME"), order.waiter},
+            {QStringLiteral("TIME"), order.time},
+            {QStringLiteral("SL_NO"), l.row},
+            {QStringLiteral("ICODE"), l.itemCode},
+            {QStringLiteral("ITEM"), l.item.left(25)},
+            {QStringLiteral("QTY"), l.qty},
+            {QStringLiteral("PRICE"), l.rate.rupees()},
+            {QStringLiteral("AMOUNT"), l.amount.rupees()},
+            {QStringLiteral("TAX"), l.tax},
+            {QStringLiteral("BILL_NO"), 0},
+            {QStringLiteral("BLR"), 0}};
+}
+
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded)
 {
     const auto table = tableStoredKot(tx.db(), order.table);
@@ -282,21 +300,7 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         for (const KotLine& l : order.lines) {
             if (!l.amount.isPositive())
                 continue;
-            const Status s = db::insert(step, kotTable(),
-                                        {{Number, *number},
-                                         {QStringLiteral("date"), order.date},
-                                         {QStringLiteral("TBL_NO"), order.table},
-                                         {QStringLiteral("WT_NAME"), order.waiter},
-                                         {QStringLiteral("TIME"), order.time},
-                                         {QStringLiteral("SL_NO"), l.row},
-                                         {QStringLiteral("ICODE"), l.itemCode},
-                                         {QStringLiteral("ITEM"), l.item.left(25)},
-                                         {QStringLiteral("QTY"), l.qty},
-                                         {QStringLiteral("PRICE"), l.rate.rupees()},
-                                         {QStringLiteral("AMOUNT"), l.amount.rupees()},
-                                         {QStringLiteral("TAX"), l.tax},
-                                         {QStringLiteral("BILL_NO"), 0},
-                                         {QStringLiteral("BLR"), 0}});
+            const Status s = db::insert(step, kotTable(), kotLineRow(order, *number, l));
             if (!s)
                 return s;
         }

@@ -4,6 +4,7 @@
 #include "core/paise.h"
 #include "core/record_set.h"
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 
 #include <QDate>
@@ -114,6 +115,10 @@ QString billedRefusal(qint64 number, qint64 billNo);
 // an order that is no longer stored, is billed (billedRefusal) or (given the loaded
 // mark) was changed since it was loaded: nothing written.
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded);
+// The KOT row a line of the order is written as: its place, item, quantity, price and
+// amount in rupees and tax, and the order's number, date, table, waiter and time, not
+// yet billed.
+db::Values kotLineRow(const KotOrder& order, qint64 number, const KotLine& line);
 
 // CANCEL: QTY and AMOUNT 0 on every row of the order; BLR and BILL_NO stay. The
 // Status's rows() is the number of rows changed (0: no such order, nothing changed).

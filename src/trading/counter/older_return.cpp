@@ -48,15 +48,7 @@ QList<ReturnLine> linesOf(const QList<GridLine>& rows)
 
 money::Paise lineAmount(double qty, money::Paise rate) { return money::Paise::fromRupees(qty * double(rate.count()) / 100.0); }
 
-QString amountText(money::Paise amount)
-{
-    const QString text = numtext::hashesText(amount.rupees());
-    if (text.startsWith(QLatin1Char('.')))
-        return QLatin1Char('0') + text;
-    if (text.startsWith(QLatin1String("-.")))
-        return QStringLiteral("-0") + text.mid(1);
-    return text;
-}
+QString amountText(money::Paise amount) { return numtext::moneyText(amount); }
 
 LineTotals TOTCAL(const QList<ReturnLine>& lines) { return totalsOf(lines); }
 

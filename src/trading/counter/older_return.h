@@ -77,9 +77,8 @@ QList<ReturnLine> linesOf(const QList<GridLine>& rows);
 // quantity was entered get the same amount by it.
 money::Paise lineAmount(double qty, money::Paise rate);
 
-// An amount as the counter's screen and roll show every one: grouped in threes with two
-// decimals, as the footer's "##,###.00", and a 0 before the point under one rupee
-// (1,250.00; 0.50; -0.40).
+// An amount as the counter's screen and roll and the older returns' print show every
+// one: the one money text (1,250.00; 12,34,567.50; 0.50; -0.40).
 QString amountText(money::Paise amount);
 
 // TOTCAL: the bill total and the taxable total (the amounts of the lines with a tax

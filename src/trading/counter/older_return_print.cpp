@@ -24,13 +24,14 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     put("LBLkot", QString::number(ret.number));
     put("LBLDt", ret.date.toString(QStringLiteral("dd-MM-yyyy")));
     put("LBLWT", ret.party);
-    put("LBLTOt", money::plainText(f.totals.total));
+    // Every amount in the one money text, as the screen shows it.
+    put("LBLTOt", amountText(f.totals.total));
     put("LBLdisp", QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.discountPercent) + QStringLiteral(" %"));
-    put("LBLdisam", numtext::hashesText(f.footer.discount.rupees()));
+    put("LBLdisam", amountText(f.footer.discount));
     put("LBLTxp", QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatPercent) + QStringLiteral(" %"));
-    put("LBLsvm", numtext::hashesText(f.footer.vat.rupees()));
+    put("LBLsvm", amountText(f.footer.vat));
     put("LBLnump", QStringLiteral("Rupees ") + words + QStringLiteral(" only."));
-    put("LBLnet", numtext::hashesText(f.footer.net.rupees()));
+    put("LBLnet", amountText(f.footer.net));
     return req;
 }
 

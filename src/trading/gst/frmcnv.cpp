@@ -6,6 +6,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/gst_body.h"
 #include "trading/trading_bill_screen.h"
@@ -104,7 +105,7 @@ void FRMCNV::open(GstBody* opener, int row, const trading::PopupFill& fill)
     cellreader::readsNumber(TXTAQTY, LBL2->text().simplified());
     cellreader::readsNumber(TXTAPR, LBL4->text().simplified());
     TXTAQTY->setText(fill.TXTAQTY);
-    TXTAPR->setText(fill.TXTAPR);
+    wholefigure::textMoney(TXTAPR, fill.TXTAPR);
     forms().show(QString::fromLatin1(Name));
     TXTCNVF->setFocus(Qt::OtherFocusReason);
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/bill/bill_postings.h"
 #include "trading/gst/gst_body.h"
 #include "trading/trading_bill_screen.h"
@@ -18,14 +19,18 @@
 namespace {
 
 // A digit typed into a filled box replaces the character after the caret, so a price
-// is typed over the one the line had.
+// is typed over the one the line had; a group's comma is stepped over, never replaced.
 void overtype(QLineEdit* box)
 {
     events::onKeyPress(box, [box](QKeyEvent* e) {
         const QString t = e->text();
-        if (t.size() != 1 || !t.at(0).isDigit() || box->hasSelectedText() || box->cursorPosition() >= box->text().size())
+        if (t.size() != 1 || !t.at(0).isDigit() || box->hasSelectedText())
             return false;
-        const int at = box->cursorPosition();
+        int at = box->cursorPosition();
+        while (at < box->text().size() && box->text().at(at) == QLatin1Char(','))
+            ++at;
+        if (at >= box->text().size())
+            return false;
         QString text = box->text();
         text[at] = t.at(0);
         box->setText(text);
@@ -67,7 +72,7 @@ void FRMDIS::open(GstBody* opener, int row, const QString& caption, const QStrin
     const bool named = callertag::word(opener->word()) == opener->screen().screenKind().form;
     LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
     cellreader::readsNumber(TXTPRICE, LBL1->text().trimmed());
-    TXTPRICE->setText(price);
+    wholefigure::textMoney(TXTPRICE, price);
     TXTDIS->setText(discount);
     forms().show(QString::fromLatin1(Name));
     TXTPRICE->setCursorPosition(0);

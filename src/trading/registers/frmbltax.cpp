@@ -58,5 +58,6 @@ Result<reporttable::Report> FRMBLTAX::fill()
                  + numtext::boxText(filter.to);
     }
     r.table = std::move(built->table);
+    r.moneyColumns = built->moneyColumns;
     return r;
 }

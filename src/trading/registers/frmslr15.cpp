@@ -68,6 +68,7 @@ Result<reporttable::Report> FRMSLR15::fill()
     // from the register's own rows as it shows them.
     r.table.headings = m_register.headings;
     r.rows = m_register.gridRows();
+    r.moneyColumns = m_register.moneyColumns();
     return r;
 }
 

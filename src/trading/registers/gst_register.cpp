@@ -268,7 +268,7 @@ QString GstRegisterRows::text(int row, int column) const
     const int at = column - FixedColumns - l->column;
     if (l->column < 0 || at < 0 || at > 3 || !(l->cells & (1u << at)))
         return {};
-    return money::plainText(l->amounts[at]);
+    return numtext::moneyText(money::Paise(l->amounts[at]));
 }
 
 namespace {
@@ -585,7 +585,7 @@ void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
     rows.total[0] = QStringLiteral("TOTAL");
     for (int k = 0; k < sums.size(); ++k)
         if (sums[k] != 0)
-            rows.total[FixedColumns + k] = money::plainText(sums[k]);
+            rows.total[FixedColumns + k] = numtext::moneyText(money::Paise(sums[k]));
     if (payTotal != 0)
         rows.total[rows.columns - 1] = numtext::plainNumber(payTotal);
 }
@@ -629,6 +629,15 @@ BillLink GstRegister::link(int row) const
 }
 
 std::shared_ptr<const reporttable::Rows> GstRegister::gridRows() const { return rows; }
+
+QList<int> GstRegister::moneyColumns() const
+{
+    QList<int> columns;
+    // The rate cells, between the fixed columns and the pay mode.
+    for (int c = FixedColumns; rows && c < rows->columns - 1; ++c)
+        columns << c;
+    return columns;
+}
 
 Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter)
 {

@@ -59,6 +59,8 @@ struct GstRegister
     BillLink link(int row) const;
     // The rows as a grid reads them (the register's own, shared).
     std::shared_ptr<const reporttable::Rows> gridRows() const;
+    // The columns of the rate cells and their totals, which hold money.
+    QList<int> moneyColumns() const;
 };
 
 // The title of the register of a kind ("HSN CODE WISE SALE DETAILS FROM "); empty for a

@@ -189,21 +189,21 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
         cells[0] = numtext::boxText(numtext::fromAnyText(b.value(QStringLiteral("BILL_DT")).toString()));
         cells[1] = b.value(QStringLiteral("WT_NAME")).toString();
         cells[2] = QString::number(no);
-        cells[3] = numtext::plainNumber(b.value(QStringLiteral("GROSS")).toDouble());
+        cells[3] = numtext::moneyText(b.value(QStringLiteral("GROSS")).toDouble());
         for (size_t c = 0; c < rates.size(); ++c) {
             if (!a.shown[c])
                 continue;
             cells[RateColumn[c]] = numtext::plainNumber(rates[c]);
-            cells[RateColumn[c] + 1] = numtext::plainNumber(a.tax[c].rupees());
+            cells[RateColumn[c] + 1] = numtext::moneyText(a.tax[c]);
             totals[c] += a.tax[c].count();
         }
-        cells[NetColumn] = numtext::plainNumber(net.rupees());
+        cells[NetColumn] = numtext::moneyText(net);
         gross += grossMoved.count();
         netTotal += net.count();
         row(cells);
     }
     row();
-    auto text = [](qint64 p) { return numtext::plainNumber(double(p) / 100); };
+    auto text = [](qint64 p) { return numtext::moneyText(money::Paise(p)); };
     row({"TOTAL", "", "", text(gross), "", text(totals[0]), "", text(totals[1]), "", text(totals[2]), text(netTotal), "",
          "", "", text(totals[3])},
         reporttable::RowKind::Total);

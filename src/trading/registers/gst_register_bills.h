@@ -26,6 +26,8 @@ struct BillTaxRegister
 {
     QString title; // "BILL WISE SALE DETAILS FROM " ...; empty for a kind of no documents
     reporttable::Table table; // rows from grid row 1: blank, bills, blank, TOTAL, END
+    // GROSS, the tax amounts and NET AMOUNT, in the one money text; the rates stay percents.
+    QList<int> moneyColumns = {3, 5, 7, 9, 10, 14};
 };
 
 Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter,

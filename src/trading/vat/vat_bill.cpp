@@ -40,15 +40,8 @@ Result<double> cellNumber(const ItemRow& row, int column)
 }
 
 // An amount with its paise and no grouping: 11.73, 1382.68, 0.00.
-QString paiseText(double rupees)
-{
-    const qint64 p = money::paise(rupees);
-    const qint64 a = p < 0 ? -p : p;
-    return QStringLiteral("%1%2.%3")
-        .arg(p < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
+// An amount in the VAT and CST texts, shown on the screen and printed: the one money text.
+QString paiseText(double rupees) { return numtext::moneyText(money::Paise::fromRupees(rupees)); }
 
 void setCell(ItemRow& row, int column, const QString& text) { vatCell(row, column) = text; }
 

@@ -86,7 +86,7 @@ TEST_F(AccountStatementTest, NoRowsShowsTheOpeningAsClosingAndATieIsDebit)
     EXPECT_DOUBLE_EQ(st->closingNet(), 0);
     EXPECT_TRUE(st->openingDebit());
     EXPECT_TRUE(st->closingDebit());
-    EXPECT_EQ(accounts::ledgerBalanceText(st->closingNet(), st->closingDebit()), ".00 Dr.");
+    EXPECT_EQ(accounts::ledgerBalanceText(st->closingNet(), st->closingDebit()), "0.00 Dr.");
     // A start date that is no date reads no rows: closing equal to the opening.
     env.post({"2024-05-01", "Nobody", 10, 0});
     const auto bad = accounts::accountStatement(db::data(), AccountsEnv::Year, "Nobody", 0, 40, {QDate(), QDate(2025, 3, 31)});

@@ -133,7 +133,7 @@ TEST(LedgerWithItems, AnAccountWithoutPostingsHasNoRowsAndClosesAtItsOpening)
     EXPECT_TRUE(l.rows.isEmpty());
     EXPECT_EQ(l.openText, "250.00 Cr.");
     EXPECT_EQ(l.closeText, l.openText);
-    EXPECT_EQ(env.read("NOBODY", 0).openText, ".00 Dr.");
+    EXPECT_EQ(env.read("NOBODY", 0).openText, "0.00 Dr.");
 }
 
 TEST(LedgerWithItems, TotalsAndBalancesReadAsTheScreenShowsThem)
@@ -142,7 +142,7 @@ TEST(LedgerWithItems, TotalsAndBalancesReadAsTheScreenShowsThem)
     {
         double dr, cr;
         const char* balance;
-    } balances[] = {{0, 0, ".00 Dr."}, {1500, 0, "1,500.00 Dr."}, {1000, 1500, "500.00 Cr."}, {0.5, 0, ".50 Dr."}};
+    } balances[] = {{0, 0, "0.00 Dr."}, {1500, 0, "1,500.00 Dr."}, {1000, 1500, "500.00 Cr."}, {0.5, 0, "0.50 Dr."}, {1234567.5, 0, "12,34,567.50 Dr."}};
     for (const auto& b : balances)
         EXPECT_EQ(accounts::sideBalanceText(b.dr, b.cr), b.balance);
     const struct

@@ -14,6 +14,7 @@
 #include "stubforms.h"
 #include "workingyear.h"
 #include "looks.h"
+#include "moneyshown.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -105,14 +106,17 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
     auto* f = showActive<FRMSLLIST>(HandOver{.caller = CallerTag::FRMSLLIST});
     const QStringList separator(6, QString());
     EXPECT_EQ(gridTexts(f->MF2), (QList<QStringList>{
-                                   {"01-05-2025", "    3", "SITA", "X-RAY", "1,500.50 ", "1,234,567.50"},
+                                   {"01-05-2025", "    3", "SITA", "X-RAY", "1,500.50 ", "12,34,567.50"},
                                    separator,
-                                   {"01-04-2025", "    7", "RAM LAL", "CONSULTANCY", "2.00 unit", ".00"},
+                                   {"01-04-2025", "    7", "RAM LAL", "CONSULTANCY", "2.00 unit", "0.00"},
                                    {"", "", "", "DRESSING", "1.00 ", "150.00"},
                                    {"", "", "", "ECG", "1.00 test", "200.00"},
                                    separator,
                                    {"31-03-2026", "CANCEL   8", "HARI", "ECG", "1.00 test", "200.00"},
                                }));
+    // The price column is marked as money: each price in the one money text, whole.
+    EXPECT_EQ(moneyshown::marked(f).filter("MF2:"), QStringList{"MF2:5"});
+    EXPECT_EQ(moneyshown::faults(f) + moneyshown::plainFigures(f), QStringList());
     for (int row : {1, 5})
         EXPECT_EQ(f->MF2->table().rows.at(row).kind, reporttable::RowKind::Separator) << row;
     EXPECT_EQ(cellBackground(f->MF2, 1, 3), QColor(112, 146, 150));

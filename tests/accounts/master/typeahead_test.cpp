@@ -213,13 +213,21 @@ TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
     EXPECT_EQ(forms().loaded("FRMSC")->handOver(), HandOver{.name = "ALPHA"});
 }
 
+// Esc over the open list closes the list alone; the next Esc asks, and No shows the list
+// again with the typed text.
 TEST_F(GroupBox, EscAnsweredNoShowsTheListAgainWithTheTypedTextAndYesCloses)
 {
     // A matched text, then a letter past the match, which No keeps too.
     for (const char* typed : {"ca", "cax"}) {
         SCOPED_TRACE(typed);
         QTest::keyClicks(f->TXTGROUP, QLatin1String(typed).mid(f->TXTGROUP->text().size()));
+        ASSERT_TRUE(f->List1->isVisible());
         env.msgs.clear();
+        QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+        EXPECT_FALSE(f->List1->isVisible());
+        EXPECT_EQ(f->TXTGROUP->text(), QLatin1String(typed));
+        EXPECT_TRUE(f->TXTGROUP->hasFocus());
         env.answer(MessageBox::No);
         QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
         EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
@@ -229,6 +237,8 @@ TEST_F(GroupBox, EscAnsweredNoShowsTheListAgainWithTheTypedTextAndYesCloses)
         EXPECT_TRUE(f->TXTGROUP->hasFocus());
     }
 
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
+    EXPECT_TRUE(forms().isLoaded(QStringLiteral("FRMACN")));
     env.answer(MessageBox::Yes);
     QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
     settle();

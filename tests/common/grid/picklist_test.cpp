@@ -159,7 +159,36 @@ TEST(PickList, EscOverTheOpenListClosesTheListAloneAndTheKeysStayInTheBox)
         EXPECT_EQ(windowEscapes, 0);
         QTest::keyClick(p.box, Qt::Key_Escape);
         EXPECT_EQ(windowEscapes, 1) << "with the list closed Esc is the window's";
+        // Enter on the box still empty shows the list again before anything is taken.
+        QTest::keyClick(p.box, Qt::Key_Return);
+        EXPECT_TRUE(p.list->isVisible());
+        EXPECT_EQ(p.enters, 0) << "an entry out of sight was taken";
+        QTest::keyClick(p.box, Qt::Key_Return);
+        EXPECT_EQ(p.enters, 1);
     }
+}
+
+// A box with an Esc of its own (a leave question) keeps it for the Esc with no list in
+// sight: over the open list Esc closes the list and asks nothing.
+TEST(PickList, ABoxWithItsOwnEscAsksOnlyOnceItsListIsClosed)
+{
+    PickList::Options o;
+    int asked = 0;
+    o.escape = [&] {
+        ++asked;
+        return true;
+    };
+    Picker p(o);
+    QTest::keyClicks(p.box, "ab");
+    ASSERT_TRUE(p.list->isVisible());
+    QTest::keyClick(p.box, Qt::Key_Escape);
+    EXPECT_FALSE(p.list->isVisible());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(p.box->text(), "ab");
+    QTest::keyClick(p.box, Qt::Key_Escape);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(p.list->isVisible()) << "a No shows the list again, the text kept";
+    EXPECT_EQ(p.box->text(), "ab");
 }
 
 TEST(PickList, DownMovesIntoTheListAsConfigured)

@@ -12,6 +12,7 @@
 #include "platform/forms/datebox.h"
 #include "testenv.h"
 #include "yearenv.h"
+#include "moneyshown.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -98,7 +99,7 @@ TEST_F(SummaryLoads, ASavedSummaryWinsOverTheAdmissionAndTheBill)
         EXPECT_EQ(s.admitted, QDate(2024, 6, 5));
         EXPECT_EQ(s.discharged, QDate(2024, 6, 15));
         EXPECT_EQ((QStringList{s.ward, s.doctor, shownFigure(s.billNo), shownFigure(s.billAmount), shownFigure(s.dues)}),
-                  (QStringList{"GENERAL", "D1 DR SEN", "3", "1500", "200"}));
+                  (QStringList{"GENERAL", "D1 DR SEN", "3", "1,500.00", "200.00"}));
         EXPECT_EQ(s.sections[0].title, "DIAGNOSIS");
         EXPECT_EQ(s.sections[0].text, "Fever");
         EXPECT_EQ(s.sections[3].text, "Rest");
@@ -121,7 +122,7 @@ TEST_F(SummaryLoads, WithoutASavedSummaryTheAdmissionOrTheBillsFirstLineGivesThe
     EXPECT_EQ(b.from, SummaryLoad::From::Bill);
     const DischargeSummary& s = b.summary;
     EXPECT_EQ((QStringList{s.name, s.ageSex, s.mobile, s.doctor, s.ward, *b.feeCategory, shownFigure(s.billAmount), shownFigure(s.dues)}),
-              (QStringList{"GOPAL", "60/M", "", "D2 DR BOSE", "WARD 2", "CAT2", "2400", "150.50"}));
+              (QStringList{"GOPAL", "60/M", "", "D2 DR BOSE", "WARD 2", "CAT2", "2,400.00", "150.50"}));
     EXPECT_EQ(s.discharged, QDate(2025, 4, 12)) << "the lowest line's discharge date";
     EXPECT_EQ(s.dischargeTime, "12:30");
 
@@ -157,7 +158,7 @@ TEST_F(SummaryLoads, TheNumberBoxTakesAgeNotesAndTheLowestBillOfTheAdmission)
         EXPECT_EQ(l.summary.ageSex, c.ageSex);
         EXPECT_EQ(l.summary.sections[1].text, c.notes);
         EXPECT_EQ((QStringList{shownFigure(l.summary.billNo), shownFigure(l.summary.billAmount), shownFigure(l.summary.dues), l.summary.address1}),
-                  (QStringList{"5", "2400", "150.50", " "}))
+                  (QStringList{"5", "2,400.00", "150.50", " "}))
             << "the lowest bill number; a Null address shows one blank";
     }
     EXPECT_FALSE(loaded(summaryByIpdBox(env.db(), Year, "16")).billFound);
@@ -209,7 +210,8 @@ TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
     EXPECT_FALSE(f->Frame5->isVisible());
     EXPECT_EQ((QStringList{f->TXTADMNO->text(), f->TXTNAME->text(), f->TXT_BILL->text(), f->TXT_BILL_AMT->text(),
                            f->TXT_DUES->text(), f->TXTFEECATEG->text(), f->txtclp->text()}),
-              (QStringList{"14", "GOPAL", "5", "2400", "150.50", "CAT2", "D2 DR BOSE"}));
+              (QStringList{"14", "GOPAL", "5", "2,400.00", "150.50", "CAT2", "D2 DR BOSE"}));
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
     EXPECT_EQ(f->TXTAD1->text(), "HILL ROAD");
     for (int n = 0; n < 6; ++n)
         EXPECT_EQ(f->texts[n]->toPlainText(), "") << n;
@@ -270,11 +272,11 @@ TEST_F(SummaryLoads, TheSearchRowTakesTheAdmissionsAddressAndTheDuesFollowEveryR
     // The final receipt after the bill: the bill's stored dues stay 150.50, the patient
     // owes nothing.
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 0, 150.5), ('CASH', 150.5, 0)").arg(YearEnv::yt("LEDGER")));
-    EXPECT_EQ(shownFigure(loaded(summaryByIpdBox(env.db(), Year, "14")).summary.dues), "0");
-    EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "0");
+    EXPECT_EQ(shownFigure(loaded(summaryByIpdBox(env.db(), Year, "14")).summary.dues), "0.00");
+    EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "0.00");
     // More bills than receipts: the rest is due.
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0), ('ROOM RENT', 0, 970)").arg(YearEnv::yt("LEDGER")));
-    EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "970");
+    EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "970.00");
 }
 
 TEST_F(SummaryLoads, TheSearchRowOfABilledAdmissionShowsItsAddressAndTheSaveKeepsIt)

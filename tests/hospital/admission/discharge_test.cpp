@@ -167,10 +167,10 @@ TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
          money::belowZeroRefusal("BILL NO", "-7")},
         {"a bill amount below 0 handed in",
          [](DischargeSummary& s) { s.billAmount = cellreader::Taken<money::Paise>::of(money::Paise(-50000)); },
-         money::belowZeroRefusal("BILL AMOUNT", "-500")},
+         money::belowZeroRefusal("BILL AMOUNT", "-500.00")},
         {"dues past the largest amount handed in",
          [](DischargeSummary& s) { s.dues = cellreader::Taken<money::Paise>::of(money::Paise(qint64(2e14))); },
-         money::refusal("DUES", "2000000000000")},
+         money::refusal("DUES", "20,00,00,00,00,000.00")},
         {"a refused figure handed in",
          [](DischargeSummary& s) { s.billAmount = cellreader::Taken<money::Paise>::refused("REFUSED AT THE BOX"); },
          "REFUSED AT THE BOX"},
@@ -216,7 +216,7 @@ TEST(DischargePrint, RowsComeInPrintOrderAndARefusedPrintLeavesTheTableEmpty)
                                         {"13", "PARACETAMOL" + gap + "1-0-1" + gap + "5", "0"},
                                         {"14", "ORS" + gap + gap, "0"}}));
     EXPECT_EQ(tableRows(db::print(), "TEMPH_DT", {"REF_NO", "REC_DT", "dch_DT", "amount", "COMP_N", "QR_PIC"}).first(),
-              (QStringList{"12", "05/03/2025", "09/03/2025", "0", "CITY HOSPITAL", "/qr/12.jpg"}));
+              (QStringList{"12", "05/03/2025", "09/03/2025", "0.00", "CITY HOSPITAL", "/qr/12.jpg"}));
 
     for (const char* type : {"0", "-1", "1", "2"})
         EXPECT_EQ(summaryReport(QString(type).toInt(), 480).name, QString(type).toInt() >= 1 ? "REPORTD" : "REPORTD6");

@@ -280,14 +280,16 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     // NEW puts the search panel away from over the doctor box.
     QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
     // Typed letters select the first doctor they begin, letter case ignored; a letter
-    // past the last match stays, and Esc (asking nothing here) keeps it, the list on that
-    // doctor. QUIT then asks, and No keeps the text.
+    // past the last match stays, and Esc (asking nothing here) closes the open list and
+    // keeps the text, the list left on that doctor. QUIT then asks, and No keeps the text.
     QTest::mouseClick(f->txtclp, Qt::LeftButton);
     QTest::keyClicks(f->txtclp, "dr shx");
+    ASSERT_TRUE(f->List2->isVisible());
     QTest::keyClick(f->txtclp, Qt::Key_Escape);
     EXPECT_EQ(f->txtclp->text(), "dr shx");
     ASSERT_TRUE(f->isVisible());
-    ASSERT_TRUE(f->List2->isVisible());
+    EXPECT_FALSE(f->List2->isVisible());
+    EXPECT_EQ(focused(), f->txtclp);
     EXPECT_EQ(f->List2->currentItem()->text(), "DR SHAH");
     env.msgs.clear();
     env.answer(MessageBox::No);

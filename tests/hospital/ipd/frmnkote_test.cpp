@@ -472,20 +472,29 @@ TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeeps
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-// Enter over the name of an empty line opens the charge list; a second Enter with
-// nothing typed takes nothing from it.
-TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineTakesNoCharge)
+// Enter over the name of an empty line opens the charge list on its first charge; Esc
+// puts it away with the line still empty; shown again, a second Enter with nothing typed
+// takes the charge shown current.
+TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineShowsTheChargesAndTheNextTakesTheOneShown)
 {
     FRMNKOTE* f = openBill("7");
     clickCell(f->MF2, 2, PARTICULARS);
     pressEnter(f->MF2);
     ASSERT_TRUE(f->List1->isVisible());
-    ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_TRUE(f->MF2->text(2, PARTICULARS).isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->MF2->text(2, PARTICULARS).isEmpty());
     EXPECT_EQ(f->MF2->rows().size(), 2);
-    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(9750));
     EXPECT_FALSE(f->unsaved());
+    pressEnter(f->MF2);
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_EQ(f->List1->currentRow(), 0);
+    const QString shown = f->List1->currentItem()->text();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(2, PARTICULARS), shown);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->rows().size(), 3);
 }
 
 TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptionShowsWhole)

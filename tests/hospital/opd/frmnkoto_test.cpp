@@ -288,7 +288,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_EQ(f->footer->lbltot->text(), "200.00") << "a charge taken counts at once";
 
-    // The walk: QTY. to RATE, RATE to AMOUNT, AMOUNT to the tax column, on to the next line.
+    // The walk: QTY. to RATE, RATE to AMOUNT, AMOUNT on to the next line (the tax marker
+    // out of sight is passed over).
     struct Walk
     {
         const char* typed; // "" for Enter on the grid
@@ -300,8 +301,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         {"2.5", {0, 1}, {0, 2}, {"ECG", "2.50", "200.00", "500.00", "0"}},
         {"", {0, 1}, {0, 2}, {"ECG", "2.50", "200.00", "500.00", "0"}},
         {"1,500", {0, 2}, {0, 3}, {"ECG", "2.50", "1,500.00", "3,750.00", "0"}},
-        {"99", {0, 3}, {0, 4}, {"ECG", "2.50", "39.60", "99.00", "0"}},
-        {"", {0, 4}, {1, 0}, {"ECG", "2.50", "39.60", "99.00", "0"}},
+        {"99", {0, 3}, {1, 0}, {"ECG", "2.50", "39.60", "99.00", "0"}},
+        {"", {0, 3}, {1, 0}, {"ECG", "2.50", "39.60", "99.00", "0"}},
     };
     for (const Walk& w : walk) {
         clickCellInSight(g, w.from.first, w.from.second);
@@ -337,8 +338,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     EXPECT_EQ(g->text(1, 0), "ECG");
     EXPECT_EQ(f->gridtot(), money::Paise::wholeRupees(99 + 200));
 
-    // Row 104 is the last: Enter on its tax column stays on it.
-    clickCellInSight(g, 103, 4);
+    // Row 104 is the last: Enter on its last column stays on it.
+    clickCellInSight(g, 103, FRMNKOTO::AMOUNT);
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(cursor(f), Cell(103, 0));
     EXPECT_EQ(g->rowCount(), 104);
@@ -401,10 +402,8 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
     }
     EXPECT_EQ(f->footer->lbltot->text(), "99,99,99,999.99");
 
-    // The tax marker takes no typing: Enter running past AMOUNT carries on.
-    clickCellInSight(g, 0, FRMNKOTO::TAX);
-    QTest::keyClicks(g, "DRES");
-    EXPECT_FALSE(g->editing());
+    // The tax marker is held for the save and never in sight.
+    EXPECT_TRUE(g->isColumnHidden(FRMNKOTO::TAX));
     EXPECT_EQ(g->text(0, FRMNKOTO::TAX), "0");
 
     // A charge of no price comes to nothing: it is not billed, so no line of 0 is stored.
@@ -456,8 +455,9 @@ TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
     EXPECT_EQ(faults(), QStringList());
 }
 
-// The grid's five columns stand within its window beside its scroll bar: the keyboard
-// walking a line to the tax marker and back scrolls nothing, and DESCRIPTION reads whole.
+// The grid's columns in sight stand within its window beside its scroll bar, each under
+// its heading: the tax marker the save reads is held out of sight, the keyboard walking a
+// line to AMOUNT and back scrolls nothing, and DESCRIPTION reads whole.
 TEST_F(OpdBillScreen, TheGridsColumnsStandWithinItsWindowWhereverTheKeyboardIs)
 {
     FRMNKOTO* f = open();
@@ -473,9 +473,16 @@ TEST_F(OpdBillScreen, TheGridsColumnsStandWithinItsWindowWhereverTheKeyboardIs)
         QTest::keyClick(g, key);
         SCOPED_TRACE(g->currentColumn());
         EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
-        for (int c = FRMNKOTO::DESCRIPTION; c <= FRMNKOTO::TAX; ++c)
+        EXPECT_LE(g->currentColumn(), FRMNKOTO::AMOUNT);
+        for (int c = FRMNKOTO::DESCRIPTION; c <= FRMNKOTO::AMOUNT; ++c)
             EXPECT_TRUE(shownWhole(c)) << "column " << c;
     }
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (!g->isColumnHidden(c)) {
+            EXPECT_FALSE(g->horizontalHeaderItem(c)->text().trimmed().isEmpty()) << "column " << c << " has no heading";
+        }
+    }
+    EXPECT_TRUE(g->isColumnHidden(FRMNKOTO::TAX));
 }
 
 // No to SAVE INVOICE gives the keyboard back to the payment with its figure selected:
@@ -797,6 +804,37 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     EXPECT_EQ(f->footer->tlist->currentRow(), 0);
     EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "");
+}
+
+// The total an account picked from the list proposes comes up selected, whichever way the
+// keyboard reached the payment: the figure typed next replaces it.
+TEST_F(OpdBillScreen, ThePaymentProposedByAPickFromTheListIsTypedOver)
+{
+    FRMNKOTO* f = open();
+    pressEnter(f->txtdt);
+    pressEnter(f->txtclp);
+    QTest::keyClick(f->txtclp, Qt::Key_Down);
+    pressEnter(f->List2);
+    for (int i = 0; i < 8 && focused() != f->MF2; ++i)
+        pressEnter();
+    ASSERT_EQ(focused(), f->MF2);
+    enterOnGrid(f, 4); // across the consultancy line to the next one
+    typeCharge(f, "dr");
+    enterOnGrid(f, 3);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMOD);
+    ASSERT_TRUE(f->footer->tlist->isVisible());
+    QTest::keyClick(f->footer->TXTPAYMOD, Qt::Key_Down);
+    while (f->footer->tlist->currentItem() && f->footer->tlist->currentItem()->text() != "CASH")
+        QTest::keyClick(focused(), Qt::Key_Down);
+    pressEnter(focused());
+    ASSERT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    ASSERT_EQ(focused(), f->footer->TXTPAYMENT);
+    ASSERT_EQ(f->footer->TXTPAYMENT->text(), "450.00") << "the total is proposed";
+    QTest::keyClicks(f->footer->TXTPAYMENT, "400");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "400");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "50.00");
 }
 
 // The TOTAL label shows the lines' total in one format whatever refigured the footer:

@@ -112,7 +112,7 @@ TEST_F(OpdDocument, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheDiff
     ASSERT_EQ(f->MF2->text(3, 0), "X-RAY");
     clickLine(f, 4, 0);
     typeCharge(f, "di");
-    enterOnGrid(f, 4);
+    enterOnGrid(f, 3);
     EXPECT_EQ(f->footer->lbltot->text(), "1,300.00");
     env.msgs.clear();
     saveByKeys(f);
@@ -590,7 +590,7 @@ TEST_F(OpdDocument, AReopenedBillWithAReceiptInPaiseKeepsWhatWasReceived)
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "825.50");
     clickLine(f, 4, 0);
     typeCharge(f, "di");
-    enterOnGrid(f, 4);
+    enterOnGrid(f, 3);
     EXPECT_EQ(f->footer->lbltot->text(), "1,300.00");
     EXPECT_EQ(f->footer->TXTDUES->text(), "474.50");
     QTest::keyClick(f->MF2, Qt::Key_F2);

@@ -34,7 +34,7 @@ protected:
             pressEnter();
         }
         ASSERT_EQ(focused(), f->MF2);
-        enterOnGrid(f, 5);
+        enterOnGrid(f, 4);
         ASSERT_EQ(cursor(f), Cell(1, 0));
     }
     // A charge taken from the list, then Enter on QTY. and RATE to its AMOUNT.
@@ -138,7 +138,7 @@ TEST_F(OpdFigures, EveryKeyThatLeavesACellCountsItsLineInTheFooterTheSaveAndTheL
         {"a line taken out by F7",
          [&] {
              typeCharge(f, "ec");
-             enterOnGrid(f, 4);
+             enterOnGrid(f, 3);
              typeCharge(f, "x-");
              QTest::keyClick(f->MF2, Qt::Key_Up);
              QTest::keyClick(f->MF2, Qt::Key_F7);
@@ -228,8 +228,8 @@ TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
         // The total counts the cell as it stands.
         EXPECT_EQ(f->gridtot(), money::Paise::fromRupees(300 + numtext::cellValue(QLatin1String(c.cell))));
         if (!*c.message) {
-            EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::TAX));
-            QTest::keyClick(f->MF2, Qt::Key_Left);
+            EXPECT_EQ(cursor(f), Cell(2, FRMNKOTO::DESCRIPTION));
+            clickLine(f, 1, FRMNKOTO::AMOUNT);
         } else {
             EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::AMOUNT));
         }
@@ -271,18 +271,10 @@ TEST_F(OpdFigures, ARefusedAmountLeftByAClickKeepsTheCellAndTheKeyboard)
     EXPECT_EQ(f->footer->lbltot->text(), "500.00");
 }
 
-TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesNothingUnasked)
+TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesOnlyTheChargeItShows)
 {
     FRMNKOTO* f = open();
     toSecondLine(f);
-    // Enter on the empty DESCRIPTION shows the list; Enter again puts it away and takes
-    // nothing.
-    QTest::keyClick(f->MF2, Qt::Key_Return);
-    ASSERT_TRUE(f->List1->isVisible());
-    QTest::keyClick(f->Text2, Qt::Key_Return);
-    EXPECT_FALSE(f->List1->isVisible());
-    EXPECT_EQ(f->MF2->rows().size(), 1) << "no line added";
-    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::DESCRIPTION));
     // Up from the list goes to the line above.
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(f->List1->isVisible());
@@ -304,8 +296,29 @@ TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesNothingUnasked)
     QTest::keyClick(f->List1, Qt::Key_F2);
     EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
     EXPECT_FALSE(f->List1->isVisible());
-    EXPECT_EQ(f->MF2->rows().size(), 1) << "still no line added";
+    EXPECT_EQ(f->MF2->rows().size(), 1) << "no line added";
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
+
+    // Enter on the empty DESCRIPTION shows the list on its first charge; Esc puts it
+    // away alone; Enter again shows it, and the next Enter takes the charge shown.
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
+                      f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOTO::DESCRIPTION)).center());
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    ASSERT_TRUE(f->List1->isVisible());
+    QTest::keyClick(f->Text2, Qt::Key_Escape);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::DESCRIPTION));
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_EQ(f->List1->currentRow(), 0);
+    const QString shown = f->List1->currentItem()->text();
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->text(1, FRMNKOTO::DESCRIPTION), shown);
+    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::QTY));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
 // The footer follows every change of a line at once, on a new bill and on a reloaded

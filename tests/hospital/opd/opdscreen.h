@@ -152,18 +152,18 @@ protected:
         }
         EXPECT_EQ(focused(), f->MF2);
         EXPECT_EQ(cursor(f), Cell(0, 0));
-        enterOnGrid(f, 5); // across the consultancy line to the next one
+        enterOnGrid(f, 4); // across the consultancy line to the next one
         EXPECT_EQ(cursor(f), Cell(1, 0));
         typeCharge(f, "dr"); // DRESSING, not DIET CHART
         EXPECT_EQ(cursor(f), Cell(1, 1));
         QTest::keyClicks(f->MF2, "2");
         QTest::keyClick(f->Text2, Qt::Key_Return);
         EXPECT_EQ(cursor(f), Cell(1, 2)) << "QTY. goes on to RATE";
-        enterOnGrid(f, 3);
+        enterOnGrid(f, 2);
         typeCharge(f, "ec");
-        enterOnGrid(f, 4);
+        enterOnGrid(f, 3);
         typeCharge(f, "x-");
-        enterOnGrid(f, 4);
+        enterOnGrid(f, 3);
         EXPECT_EQ(f->footer->lbltot->text(), "1,250.00");
         QTest::keyClick(f->MF2, Qt::Key_F2);
         EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
@@ -173,7 +173,10 @@ protected:
         pressEnter(f->footer->TXTPAYMOD);
         EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
         EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,250.00") << "the total is proposed";
-        retype(f->footer->TXTPAYMENT, payment);
+        // The proposal comes up selected: the payment typed over it replaces it.
+        ASSERT_EQ(focused(), f->footer->TXTPAYMENT);
+        QTest::keyClicks(f->footer->TXTPAYMENT, payment);
+        EXPECT_EQ(f->footer->TXTPAYMENT->text(), payment);
         pressEnter(f->footer->TXTPAYMENT);
     }
 };

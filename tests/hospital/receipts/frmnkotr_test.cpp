@@ -1023,6 +1023,34 @@ TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}}));
 }
 
+// Enter on an empty DESCRIPTION shows the payment types with the first current; the next
+// Enter takes that type and waits on the amount. Esc over the shown list puts it away
+// alone, the line left empty.
+TEST_F(ReceiptScreen, TheSecondEnterOnAnEmptyLineTakesThePaymentTypeShown)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    ASSERT_EQ(focused(), f->MF2);
+    pressEnter(f->MF2);
+    ASSERT_TRUE(f->List1->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::DESCRIPTION));
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "");
+
+    pressEnter(f->MF2);
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_EQ(f->List1->currentRow(), 0);
+    EXPECT_EQ(f->List1->currentItem()->text(), "ADJUSTMENT") << "the types in name order";
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADJUSTMENT");
+    EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::AMOUNT));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+}
+
 TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
 {
     FRMNKOTR* f = openNew();
@@ -1031,12 +1059,18 @@ TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
     ASSERT_TRUE(f->wlist->isVisible());
     QTest::keyClick(f->txtname, Qt::Key_Down);
     ASSERT_EQ(focused(), f->wlist);
-    env.answer(MessageBox::No);
+    // The first Esc closes the list alone, the keys back in the name box.
     QTest::keyClick(f->wlist, Qt::Key_Escape);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_EQ(focused(), f->txtname);
+    EXPECT_EQ(f->txtname->text(), "r");
+    // The next asks; No keeps the screen and the text.
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->txtname, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(focused(), f->MF2) << "staying, the grid's first cell takes the focus";
+    EXPECT_EQ(f->txtname->text(), "r");
 
     env.answer(MessageBox::Yes);
     click(f->txtdt);

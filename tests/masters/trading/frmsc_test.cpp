@@ -11,6 +11,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
 #include "looks.h"
+#include "moneyshown.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -159,7 +160,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
               "Income(Indirect)/C/OTHER CHARGE");
     EXPECT_EQ(grid.pick.take(), "DOCTOR'S VISIT");
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
-    EXPECT_EQ(f->txtpr->text(), "0");
+    EXPECT_EQ(f->txtpr->text(), "0.00");
     EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
@@ -280,13 +281,13 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
     GridF3 grid;
     auto* f = grid.press();
     for (QPushButton* b : {f->Command1, f->Command2, f->Command3}) {
-        // The refused check still puts 0 into an emptied price box.
+        // The refused check still puts 0.00 into an emptied price box.
         retype(f->txtpr, "");
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_EQ(env.msgs.last(), "Product Name is NOT mentioned");
         EXPECT_EQ(env.msgs.shown.back().icon, MessageBox::Information);
         EXPECT_TRUE(f->TXTNAME->hasFocus());
-        EXPECT_EQ(f->txtpr->text(), "0");
+        EXPECT_EQ(f->txtpr->text(), "0.00");
     }
     QTest::keyClicks(f->TXTNAME, "ECG");
     retype(f->txtpr, "12abc");
@@ -312,7 +313,7 @@ TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
     auto* f = fromProductList("ECG");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
-    EXPECT_EQ(f->txtpr->text(), "150");
+    EXPECT_EQ(f->txtpr->text(), "150.00");
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
     retype(f->txtpr, "175");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
@@ -400,44 +401,65 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     EXPECT_EQ(item("X-RAY")[4], 12.0);
 }
 
-// A price with more digits than single precision holds: saved by keys, found, and
-// updated unchanged, the row stays as it was.
-TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
+// A price saved by keys and found comes back in the one money text, whatever single
+// precision the search hands over (123456.78 has more digits than it holds); updated
+// unchanged, the row stays as it was.
+TEST_F(OtherChargeMaster, AFoundPriceShowsInTheOneMoneyTextAndUpdatesUnchanged)
 {
     auto* f = showActive<FRMSC>();
-    QTest::keyClicks(f->TXTNAME, "X-RAY 'A' <b>");
-    pressEnter(f->TXTNAME);
-    QTest::keyClick(f->txtpr, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f->txtpr, "123456.78");
-    pressEnter(f->txtpr);
-    ASSERT_TRUE(f->TXTGROUP->hasFocus());
-    QTest::keyClicks(f->TXTGROUP, "an");
-    pressEnter(f->TXTGROUP);
-    QTest::keyClicks(f->TXTCODE, "41");
-    pressEnter(f->TXTCODE);
-    pressEnter(f->TXTHSN);
-    QTest::keyClick(f->txttx, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f->txttx, "12.345");
-    for (int i = 0; i < 6; ++i)
-        pressEnter(QApplication::focusWidget());
-    ASSERT_TRUE(f->Command1->hasFocus());
-    pressEnter(f->Command1);
-    const QVariantList saved = item("X-RAY 'A' <b>");
-    ASSERT_EQ(saved.mid(0, 5), (QVariantList{"41", "X-RAY 'A' <b>", "ANAESTHESIA", 123456.78, 12.345}));
+    const struct
+    {
+        const char *name, *code, *typed;
+        double stored;
+        const char* shown;
+    } cases[] = {
+        {"X-RAY 'A' <b>", "41", "123456.78", 123456.78, "1,23,456.78"},
+        {"DRESSING", "42", "62.3", 62.3, "62.30"},
+        {"ADVICE", "43", "1,250", 1250.0, "1,250.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        QApplication::setActiveWindow(f);
+        QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+        QTest::keyClicks(f->TXTNAME, QLatin1String(c.name));
+        pressEnter(f->TXTNAME);
+        ASSERT_TRUE(f->txtpr->hasFocus());
+        EXPECT_EQ(f->txtpr->selectedText(), "0.00") << "the price proposed is typed over";
+        QTest::keyClicks(f->txtpr, QLatin1String(c.typed));
+        pressEnter(f->txtpr);
+        ASSERT_TRUE(f->TXTGROUP->hasFocus());
+        QTest::keyClicks(f->TXTGROUP, "an");
+        pressEnter(f->TXTGROUP);
+        QTest::keyClicks(f->TXTCODE, QLatin1String(c.code));
+        pressEnter(f->TXTCODE);
+        pressEnter(f->TXTHSN);
+        QTest::keyClick(f->txttx, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->txttx, "12.345");
+        for (int i = 0; i < 6; ++i)
+            pressEnter(QApplication::focusWidget());
+        ASSERT_TRUE(f->Command1->hasFocus());
+        pressEnter(f->Command1);
+        const QVariantList saved = item(c.name);
+        ASSERT_EQ(saved.mid(0, 5), (QVariantList{c.code, c.name, "ANAESTHESIA", c.stored, 12.345}));
 
-    QApplication::setActiveWindow(f);
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
-    settle();
-    auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    ASSERT_EQ(find->CmbFind->list()->count(), 1);
-    QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
-    pressEnter(find->CmbFind->edit());
-    QApplication::setActiveWindow(f);
-    EXPECT_EQ(f->txtpr->text(), "123456.78");
-    EXPECT_EQ(f->txttx->text(), "12.345");
-    QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
-    EXPECT_EQ(item("X-RAY 'A' <b>"), saved);
+        QApplication::setActiveWindow(f);
+        QTest::mouseClick(f->Command5, Qt::LeftButton);
+        settle();
+        auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+        ASSERT_NE(find, nullptr);
+        const auto entries = find->CmbFind->list()->findItems(QLatin1String(c.name), Qt::MatchStartsWith);
+        ASSERT_EQ(entries.size(), 1);
+        clickEntry(find->CmbFind->list(), find->CmbFind->list()->row(entries.front()));
+        activate(f);
+        ASSERT_EQ(f->TXTNAME->text(), c.name);
+        EXPECT_EQ(f->txtpr->text(), c.shown);
+        EXPECT_EQ(moneyshown::faults(f), QStringList());
+        EXPECT_EQ(f->txttx->text(), "12.345");
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
+        EXPECT_EQ(item(c.name), saved);
+    }
 }
 
 // The kitchen order takes an item code as a number: a new item's code is none or

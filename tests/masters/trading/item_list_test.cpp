@@ -76,7 +76,7 @@ TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItemAlsoWhenItIsOpen)
     EXPECT_TRUE(master->isVisible());
     EXPECT_EQ(master->TXTNAME->text(), "X-RAY");
     EXPECT_EQ(master->TXTCODE->text(), "X1");
-    EXPECT_EQ(master->txtpr->text(), "450");
+    EXPECT_EQ(master->txtpr->text(), "450.00");
 
     // Back to the list, Enter on another item while the master is still open: that item.
     activate(f);

@@ -9,6 +9,7 @@
 #include "tradingformtest.h"
 #include "trading/counter/frmkot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -439,6 +440,41 @@ TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
     settle();
     EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NO OR WATER NAME IS EMPTY"});
     EXPECT_TRUE(f->lines().value(0, "ICODE").isNull());
+}
+
+// Enter on the empty table and waiter boxes shows their lists on the first name, which
+// the next Enter takes; Esc over a shown list puts it away alone, the keys in its box.
+TEST_F(KotScreen, EnterOnAnEmptyTableOrWaiterShowsItsListAndTheNextTakesTheNameShown)
+{
+    env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(2, 'ANIL')");
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_EQ(QApplication::focusWidget(), f->tcombo);
+    for (QComboBox* box : {f->tcombo, f->wcombo}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        settle();
+        ASSERT_TRUE(box->view()->isVisible()) << "the list is not shown";
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_TRUE(forms().isLoaded("FRMKOT"));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->currentText(), "");
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        settle();
+        ASSERT_TRUE(box->view()->isVisible());
+        const QString shown = box->view()->currentIndex().data().toString();
+        EXPECT_EQ(shown, box->itemText(0));
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        settle();
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_EQ(box->currentText(), shown);
+    }
+    EXPECT_EQ(f->wcombo->currentText(), "ANIL");
+    EXPECT_EQ(QApplication::focusWidget(), f->DataGrid1);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
 // An item ordered by its code: Enter on the empty item box goes to the code cell, Enter

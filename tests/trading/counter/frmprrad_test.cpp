@@ -379,7 +379,7 @@ TEST_F(OlderReturnScreen, ThePrintIsTheSavedReturnAndReprintReadsTheStoredOne)
             texts << p.textsOf(QLatin1String(c)).join("|");
         return texts;
     };
-    const QStringList saved{"1", "400", "Disc.  10 %", "40.00", " Vat 5 %", "5.00", "365.00",
+    const QStringList saved{"1", "400.00", "Disc.  10 %", "40.00", " Vat 5 %", "5.00", "365.00",
                             "Rupees Three Hundred Sixty Five only."};
     EXPECT_EQ(footer(pages[0]), saved);
     EXPECT_EQ(env.rows("DSRR", {"gross", "discount", "sv_amt", "NET_AMOUNT"}),
@@ -410,7 +410,7 @@ TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
     QStringList texts;
     for (const auto& item : model->pages.value(0).items)
         texts << item.text;
-    for (const char* t : {"SALES RETURN", "RAM TRADERS", "06-05-2024", "Qty", "SOAP", "2.00", "100.00", "100",
+    for (const char* t : {"SALES RETURN", "RAM TRADERS", "06-05-2024", "Qty", "SOAP", "2.00", "100.00",
                           "Disc.  0 %", " Vat 5 %", "105.00", "Rupees One Hundred Five only."})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
 }

@@ -132,7 +132,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_TRUE(typeIntoFocus("3\n\n\n"));
     auto* dis = forms().loaded("FRMDIS") ? static_cast<FRMDIS*>(forms().loaded("FRMDIS")) : nullptr;
     ASSERT_NE(dis, nullptr);
-    EXPECT_EQ(dis->TXTPRICE->text(), "100");
+    EXPECT_EQ(dis->TXTPRICE->text(), "100.00");
     EXPECT_EQ(dis->LBL1->text(), "Price/ PCS");
     ASSERT_TRUE(typeInto(dis, "\n10\n"));
     activate(f);
@@ -157,7 +157,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_TRUE(typeInto(cnv, "\n\n6\n"));
     dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
-    EXPECT_EQ(dis->TXTPRICE->text(), "60");
+    EXPECT_EQ(dis->TXTPRICE->text(), "60.00");
     ASSERT_TRUE(typeInto(dis, "\n\n"));
     activate(f);
     EXPECT_EQ(row(f, 1), (QStringList{"BOXED CHALK", "2.00", "BOX", "60.00", "120.00", "12", "", "6", "6"}));
@@ -522,16 +522,19 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_TRUE(f->MF2->hasFocus());
     env.msgs.clear();
 
-    // Enter twice on the empty line: the list shows, and with nothing typed its first
-    // item is never taken; the line stays empty, the cursor on its item cell.
-    for (int i = 0; i < 2; ++i) {
-        clickCell(f->MF2, 2, 0);
-        ASSERT_TRUE(typeIntoFocus("\n\n"));
-        EXPECT_EQ(f->MF2->text(2, 0), "");
-        EXPECT_FALSE(f->List1->isVisible());
-        EXPECT_EQ(f->MF2->currentRow(), 2);
-        EXPECT_EQ(f->MF2->currentColumn(), 0);
-    }
+    // Enter on the empty line shows the list with its first item current, and the
+    // second Enter takes the item the clerk was shown.
+    clickCell(f->MF2, 2, 0);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(f->List1->currentRow(), 0);
+    const QString shown = f->List1->currentItem()->text();
+    EXPECT_EQ(f->MF2->text(2, 0), "");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(2, 0), shown);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->currentRow(), 2);
+    EXPECT_EQ(f->MF2->currentColumn(), 1);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
@@ -1005,7 +1008,7 @@ TEST_F(GstBill, TheAlternateUnitPopUpTakesAQuantityTypedInEitherUnit)
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
     auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
-    EXPECT_EQ(dis->TXTPRICE->text(), "9");
+    EXPECT_EQ(dis->TXTPRICE->text(), "9.00");
     ASSERT_TRUE(typeInto(dis, "\n\n"));
     activate(f);
     EXPECT_EQ(row(f, 0).mid(0, 5), (QStringList{"TAPE ROLL", "200.00", "PCS", "9.00", "1,800.00"}));
@@ -1042,7 +1045,7 @@ TEST_F(GstBill, SecondUnitFiguresFollowTheLinesRateAndQuantity)
     ASSERT_TRUE(typeInto(cnv, "\n\n80\n"));
     auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
-    EXPECT_EQ(dis->TXTPRICE->text(), "800");
+    EXPECT_EQ(dis->TXTPRICE->text(), "800.00");
     ASSERT_TRUE(typeInto(dis, "\n\n"));
     activate(f);
     EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"2.00", "PEN", "800.00", "1,600.00"}));

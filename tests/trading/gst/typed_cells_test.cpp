@@ -262,7 +262,7 @@ TEST_F(TypedCells, TheAlternateUnitPopUpRefusesAPriceBelowZero)
     ASSERT_TRUE(typeIntoFocus("6\n"));
     auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
-    EXPECT_EQ(dis->TXTPRICE->text(), "60");
+    EXPECT_EQ(dis->TXTPRICE->text(), "60.00");
     ASSERT_TRUE(typeInto(dis, "\n\n"));
     activate(f);
     EXPECT_EQ(f->MF2->text(0, Amount - 1), "120.00");
@@ -510,8 +510,8 @@ TEST_F(TypedCells, EnterOnEveryFigureThePopUpsProposeGoesOn)
     } items[] = {
         {"ta\n2\n", "0.85", "1.70", "30", ""},
         {"ju\n2\n", "12.30", "24.60", "48", ""},
-        {"ri\n2\n", "10.00", "20.00", "0.67", "30"},
-        {"zi\n10\n", "9.00", "90.00", "0.5", "180"},
+        {"ri\n2\n", "10.00", "20.00", "0.67", "30.00"},
+        {"zi\n10\n", "9.00", "90.00", "0.5", "180.00"},
     };
     for (const auto& k : kinds) {
         for (const auto& item : items) {

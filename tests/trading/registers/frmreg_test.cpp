@@ -23,6 +23,7 @@
 #include "common/reportform/reportform.h"
 #include "yearenv.h"
 #include "looks.h"
+#include "moneyshown.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -220,8 +221,11 @@ TEST_F(SaleRegisterScreen, TheGstRegisterOfEachTypeWritesItsWorkbookWithTheScree
                       reg->MF2->text(total, c).remove(',').toDouble())
                 << column.toStdString();
         }
-        EXPECT_EQ(reg->MF2->text(total, 6).remove(',').toDouble(), 1250.5);
-        EXPECT_EQ(reg->MF2->text(total, 7).remove(',').toDouble(), 225.09);
+        EXPECT_EQ(reg->MF2->text(total, 6), "1,250.50");
+        EXPECT_EQ(reg->MF2->text(total, 7), "225.09");
+        // Every rate cell in the one money text, the grid marked with them.
+        EXPECT_EQ(moneyshown::marked(reg).filter("MF2:").size(), reg->MF2->columnCount() - 7);
+        EXPECT_EQ(moneyshown::faults(reg) + moneyshown::plainFigures(reg), QStringList());
         QTest::keyClick(exportButton, Qt::Key_Escape);
         forms().unloadAll();
         settle();
@@ -259,13 +263,15 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
     EXPECT_EQ(headingText(shown->MF2, 13), "TAX4 %");
     const QList<QStringList> expected = {
         {"", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
-        {"01/04/2025", "P", "1", "100", "", "", "", "", "", "", "105", "", "", "", ""},
-        {"03/04/2025", "Q", "2", "200", "", "", "12", "24", "", "", "280", "", "", "28", "56"},
+        {"01/04/2025", "P", "1", "100.00", "", "", "", "", "", "", "105.00", "", "", "", ""},
+        {"03/04/2025", "Q", "2", "200.00", "", "", "12", "24.00", "", "", "280.00", "", "", "28", "56.00"},
         {"", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
-        {"TOTAL", "", "", "300", "", "0", "", "24", "", "0", "385", "", "", "", "56"},
+        {"TOTAL", "", "", "300.00", "", "0.00", "", "24.00", "", "0.00", "385.00", "", "", "", "56.00"},
         {"END", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
     };
     EXPECT_EQ(shownRows(shown, 15), expected);
+    EXPECT_EQ(moneyshown::marked(shown).filter("MF2:").size(), 6);
+    EXPECT_EQ(moneyshown::faults(shown) + moneyshown::plainFigures(shown), QStringList());
     forms().unload("FRMBLTAX");
 
     // Without a row of rates nothing is placed: the screen says so.
@@ -289,11 +295,11 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsAGstBillsHalvesUnderTheirWholeRate)
     ASSERT_TRUE(shown);
     const QList<QStringList> rows = shownRows(shown, 11);
     ASSERT_GE(rows.size(), 6);
-    EXPECT_EQ(rows[1], (QStringList{"03/04/2025", "SGST CO", "1", "83874.4", "5", "168.72", "12", "9660", "", "",
-                                    "93703.12"}));
-    EXPECT_EQ(rows[2], (QStringList{"04/04/2025", "IGST CO", "2", "644", "", "", "12", "77.28", "", "", "721.28"}));
-    EXPECT_EQ(rows[3], (QStringList{"05/04/2025", "VAT CO", "3", "1450", "5", "72.5", "", "", "", "", "1522.5"}));
-    EXPECT_EQ(rows[5], (QStringList{"TOTAL", "", "", "85968.4", "", "241.22", "", "9737.28", "", "0", "95946.9"}));
+    EXPECT_EQ(rows[1], (QStringList{"03/04/2025", "SGST CO", "1", "83,874.40", "5", "168.72", "12", "9,660.00", "", "",
+                                    "93,703.12"}));
+    EXPECT_EQ(rows[2], (QStringList{"04/04/2025", "IGST CO", "2", "644.00", "", "", "12", "77.28", "", "", "721.28"}));
+    EXPECT_EQ(rows[3], (QStringList{"05/04/2025", "VAT CO", "3", "1,450.00", "5", "72.50", "", "", "", "", "1,522.50"}));
+    EXPECT_EQ(rows[5], (QStringList{"TOTAL", "", "", "85,968.40", "", "241.22", "", "9,737.28", "", "0.00", "95,946.90"}));
     forms().unload("FRMBLTAX");
 }
 

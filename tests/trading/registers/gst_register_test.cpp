@@ -136,16 +136,16 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
     auto row = [&](int i) { return r.rowTexts(i); };
     EXPECT_EQ(row(0), QStringList(17)); // the row under the headings
     // Every line shows its HSN code beside its item.
-    EXPECT_EQ(row(1), (QStringList{"05/04/2025", "P-77", "O'HARA", "19AAA", "PEN", "4820", "1000.5", "180.09", "", "",
+    EXPECT_EQ(row(1), (QStringList{"05/04/2025", "P-77", "O'HARA", "19AAA", "PEN", "4820", "1,000.50", "180.09", "", "",
                                    "", "", "", "", "", "", ""}));
-    EXPECT_EQ(row(2), (QStringList{"06/04/2025", "Z-1", "ZED", "19AAA", "PEN", "4820", "", "", "", "", "", "", "200",
-                                   "17.5", "200", "18", ""}));
+    EXPECT_EQ(row(2), (QStringList{"06/04/2025", "Z-1", "ZED", "19AAA", "PEN", "4820", "", "", "", "", "", "", "200.00",
+                                   "17.50", "200.00", "18.00", ""}));
     EXPECT_EQ(row(3),
-              (QStringList{"", "", "", "", "INK", "4820", "", "", "100", "2.5", "100", "2.5", "", "", "", "", ""}));
+              (QStringList{"", "", "", "", "INK", "4820", "", "", "100.00", "2.50", "100.00", "2.50", "", "", "", "", ""}));
     EXPECT_EQ(row(4), (QStringList{"", "", "", "", "INK", "4820", "", "", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(row(5), QStringList(17));
-    EXPECT_EQ(row(6), (QStringList{"TOTAL", "", "", "", "", "", "1000.5", "180.09", "100", "2.5", "100", "2.5", "200",
-                                   "17.5", "200", "18", ""}));
+    EXPECT_EQ(row(6), (QStringList{"TOTAL", "", "", "", "", "", "1,000.50", "180.09", "100.00", "2.50", "100.00", "2.50", "200.00",
+                                   "17.50", "200.00", "18.00", ""}));
     EXPECT_EQ(shownTable(r).rows[6].kind, reporttable::RowKind::Total);
     EXPECT_EQ(row(7).first(), "END");
     // Each bill's first row opens the bill by its own number, in the purchase form;
@@ -172,10 +172,10 @@ TEST_F(GstRegisterTest, TheColumnsComeFromTheRatesTheLinesCarryNotFromTheItemMas
                                               "SGST Txbl Amt @ 6%", "SGST Tax Amt @ 6%", "CGST Txbl Amt @ 9%",
                                               "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%", "SGST Tax Amt @ 9%",
                                               "PAY MODE"}));
-    EXPECT_EQ(r.rowTexts(2).mid(6, 2), (QStringList{"500", "60"}));
-    EXPECT_EQ(r.rowTexts(3).mid(10, 4), (QStringList{"500", "30", "500", "30"}));
-    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "", "500", "60", "1000", "180", "500", "30", "500",
-                                          "30", "100", "9", "100", "9", ""}));
+    EXPECT_EQ(r.rowTexts(2).mid(6, 2), (QStringList{"500.00", "60.00"}));
+    EXPECT_EQ(r.rowTexts(3).mid(10, 4), (QStringList{"500.00", "30.00", "500.00", "30.00"}));
+    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "", "500.00", "60.00", "1,000.00", "180.00", "500.00", "30.00", "500.00",
+                                          "30.00", "100.00", "9.00", "100.00", "9.00", ""}));
 }
 
 TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
@@ -224,12 +224,12 @@ TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
                                               "VAT Tax Amt @ 12.5%", "PAY MODE"}));
     // 105.30 at 5 % is 5.265, the bill's 5.27: PAINT's 95.20 at 5 % is 4.76 and PUTTY
     // has the 0.51 left; 100 at 12.5 % is 12.50; a line of no VAT counts under 0 %.
-    EXPECT_EQ(r.rowTexts(2).mid(4, 12), (QStringList{"PAINT", "", "", "", "", "", "", "", "95.2", "4.76", "", ""}));
-    EXPECT_EQ(r.rowTexts(3).mid(4, 12), (QStringList{"PUTTY", "", "", "", "", "", "", "", "10.1", "0.51", "", ""}));
-    EXPECT_EQ(r.rowTexts(4).mid(4, 12), (QStringList{"BRUSH", "", "", "", "", "", "", "", "", "", "100", "12.5"}));
-    EXPECT_EQ(r.rowTexts(5).mid(4, 12), (QStringList{"RAG", "", "", "", "", "", "20", "", "", "", "", ""}));
-    EXPECT_EQ(r.rowTexts(7), (QStringList{"TOTAL", "", "", "", "", "", "100", "9", "100", "9", "20", "", "105.3",
-                                          "5.27", "100", "12.5", ""}));
+    EXPECT_EQ(r.rowTexts(2).mid(4, 12), (QStringList{"PAINT", "", "", "", "", "", "", "", "95.20", "4.76", "", ""}));
+    EXPECT_EQ(r.rowTexts(3).mid(4, 12), (QStringList{"PUTTY", "", "", "", "", "", "", "", "10.10", "0.51", "", ""}));
+    EXPECT_EQ(r.rowTexts(4).mid(4, 12), (QStringList{"BRUSH", "", "", "", "", "", "", "", "", "", "100.00", "12.50"}));
+    EXPECT_EQ(r.rowTexts(5).mid(4, 12), (QStringList{"RAG", "", "", "", "", "", "20.00", "", "", "", "", ""}));
+    EXPECT_EQ(r.rowTexts(7), (QStringList{"TOTAL", "", "", "", "", "", "100.00", "9.00", "100.00", "9.00", "20.00", "", "105.30",
+                                          "5.27", "100.00", "12.50", ""}));
     EXPECT_EQ(r.link(2), (BillLink{"FRMPURN", true, 2}));
 }
 
@@ -247,8 +247,8 @@ TEST_F(GstRegisterTest, ALineOfAnotherClassStandsUnderItsStateRateByTheTaxesItCa
                                               "SGST Tax Amt @ 6%", "CGST Txbl Amt @ 9%", "CGST Tax Amt @ 9%",
                                               "SGST Txbl Amt @ 9%", "SGST Tax Amt @ 9%", "PAY MODE"}));
     EXPECT_EQ(r.rowTexts(4).mid(6, 8), QStringList(8)); // RAG: no tax, no rate
-    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "", "50", "3", "50", "3", "300", "27", "300",
-                                          "27", ""}));
+    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "", "50.00", "3.00", "50.00", "3.00", "300.00", "27.00", "300.00",
+                                          "27.00", ""}));
 }
 
 TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
@@ -341,15 +341,15 @@ TEST_F(GstRegisterTest, TheBillWiseRegisterPlacesEachSlotByTheFourRates)
     EXPECT_EQ(r->table.headings.mid(13), (QStringList{"TAX4 %", "TAX4 AMT"}));
     const auto& rows = r->table.rows;
     ASSERT_EQ(rows.size(), 9); // blank, three bills, blank, TOTAL, two blanks, END
-    EXPECT_EQ(rows[1].cells, (QStringList{"02/04/2025", "A", "1", "1000", "", "", "12", "120.25", "", "", "1400.5",
-                                          "", "", "28", "280"}));
-    EXPECT_EQ(rows[2].cells, (QStringList{"03/04/2025", "B", "2", "100", "", "", "", "", "18", "18", "118", "", "",
-                                          "28", "0"}));
+    EXPECT_EQ(rows[1].cells, (QStringList{"02/04/2025", "A", "1", "1,000.00", "", "", "12", "120.25", "", "", "1,400.50",
+                                          "", "", "28", "280.00"}));
+    EXPECT_EQ(rows[2].cells, (QStringList{"03/04/2025", "B", "2", "100.00", "", "", "", "", "18", "18.00", "118.00", "", "",
+                                          "28", "0.00"}));
     // A bill of all four rates shows them all.
-    EXPECT_EQ(rows[3].cells, (QStringList{"04/04/2025", "C", "3", "400", "5", "5", "12", "12", "18", "18", "440",
-                                          "", "", "28", "5"}));
-    EXPECT_EQ(rows[5].cells, (QStringList{"TOTAL", "", "", "1500", "", "5", "", "132.25", "", "36", "1958.5", "",
-                                          "", "", "285"}));
+    EXPECT_EQ(rows[3].cells, (QStringList{"04/04/2025", "C", "3", "400.00", "5", "5.00", "12", "12.00", "18", "18.00", "440.00",
+                                          "", "", "28", "5.00"}));
+    EXPECT_EQ(rows[5].cells, (QStringList{"TOTAL", "", "", "1,500.00", "", "5.00", "", "132.25", "", "36.00", "1,958.50", "",
+                                          "", "", "285.00"}));
     EXPECT_EQ(rows[8].cells.first(), "END");
 }
 

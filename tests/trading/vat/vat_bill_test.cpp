@@ -81,9 +81,9 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(f.items.rates[0].tax, money::Paise::wholeRupees(50));
     EXPECT_EQ(f.items.rates[1].tax, money::Paise::wholeRupees(250));
     EXPECT_EQ(f.items.taxTotal, money::Paise::wholeRupees(300));
-    EXPECT_EQ(vatFooterTexts(f).VatText, QStringLiteral("Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 2000.00 @12.5 % Rs.250.00"));
+    EXPECT_EQ(vatFooterTexts(f).VatText, QStringLiteral("Vat on Rs.1,000.00 @5 % Rs.50.00 on Rs. 2,000.00 @12.5 % Rs.250.00"));
     EXPECT_EQ(f.cst, money::Paise::wholeRupees(60));
-    EXPECT_EQ(vatFooterTexts(f).CstText, QStringLiteral("CST on Rs. 3000.00 @ 2 %"));
+    EXPECT_EQ(vatFooterTexts(f).CstText, QStringLiteral("CST on Rs. 3,000.00 @ 2 %"));
     EXPECT_EQ(f.roundedNet, money::Paise::wholeRupees(3460));
     EXPECT_EQ(vatFooterTexts(f).LBLNETAMT, QStringLiteral("3,460.00"));
     EXPECT_EQ(vatFooterTexts(f).LBLROUND, QStringLiteral("0.00"));
@@ -104,7 +104,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(p3.roundOff, money::Paise::fromRupees(0.07));
     EXPECT_EQ(vatFooterTexts(p3).LBLROUND, QStringLiteral("+0.07"));
     EXPECT_EQ(vatFooterTexts(p3).TXTDUES, QStringLiteral("797.00"));
-    EXPECT_EQ(vatFooterTexts(p3).VatText, QStringLiteral("Vat on Rs.234.50 @5 % Rs.11.73 on Rs. 1382.68 @18 % Rs.248.88"));
+    EXPECT_EQ(vatFooterTexts(p3).VatText, QStringLiteral("Vat on Rs.234.50 @5 % Rs.11.73 on Rs. 1,382.68 @18 % Rs.248.88"));
     EXPECT_EQ((money::Paise(161718) - p3.discount + p3.items.taxTotal + p3.roundOff).count(), 179700);
 
     // 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50 at 12.5, CST 2 on the gross,

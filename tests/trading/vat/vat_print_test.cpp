@@ -86,9 +86,9 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
     EXPECT_EQ(c["LBLCSTC"], "Bank Details : ");
     EXPECT_EQ(c["LBLCST"], "SBI 123");
     EXPECT_EQ(c["LBLTINC"], "");
-    EXPECT_EQ(c["LBLTxp"], "Vat on Rs.3000.00 @5 % Rs.150.00");
+    EXPECT_EQ(c["LBLTxp"], "Vat on Rs.3,000.00 @5 % Rs.150.00");
     EXPECT_EQ(c["LBLsvm"], "150.00");
-    EXPECT_EQ(c["LBLcston"], "CST on Rs. 3000.00 @ 2 %");
+    EXPECT_EQ(c["LBLcston"], "CST on Rs. 3,000.00 @ 2 %");
     EXPECT_EQ(c["LBLCSTAM"], "60.00");
     EXPECT_EQ(c["LBLFRPM"], "Add Freight");
     EXPECT_EQ(c["LBLFRAM"], "100.00");

@@ -227,7 +227,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->LBLROUND->text(), "-0.34");
     // The VAT of each slab and the CST stand on the screen as the invoice prints them.
     EXPECT_EQ(vat(f)->LBLVATSLABS->text(),
-              "Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 3703.68 @12.5 % Rs.462.96    CST on Rs. 4703.68 @ 2 %");
+              "Vat on Rs.1,000.00 @5 % Rs.50.00 on Rs. 3,703.68 @12.5 % Rs.462.96    CST on Rs. 4,703.68 @ 2 %");
     EXPECT_EQ(f->TXTPAYMENT->text(), "4,890.00");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Yes);
