@@ -19,6 +19,7 @@
 #include "qtprint.h"
 #include "wholetexts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <cmath>
 #include <QCheckBox>
@@ -1231,15 +1232,31 @@ TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
 // the keyboard to them, and an empty list or a month that loads none goes on as Tab
 // does, on the salary entry to the employee and the row's boxes, on the PF details
 // through the ESI choice (Enter leaves it as it is) and the charges to PRINT.
+// Enter on the empty month shows the list on its first month, which the next Enter
+// takes; the keys then go on along the screen.
 TEST_F(SalaryScreens, EnterInTheMonthListGoesOnAlongTheScreen)
 {
+    const auto monthShownThenTaken = [&](QComboBox* month) {
+        ASSERT_TRUE(month->view()->isVisible()) << "the month list is not shown";
+        EXPECT_EQ(month->currentText(), "");
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+        const QString shown = month->view()->currentIndex().data().toString();
+        EXPECT_EQ(shown, month->itemText(0));
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        settle();
+        EXPECT_FALSE(month->view()->isVisible());
+        EXPECT_EQ(month->currentText(), shown);
+    };
     auto* s = open<FRMMSL>();
     yearAndMonth(s->txtyr, "2024", "");
+    monthShownThenTaken(s->MCOMBO);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Employee Master is Empty"});
     EXPECT_EQ(QApplication::focusWidget(), s->TXTEMP_CODE);
     for (QWidget* expected : QList<QWidget*>{s->TXTEMPNAME, s->TXTWORK, s->TXTEL}) {
         ASSERT_TRUE(typeIntoFocus("\n"));
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
+    env.msgs.clear();
     yearAndMonth(s->txtyr, "2024", "March");
     EXPECT_EQ(env.msgs.texts(), QStringList{"Employee Master is Empty"});
     EXPECT_EQ(QApplication::focusWidget(), s->TXTEMP_CODE);
@@ -1256,7 +1273,9 @@ TEST_F(SalaryScreens, EnterInTheMonthListGoesOnAlongTheScreen)
     EXPECT_TRUE(s->DataGrid1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == s->DataGrid1);
 
     auto* pf = open<frmpf>();
+    env.msgs.clear();
     yearAndMonth(pf->txtyr, "2024", "");
+    monthShownThenTaken(pf->mcombo);
     EXPECT_EQ(QApplication::focusWidget(), pf->Checkesi);
     QList<QWidget*> order{pf->txtstatu};
     for (const char* name : {"txtadm", "txtins", "txteadm", "txtac1", "Txtac10", "txtac2", "txtac21", "txtac22", "txtgd"})
