@@ -528,6 +528,9 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     const auto label = [pf](const char* name) { return pf->findChild<QLabel*>(name)->text(); };
     ASSERT_EQ(grouped(label("Lbec")), "1,376");
     ASSERT_EQ(grouped(label("Lbes")), "4,500");
+    // The shares beside their captions in the one money form, as the boxes show theirs.
+    EXPECT_TRUE(label("Lbec").endsWith("Rs.  1,376.00")) << label("Lbec").toStdString();
+    EXPECT_TRUE(label("Lbes").endsWith("Rs.  4,500.00")) << label("Lbes").toStdString();
     for (bool withEsi : {false, true}) {
         SCOPED_TRACE(withEsi ? "PFRPTES" : "pfrpt");
         if (withEsi)
