@@ -141,6 +141,11 @@ QString wholeRupeesRefusal(const QString& what, const QString& typedText)
     return QStringLiteral("%1 \"%2\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES").arg(what, typedText.trimmed());
 }
 
+QString heldInRupeesRefusal(const QString& what, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" HAS PAISE: IT IS HELD IN WHOLE RUPEES").arg(what, typedText.trimmed());
+}
+
 namespace {
 
 // Paise to whole rupees, an exact half going to the even rupee.

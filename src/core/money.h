@@ -54,6 +54,9 @@ QString pastTwoDecimalsRefusal(const QString& what, const QString& typedText);
 // paise is refused naming the box and the text, never rounded to a rupee without a word.
 bool hasPaise(double rupees);
 QString wholeRupeesRefusal(const QString& what, const QString& typedText);
+// An amount held in whole rupees (an employee's basic and its half) is refused with paise
+// in the same way, never rounded to the rupee.
+QString heldInRupeesRefusal(const QString& what, const QString& typedText);
 
 // A bill's net amount in whole rupees, worked out exactly in paise: the gross less the
 // discount is rounded to whole rupees, then the extra amount and a tenth of a rupee

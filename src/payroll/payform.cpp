@@ -10,6 +10,7 @@
 #include "platform/forms/twips.h"
 #include "platform/report/preview.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +21,8 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <memory>
+#include <utility>
 
 namespace payform {
 
@@ -160,8 +163,31 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::fu
     c->setGeometry(twips::rect(place.left(), place.top(), place.width(), place.height()));
     if (!picked)
         return c;
-    QObject::connect(c, &QComboBox::activated, c, [picked] { picked(); });
-    events::onEnter(c, [c, picked] {
+    // Enter goes on along the screen: a pick that took the keyboard on (to the month's
+    // grid) keeps it there, else it goes on as Tab does, also from an empty list or a
+    // month that loaded nothing.
+    const auto goOn = [c] {
+        QWidget* at = QApplication::focusWidget();
+        if (at == c || c->isAncestorOf(at)) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(c, &tab);
+        }
+    };
+    // An entry taken from the list Enter showed goes on as Enter in the box does; one
+    // taken from the list opened by the mouse leaves the keyboard in the box.
+    auto shownByEnter = std::make_shared<bool>(false);
+    QObject::connect(c, &QComboBox::activated, c, [c, picked, goOn, shownByEnter] {
+        const bool byEnter = std::exchange(*shownByEnter, false);
+        if (byEnter)
+            c->setFocus(Qt::PopupFocusReason);
+        picked();
+        if (byEnter)
+            goOn();
+    });
+    events::onEnter(c, [c, picked, goOn, shownByEnter] {
+        *shownByEnter = controls::listShownWhenEmpty(c);
+        if (*shownByEnter)
+            return;
         const int i = c->findText(c->currentText(), Qt::MatchFixedString);
         if (i >= 0) {
             c->setCurrentIndex(i);
@@ -171,14 +197,7 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::fu
             refuseUnlisted(c, what);
             return;
         }
-        // Enter goes on along the screen: a pick that took the keyboard on (to the
-        // month's grid) keeps it there, else it goes on as Tab does, also from an
-        // empty list or a month that loaded nothing.
-        QWidget* at = QApplication::focusWidget();
-        if (at == c || c->isAncestorOf(at)) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(c, &tab);
-        }
+        goOn();
     });
     return c;
 }

@@ -548,8 +548,11 @@ const Known enterOpen[] = {
      "Text5, Text6, TXTREF, TXTN, TXTMOBILE",
      "Enter in the summary's text RT1 is a new line of the text; the boxes past it are reached by Tab, and the search panel's hide once the admission opens"},
     {"FRMMSL",
-     "TXT_ECODE",
-     "the pay slip's employee code stands past ENTRY CONFIRMED, where the row's Enter ends; Tab reaches it and its Enter goes on to PRINT"},
+     "TXTEMP_CODE, TXTEMPNAME, TXTWORK, TXTEL, TXTCL, TXTSPC, TXTMED, TXTOTHERS, TXTPDUE, TXTGPF, TXTCPF, TXTGLI, "
+     "TXTHR, TXTWT, TXTADVANCE, TXTFE_AD, TXTMED_AD, TXTITAX, TXTBANK, TXTOTHER, TXT_ECODE",
+     "Enter on the empty month shows its list and the next Enter takes the month shown; a month with rows takes the "
+     "keys into its grid, and the row's boxes are reached by FIRST or a click. The pay slip's employee code stands "
+     "past ENTRY CONFIRMED; Tab reaches it and its Enter goes on to PRINT"},
     {"FRMNKOT",
      "txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXTNAME, TXTBDT, TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_PR, TXT_Q_UN, TXT_AMT, TXTREF, TXTN, TXTMOB",
      "Enter on the search list opens the stored admission, whose boxes it fills, and puts the keyboard on the entry row; an empty charge goes on to ADD, and the price, quantity and amount follow a charge picked from its list, which the walk guesses none of; the search panel's boxes hide"},

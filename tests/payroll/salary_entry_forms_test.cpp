@@ -19,6 +19,7 @@
 #include "qtprint.h"
 #include "wholetexts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <cmath>
 #include <QCheckBox>
@@ -170,7 +171,9 @@ TEST_F(SalaryScreens, AnEmployeeFigureIsRefusedAtTheBoxOrTakenAsTyped)
         const char* message;
     } cases[] = {{"12x", "BASIC \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
                  {"-5", "BASIC CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
-                 {"0.125", "BASIC \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}};
+                 {"0.125", "BASIC \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"},
+                 // The basic is held in whole rupees: its paise are refused, never dropped.
+                 {"12,000.50", "BASIC \"12,000.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         env.msgs.clear();
@@ -185,6 +188,17 @@ TEST_F(SalaryScreens, AnEmployeeFigureIsRefusedAtTheBoxOrTakenAsTyped)
     pressEnter(f->TXTBASIC);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_NE(QApplication::focusWidget(), f->TXTBASIC);
+    EXPECT_EQ(env.count("EMPMAST"), 0);
+    // So is its half, and ADD NEW refuses what Enter refuses: the total stays the whole
+    // parts it showed.
+    EXPECT_EQ(f->TXTFPB->text(), "625");
+    EXPECT_TRUE(typeIntoFocus("625.50\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"50% OF BASIC \"625.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES"});
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTFPB);
+    EXPECT_EQ(f->TXTTOTAL->text(), "1875");
+    env.msgs.clear();
+    press(f->CMDADD);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"50% OF BASIC \"625.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES"});
     EXPECT_EQ(env.count("EMPMAST"), 0);
 }
 
@@ -515,6 +529,9 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     const auto label = [pf](const char* name) { return pf->findChild<QLabel*>(name)->text(); };
     ASSERT_EQ(grouped(label("Lbec")), "1,376");
     ASSERT_EQ(grouped(label("Lbes")), "4,500");
+    // The shares beside their captions in the one money form, as the boxes show theirs.
+    EXPECT_TRUE(label("Lbec").endsWith("Rs.  1,376.00")) << label("Lbec").toStdString();
+    EXPECT_TRUE(label("Lbes").endsWith("Rs.  4,500.00")) << label("Lbes").toStdString();
     for (bool withEsi : {false, true}) {
         SCOPED_TRACE(withEsi ? "PFRPTES" : "pfrpt");
         if (withEsi)
@@ -1219,15 +1236,31 @@ TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
 // the keyboard to them, and an empty list or a month that loads none goes on as Tab
 // does, on the salary entry to the employee and the row's boxes, on the PF details
 // through the ESI choice (Enter leaves it as it is) and the charges to PRINT.
+// Enter on the empty month shows the list on its first month, which the next Enter
+// takes; the keys then go on along the screen.
 TEST_F(SalaryScreens, EnterInTheMonthListGoesOnAlongTheScreen)
 {
+    const auto monthShownThenTaken = [&](QComboBox* month) {
+        ASSERT_TRUE(month->view()->isVisible()) << "the month list is not shown";
+        EXPECT_EQ(month->currentText(), "");
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+        const QString shown = month->view()->currentIndex().data().toString();
+        EXPECT_EQ(shown, month->itemText(0));
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        settle();
+        EXPECT_FALSE(month->view()->isVisible());
+        EXPECT_EQ(month->currentText(), shown);
+    };
     auto* s = open<FRMMSL>();
     yearAndMonth(s->txtyr, "2024", "");
+    monthShownThenTaken(s->MCOMBO);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Employee Master is Empty"});
     EXPECT_EQ(QApplication::focusWidget(), s->TXTEMP_CODE);
     for (QWidget* expected : QList<QWidget*>{s->TXTEMPNAME, s->TXTWORK, s->TXTEL}) {
         ASSERT_TRUE(typeIntoFocus("\n"));
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
+    env.msgs.clear();
     yearAndMonth(s->txtyr, "2024", "March");
     EXPECT_EQ(env.msgs.texts(), QStringList{"Employee Master is Empty"});
     EXPECT_EQ(QApplication::focusWidget(), s->TXTEMP_CODE);
@@ -1244,7 +1277,9 @@ TEST_F(SalaryScreens, EnterInTheMonthListGoesOnAlongTheScreen)
     EXPECT_TRUE(s->DataGrid1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == s->DataGrid1);
 
     auto* pf = open<frmpf>();
+    env.msgs.clear();
     yearAndMonth(pf->txtyr, "2024", "");
+    monthShownThenTaken(pf->mcombo);
     EXPECT_EQ(QApplication::focusWidget(), pf->Checkesi);
     QList<QWidget*> order{pf->txtstatu};
     for (const char* name : {"txtadm", "txtins", "txteadm", "txtac1", "Txtac10", "txtac2", "txtac21", "txtac22", "txtgd"})

@@ -55,6 +55,9 @@ Reading judged(const QString& text, const QString& what, Typed how)
         return {.value = 0,
                 .refusal = how == Typed::Quantity || how == Typed::Days ? money::pastTwoDecimalsRefusal(what, text)
                                                   : money::beyondThePaisaRefusal(what, text)};
+    // An amount held in whole rupees refuses paise, never rounding them away.
+    if (how == Typed::Rupees && money::hasPaise(*v))
+        return {.value = 0, .refusal = money::heldInRupeesRefusal(what, text)};
     if (const QString above = how == Typed::Discount ? discountRefusal(*v, what, text) : QString(); !above.isEmpty())
         return {.value = 0, .refusal = above};
     if (how == Typed::Quantity && money::isZero(*v))

@@ -24,6 +24,8 @@ enum class Typed {
     Factor,   // a factor that is no money (units per unit): as Unsigned, every digit kept
     Payment,  // a bill's own payment, taken in whole rupees: as Unsigned, and a payment
               // with paise refused
+    Rupees,   // an amount held in whole rupees (a basic pay and its half): as Unsigned,
+              // and an amount with paise refused
     Count,    // a number that is no money and is whole (a bed, a year code): no sign
     Days,     // a count of days (worked, absent, on leave): no sign, a part of a day to
               // two decimals; refused as a number of days

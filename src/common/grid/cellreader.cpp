@@ -29,6 +29,7 @@ QString kindName(Typed how)
 {
     switch (how) {
     case Typed::Unsigned:
+    case Typed::Rupees:
         return QStringLiteral("amount");
     case Typed::Percent:
     case Typed::Discount:

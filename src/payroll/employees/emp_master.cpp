@@ -18,14 +18,6 @@ const db::TableRef& master()
     return t;
 }
 
-bool storedWhole(const QString& column)
-{
-    for (const char* c : {"BASIC", "DA_amt", "DAAR", "TOTAL"})
-        if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 QString notANumber(const QString& column, const QString& text)
 {
     return QStringLiteral("%1 \"%2\" is not a number").arg(column, text);
@@ -71,8 +63,9 @@ Result<db::Values> typedValues(const EmployeeEntry& e)
             return Result<db::Values>::failure(money::belowZeroRefusal(column, shown));
         if (!figure.value->fits())
             return Result<db::Values>::failure(notANumber(column, shown));
-        const double rupees = figure.value->rupees();
-        v << qMakePair(column, QVariant(storedWhole(column) ? double(wholeRupees(rupees)) : rupees));
+        if (heldInRupees(column) && money::hasPaise(figure.value->rupees()))
+            return Result<db::Values>::failure(money::heldInRupeesRefusal(column, shown));
+        v << qMakePair(column, QVariant(figure.value->rupees()));
     }
     if (const Status s = totalOfItsParts(v); !s)
         return s;
@@ -173,6 +166,14 @@ Status deleteEmployee(db::Tx& tx, qint64 code)
     return s;
 }
 
+bool heldInRupees(const QString& column)
+{
+    for (const char* c : {"BASIC", "DA_amt", "DAAR", "TOTAL"})
+        if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 PayFigures typedPayFigures(const QList<QPair<QString, QString>>& texts)
 {
     PayFigures out;
@@ -184,7 +185,7 @@ PayFigures typedPayFigures(const QList<QPair<QString, QString>>& texts)
 std::optional<QString> halfBasicText(const QString& basicText)
 {
     const std::optional<double> basic = numtext::number(basicText);
-    if (!basic || *basic <= 0)
+    if (!basic || *basic <= 0 || money::hasPaise(*basic))
         return std::nullopt;
     // Half of the whole basic, itself whole: the figure DA_amt stores, so the box shows
     // what is saved and the total adds up to the stored parts.
@@ -198,7 +199,7 @@ std::optional<QString> totalBasicText(const QString& basicText, const QString& h
     };
     const std::optional<double> basic = read(basicText);
     const std::optional<double> half = read(halfText);
-    if (!basic || !half)
+    if (!basic || !half || money::hasPaise(*basic) || money::hasPaise(*half))
         return std::nullopt;
     return QString::number(wholeRupees(*basic) + wholeRupees(*half));
 }

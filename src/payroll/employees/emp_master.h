@@ -23,9 +23,12 @@ using PayFigures = QList<QPair<QString, cellreader::Taken<money::Paise>>>;
 // Texts read as the pay boxes read them, each named by its column in a refusal.
 PayFigures typedPayFigures(const QList<QPair<QString, QString>>& texts);
 
+// The pay columns held in whole rupees (`BASIC`, `DA_amt`, `DAAR` and `TOTAL`): a figure
+// with paise is refused there, never rounded to the rupee.
+bool heldInRupees(const QString& column);
+
 // What the screen holds for one employee. `numbers` pairs each pay column with its box's
-// figure (`BASIC`, `DA_amt`, `DAAR` and `TOTAL` are stored whole, a half to the even
-// neighbour; the others to the paisa).
+// figure (the columns heldInRupees in whole rupees, the others to the paisa).
 struct EmployeeEntry
 {
     QString codeText;

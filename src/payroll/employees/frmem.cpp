@@ -118,8 +118,11 @@ void FRMEM::buildBoxes()
             m_numbers.push_back({TXTTOTAL, "TOTAL", "TOTAL BASIC"});
         m_numbers.push_back({*p.box, p.column, p.caption});
     }
+    // The basic and its half are held in whole rupees: paise typed are refused.
     for (const NumberBox& n : m_numbers)
-        cellreader::readsNumber(n.box, QLatin1String(n.caption));
+        cellreader::readsNumber(n.box, QLatin1String(n.caption),
+                                payroll::heldInRupees(QLatin1String(n.column)) ? cellreader::Typed::Rupees
+                                                                               : cellreader::Typed::Unsigned);
     controls::label(this, "Frame3", QStringLiteral("OTHERS DETAILS"), {240, 5240, 2400, 300});
     TXTDESI = captionedBox("TXTDESI", QStringLiteral("DESIGNATION"), 240, 5600);
     cellreader::marksText(TXTDESI, cellreader::Plain::Text);

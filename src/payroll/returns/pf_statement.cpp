@@ -103,7 +103,6 @@ MonthSums monthSums(const QList<QSqlRecord>& rows, const PfRates& rates, RecordS
 }
 
 QString general(double v) { return QString::number(v, 'g', 15); }
-QString general(const QVariant& v) { return v.isNull() ? QString() : general(v.toDouble()); }
 // A box's money, blank when there is none.
 QString shownMoney(const QVariant& v) { return v.isNull() ? QString() : numtext::moneyText(v.toDouble()); }
 
@@ -169,8 +168,8 @@ QList<QPair<QString, QString>> captions(const MonthSums& m, const Figures& f, co
             {"LBLINS", "Insurance ( " + ins + " % ) " + w + " * " + ins + "/100 =   "},
             {"lBLEAD", "Extra Administrative Charges(" + ir + " % ) " + w + "*" + ir + "/100 = "},
             {"lbac1", "A/C No. 1"},
-            {"Lbec", "Employers Contribution           Rs.  " + general(f.employerShare)},
-            {"Lbes", "Employees Contribution           Rs.  " + general(m.employe.value())},
+            {"Lbec", "Employers Contribution           Rs.  " + shownMoney(f.employerShare)},
+            {"Lbes", "Employees Contribution           Rs.  " + shownMoney(m.employe.value())},
             {"Lbac10", "A/C No. 10"},
             {"Lbac10n", "penf ( " + general(m.fpf) + " % )     Rs.     "},
             {"lbac2", "A/C No. 2"},

@@ -73,17 +73,6 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& at, const QFon
     return c;
 }
 
-// Enter on an empty box shows its list on the first name, which the next Enter takes;
-// false for a box with text, or with no name to show.
-bool listShownWhenEmpty(QComboBox* c)
-{
-    if (!c->currentText().trimmed().isEmpty() || c->count() == 0)
-        return false;
-    c->showPopup();
-    c->view()->setCurrentIndex(c->model()->index(0, c->modelColumn()));
-    return true;
-}
-
 // How Enter on the empty box acts: it shows the list, or it is the box's own (a box that
 // may stay empty goes on).
 enum class EmptyEnter { ShowsList, Own };
@@ -95,7 +84,7 @@ void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::functio
 {
     QObject::connect(c, &QComboBox::activated, c, [c, fn](int i) { fn(c->itemText(i)); });
     events::onEnter(c, [c, fn, notFound, empty] {
-        if (empty == EmptyEnter::ShowsList && listShownWhenEmpty(c))
+        if (empty == EmptyEnter::ShowsList && controls::listShownWhenEmpty(c))
             return;
         const int i = c->findText(c->currentText().trimmed(), Qt::MatchFixedString);
         if (i >= 0) {
@@ -225,7 +214,7 @@ void FRMKOT::wire()
     // takes it; the box then shows its name.
     QObject::connect(tcombo, &QComboBox::activated, tcombo, [this] { wcombo->setFocus(Qt::OtherFocusReason); });
     events::onEnter(tcombo, [this] {
-        if (listShownWhenEmpty(tcombo))
+        if (controls::listShownWhenEmpty(tcombo))
             return;
         const auto table = knownTable(db::data(), tcombo->currentText());
         if (!table || !*table) {

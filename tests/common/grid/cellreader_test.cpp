@@ -70,6 +70,8 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"100.005", Typed::Payment, 0, "RATE \"100.005\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES"},
         {"-5", Typed::Payment, 0, "RATE CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
         {"99999999999", Typed::Payment, 99999999999.0, ""},
+        {"12,000", Typed::Rupees, 12000, ""},
+        {"12,000.50", Typed::Rupees, 0, "RATE \"12,000.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES"},
         // A figure that is no money: a number beyond what the program holds is named too
         // large, not said to be no number.
         {"9999999999999.99", Typed::Figure, 0, "RATE \"9999999999999.99\" IS TOO LARGE A NUMBER FOR THIS PROGRAM"},

@@ -72,6 +72,11 @@ TEST_F(EmpMaster, APayFigureNoBoxWouldTakeAddsNothing)
         EXPECT_EQ(run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); }).error(), c.refusal);
         EXPECT_EQ(env.count("EMPMAST"), 0);
     }
+    // A basic is held in whole rupees: one handed with paise is refused, never rounded.
+    payroll::EmployeeEntry paise = entry("5", "FIVE", "1,000.50");
+    EXPECT_EQ(run([&](db::Tx& tx) { return payroll::addEmployee(tx, paise); }).error(),
+              money::heldInRupeesRefusal("BASIC", "1000.5"));
+    EXPECT_EQ(env.count("EMPMAST"), 0);
     payroll::EmployeeEntry e = entry("5", "FIVE", "1,000");
     e.numbers.append({"MEDICAL", payroll::typedPayFigures({{"MEDICAL", "99999999999"}}).value(0).second});
     ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); }));
@@ -103,7 +108,7 @@ TEST_F(EmpMaster, ChangingOrRemovingAnUnknownCodeSaysSoAndChangesNothing)
     EXPECT_EQ(env.count("pay"), 1);
 }
 
-// The total is the basic and its half as they are stored (whole rupees); any other
+// The total is the basic and its half (whole rupees); any other
 // total is refused, on the add and the change alike.
 TEST_F(EmpMaster, ATotalThatIsNotItsPartsIsRefused)
 {
@@ -114,7 +119,7 @@ TEST_F(EmpMaster, ATotalThatIsNotItsPartsIsRefused)
         const char* total;
         bool taken;
     } cases[] = {{"12000", "0", "12000", true},  {"12000", "0", "18000", false}, {"12000", "6000", "18000", true},
-                 {"1001", "500.5", "1501", true}, {"1001", "500.5", "1502", false}, {"0", "0", "0", true}};
+                 {"1001", "500", "1501", true}, {"1001", "500", "1502", false}, {"0", "0", "0", true}};
     qint64 code = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 + %2 = %3").arg(c.basic, c.half, c.total).toStdString());
@@ -138,7 +143,9 @@ TEST(BasicBox, HalfAndTotalFollowTheirParts)
 {
     EXPECT_EQ(payroll::halfBasicText("1001"), "500");
     EXPECT_EQ(payroll::halfBasicText("1003"), "502");
-    EXPECT_EQ(payroll::halfBasicText("1,000.6"), "500");
+    // A basic or half with paise is refused at its box: nothing is worked out from it.
+    EXPECT_FALSE(payroll::halfBasicText("1,000.6"));
+    EXPECT_FALSE(payroll::totalBasicText("1001", "500.5"));
     EXPECT_FALSE(payroll::halfBasicText("0"));
     EXPECT_FALSE(payroll::halfBasicText("12a"));
     EXPECT_EQ(payroll::totalBasicText("1001", "500"), "1501");

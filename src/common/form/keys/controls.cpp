@@ -4,6 +4,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -119,6 +120,15 @@ void blankWhenEmpty(const QList<QLineEdit*>& boxes)
     for (QLineEdit* box : boxes)
         if (box->text().isEmpty())
             box->setText(QStringLiteral(" "));
+}
+
+bool listShownWhenEmpty(QComboBox* combo)
+{
+    if (!combo->currentText().trimmed().isEmpty() || combo->count() == 0)
+        return false;
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
+    return true;
 }
 
 } // namespace controls

@@ -49,5 +49,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 void refill(QListWidget* list, const QStringList& entries);
 // The same for a combo box; an editable one keeps the text typed in it.
 void refill(QComboBox* combo, const QStringList& entries);
+// Enter on an empty list box shows its list on the first entry, for the next Enter to
+// take: the box takes no entry the clerk has not seen. False for a box with text, or with
+// no entry to show, whose Enter is its own.
+bool listShownWhenEmpty(QComboBox* combo);
 
 } // namespace controls
