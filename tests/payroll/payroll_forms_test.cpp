@@ -343,6 +343,11 @@ TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue
     };
     typeAt("BASIC", "12500abc");
     EXPECT_EQ(env.msgs.last(), "BASIC \"12500abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
+    // The basic is held in whole rupees, as on the employee master: paise are refused in
+    // the master's words, never rounded away.
+    typeAt("BASIC", "12,000.50");
+    EXPECT_EQ(env.msgs.last(), "BASIC \"12,000.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES");
+    EXPECT_EQ(f->EmpGridRows.value(0, "BASIC").toDouble(), 10000);
     typeAt("DATE OF BIRTH", "6/5/1981");
     typeAt("DATE OF JOINING", "2001-02-03");
     press(f->cmdupdate);
