@@ -142,12 +142,17 @@ void gradeCell(MarksGrid& grid, const Bands& bands, int row, int column, int m, 
 {
     const QString s = grid.text(row, 0);
     const QString h = grid.text(0, column);
-    // Bands of the subject and exam's own are on their own scale; a scale borrowed from
-    // the subject's, the exam's or the general bands is taken at the cell's maximum.
+    // Bands of the subject and exam's own are on their own scale, unless they reach above
+    // the marks the exam gives its paper (the 100-mark bands of an exam of 50 marks); those,
+    // and a scale borrowed from the subject's, the exam's or the general bands, are taken at
+    // the cell's maximum. A term total or the total row has no fixed maximum of its own.
     const auto as = gradedAs(bands, s, h);
     const bool own = as && as->first == s && as->second == h;
-    const double most = own ? 0 : cellMaximum(grid, bands, maxima, row, column);
     const double top = scaleTop(bands, s, h);
+    const bool paperCell = s != TotalSubject && column > 0 && column < GridColumns && column != 7 && column != 15 &&
+                           column != 17;
+    const double paper = paperCell ? maxima[size_t(column)] : 0;
+    const double most = !own ? cellMaximum(grid, bands, maxima, row, column) : top > paper ? paper : 0;
     if (most > 0 && top > 0 && most != top)
         m = int(numtext::roundHalfEven(double(m) * top / most));
     const Band* band = GRADEBAND(bands, s, h, m);

@@ -58,8 +58,9 @@ using NotFound = std::function<void()>;
 // band an empty cell and notFound().
 // Marks are graded on the scale of their maximum: where the bands that grade them are
 // not the subject and exam's own (the general scale's 0-100, say) and top out at
-// another figure than the cell's maximum, the marks are taken at that scale first (163
-// of 200 is graded as 82 of 100, a half to the even neighbour).
+// another figure than the cell's maximum, or are its own but reach above that maximum,
+// the marks are taken at that scale first (163 of 200 is graded as 82 of 100, 45 of 50
+// as 90, a half to the even neighbour).
 void gradeCell(MarksGrid& grid, const Bands& bands, int row, int column, int m, const NotFound& notFound,
                const Maxima& maxima = {});
 

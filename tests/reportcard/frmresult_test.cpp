@@ -953,6 +953,36 @@ TEST_F(ResultScreen, ExamsASchoolTypesAreGradedOnTheGeneralScaleAtTheirMaximum)
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
 }
 
+// The bands a new database holds for HALF YEARLY and ANNUAL run to 100: once the
+// department master gives those exams 50 marks, a paper is graded at its share of the 50
+// (45 of 50 is 90, not the 45 of the bands), and so is the term total of the two.
+TEST_F(ResultScreen, ExamsGivenFewerMarksThanTheirOwnBandsAreGradedAtTheirMaximum)
+{
+    env.exec("UPDATE WTM SET DMARKS = 50");
+    FRMRESULT* f = open();
+    student("A1");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("45\n30\n"));
+    marks(1, 0);
+    ASSERT_TRUE(typeIntoFocus("16\n50\n"));
+    press(f->Command4);
+    const struct
+    {
+        int row, column;
+        const char* grade;
+    } graded[] = {
+        {1, 2, "A2"}, // 90 of 100
+        {1, 4, "C1"}, // 60
+        {2, 2, "E"},  // 32
+        {2, 4, "A1"}, // the top of the paper is the top of the bands
+        {1, 8, "B1"}, // 75 of 100 in the term total
+        {2, 8, "B2"}, // 66 of 100
+    };
+    for (const auto& g : graded)
+        EXPECT_EQ(cell(g.row, g.column), g.grade) << g.row << "," << g.column;
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+}
+
 // Marks typed into a cell are read as the program reads every figure: a text that is no
 // marks (or more than the exam's maximum) is refused naming the text before the cell
 // takes it, the marks, grade and total stay and the keyboard stays on the cell; a
