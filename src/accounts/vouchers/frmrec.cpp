@@ -33,7 +33,7 @@ using colours::Focus;
 using colours::White;
 
 // Pale yellow cells, a cell left a shade lighter, green headings and grey lines; the
-// cursor's cell is red only while the grid has the focus.
+// cursor's cell is red only while the grid has the focus, and waits on the first side.
 VoucherLook recLook()
 {
     VoucherLook l;
@@ -42,6 +42,7 @@ VoucherLook recLook()
     l.fixedCells = QColor(0, 255, 0);
     l.gridLines = QColor(192, 192, 192);
     l.cursorWithFocus = true;
+    l.startColumn = VoucherForm::DC;
     // SAVE and QUIT show the focus colours; DELETE and CANCEL keep the button colour.
     l.buttonFocus = QColor(255, 100, 100);
     l.buttonLeft = QColor(255, 255, 255);
