@@ -17,6 +17,7 @@
 #include "settings/frmsadm.h"
 #include "db/installsettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -340,6 +341,11 @@ TEST(FramedWindows, EscBackToTheDesktopLeavesTheKeyboardOnTheMainWindow)
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << "nothing holds the keyboard after the close";
         EXPECT_EQ(focus->window(), mm);
+        // A screen reader hears it: a filler is passed over as if nothing held the keys.
+        const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(focus);
+        ASSERT_NE(heard, nullptr);
+        EXPECT_NE(heard->role(), QAccessible::Client) << "a filler holds the keyboard";
+        EXPECT_TRUE(heard->state().focused);
         QTest::keyClick(focus, Qt::Key_F1);
         QTest::qWait(300);
         EXPECT_TRUE(forms().isLoaded(QLatin1String(FRMMM::HelpForm))) << "F1 went nowhere";
