@@ -1,6 +1,7 @@
 // The trading bill screens' shared head: its boxes, the number box, the party pick list
 // and F3 to the account master.
 #include "trading/bill_head.h"
+#include "platform/forms/wholefigure.h"
 
 #include "common/form/keys/formworking.h"
 #include "common/billfoot/billfoot.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -314,9 +316,7 @@ std::optional<qint64> BillHead::readPayment()
         return std::nullopt;
     // The reader took whole rupees only: the payment is the figure typed.
     const qint64 payment = money::Paise::fromRupees(*typed).count() / 100;
-    box->setText(numtext::moneyText(money::Paise::wholeRupees(payment)));
-    if (payment <= 0)
-        box->setText(QStringLiteral("0"));
+    wholefigure::money(box, money::Paise::wholeRupees(std::max<qint64>(payment, 0)));
     return payment;
 }
 

@@ -1,6 +1,7 @@
 // The one trading bill screen: the head over its boxes and every step a bill takes the
 // same way whatever its kind; its body does the rest.
 #include "trading/trading_bill_screen.h"
+#include "platform/forms/wholefigure.h"
 
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
@@ -370,7 +371,7 @@ Result<bool> BillScreen::loadStored(qint64 number)
     m_pay->setText(b.payAccount);
     m_head->storedPayAccount(b.payAccount);
     const qint64 payment = b.charges().payment.count() / 100;
-    TXTPAYMENT->setText(numtext::moneyText(money::Paise::wholeRupees(payment)));
+    wholefigure::money(TXTPAYMENT, money::Paise::wholeRupees(payment));
     // A pick list left open stands over no bill loaded after it.
     hideLists();
     m_body->showFigures(b, stored->hasTotals);

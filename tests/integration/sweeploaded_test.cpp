@@ -321,19 +321,93 @@ const Known knownFindings[] = {
      "month's grid as it stands, without what the row boxes hold: left to the payroll lane, whose screen this is"},
 };
 
-// The labels and boxes in sight of the form, not marked as money, that show a figure with
-// a fraction (or in exponent form) in another text than the one money text, each as
-// "name \"text\"": a money figure written past the one setter in a text of its own.
-QStringList unmarkedFigures(Form* f)
+// The figures a document form shows that are no money, each widget with its reason: a
+// number, a code, a quantity, a percent, a count of days (the widget's name where a
+// finding's text stands). Any other label or box in sight that shows a figure, whole or
+// not, is money written past the one money setter.
+const Known nonMoneyFigures[] = {
+    {"FRMNKOTO", "TXTKOT", "the document's number"},
+    {"FRMNKOTOE", "TXTKOT", "the document's number"},
+    {"FRMNKOT", "TXTKOT", "the document's number"},
+    {"FRMNKOTE", "TXTKOT", "the document's number"},
+    {"FRMPAY", "TXTKOT", "the document's number"},
+    {"FRMJVNAD", "TXTKOT", "the document's number"},
+    {"FRMCNAD", "TXTKOT", "the document's number"},
+    {"FRMREC", "TXTKOT", "the document's number"},
+    {"FRMJVADD", "TXTKOT", "the document's number"},
+    {"FRMCNADD", "TXTKOT", "the document's number"},
+    {"FRMPUR2", "TXTKOT", "the document's number"},
+    {"FRMPRR2", "TXTKOT", "the document's number"},
+    {"FRMSRR2", "TXTKOT", "the document's number"},
+    {"FRMPURN", "TXTKOT", "the document's number"},
+    {"FRMPRRN", "TXTKOT", "the document's number"},
+    {"FRMSRRN", "TXTKOT", "the document's number"},
+    {"FRMPRRAD", "TXTKOT", "the document's number"},
+    {"r", "TXTKOT", "the document's number"},
+    {"fmsale", "TXTKOT", "the document's number"},
+    {"FRMNKOTR", "TXTKOT", "the document's number"},
+    {"FRMKOT", "txtkot", "the order's number"},
+    {"FRMNKOT", "TXTDISP", "the discount percent"},
+    {"FRMNKOTE", "TXTDISP", "the discount percent"},
+    {"FRMPRRAD", "TXTDISP", "the discount percent"},
+    {"r", "TXTDISP", "the discount percent"},
+    {"fmsale", "TXTDISP", "the discount percent"},
+    {"FRMPURN", "TXTDISP", "the discount percent"},
+    {"FRMPRRN", "TXTDISP", "the discount percent"},
+    {"FRMSRRN", "TXTDISP", "the discount percent"},
+    {"FRMPRRAD", "TXTTXP", "the VAT percent"},
+    {"r", "TXTTXP", "the VAT percent"},
+    {"fmsale", "TXTTXP", "the VAT percent"},
+    {"FRMPURN", "TXTTXP", "the VAT percent"},
+    {"FRMPRRN", "TXTTXP", "the VAT percent"},
+    {"FRMSRRN", "TXTTXP", "the VAT percent"},
+    {"FRMNKOTO", "TXTMOB", "the patient's mobile number"},
+    {"FRMNKOTO", "TXTBANK", "the patient's weight, a note"},
+    {"FRMNKOT", "TXTADMNO", "the admission's number"},
+    {"FRMNKOT", "TXTROLL", "the bed, a code"},
+    {"FRMNKOTE", "TXTADMNO", "the admission's number"},
+    {"FRMNKOTR", "TXTCODE", "the admission's number"},
+    {"FRMAC", "TXTCODE", "the admission's number"},
+    {"FRMAC", "TXTROLL", "the bed, a code"},
+    {"FRMAC", "TXTBDT", "the patient's age"},
+    {"FRMAC", "txthper", "the advance noted at admission: a note the books never count (an advance is taken as a receipt)"},
+    {"FRMHIST", "TXTADMNO", "the admission's number"},
+    {"FRMHIST", "TXT_BILL", "the bill's number"},
+    {"FRMMSL", "txtyr", "the year"},
+    {"FRMRESULT", "TXTCODE", "the admission's number"},
+    {"FRMRESULT", "TXTROLL", "the roll number"},
+    {"FRMRESULT", "TXTBDT", "the date of birth as the admission holds it"},
+    {"FRMRESULT", "txthr1", "the rank in class"},
+};
+
+// The labels and boxes in sight of the form, neither marked as money nor named by its row
+// of nonMoneyFigures, that show a figure (whole, grouped, with a fraction or in exponent
+// form), each as "form: name \"text\"".
+QStringList unmarkedFigures(Form* f, const QString& form)
 {
-    static const QRegularExpression figure(QStringLiteral("^-?[\\d,]*\\d(\\.\\d+)?(e[+-]?\\d+)?$"));
-    static const QRegularExpression whole(QStringLiteral("^-?[\\d]+$"));
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[\\d,]*\\d(\\.\\d*)?(e[+-]?\\d+)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto excused = [&form](const QString& name) {
+        return std::any_of(std::begin(nonMoneyFigures), std::end(nonMoneyFigures), [&](const Known& n) {
+            return form == QLatin1String(n.form) && name == QLatin1String(n.finding);
+        });
+    };
     QStringList out;
     const auto check = [&](const QWidget* w, const QString& text) {
         const QString t = text.trimmed();
-        if (w->isVisibleTo(f) && !w->objectName().isEmpty() && !wholefigure::holdsMoney(w) && figure.match(t).hasMatch()
-            && !whole.match(t).hasMatch() && !moneyshown::oneForm(t))
-            out << QStringLiteral("%1 \"%2\"").arg(w->objectName(), t);
+        if (!w->isVisibleTo(f) || wholefigure::holdsMoney(w) || !figure.match(t).hasMatch())
+            return;
+        // A widget without a name is named by its kind and the named widget it stands in.
+        QString name = w->objectName();
+        if (name.isEmpty()) {
+            const QWidget* in = w->parentWidget();
+            while (in && in->objectName().isEmpty())
+                in = in->parentWidget();
+            name = QStringLiteral("a %1 in %2").arg(QLatin1String(w->metaObject()->className()),
+                                                     in ? in->objectName() : QStringLiteral("the form"));
+        }
+        if (!excused(name))
+            out << QStringLiteral("%1: %2 \"%3\"").arg(form, name, t);
     };
     for (const QLabel* l : f->findChildren<QLabel*>())
         check(l, l->text());
@@ -427,7 +501,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     // Every figure the screen marks as money, as the loaded document shows it: in the one
     // money text, whole in its room.
     EXPECT_EQ(moneyshown::faults(f), QStringList());
-    EXPECT_EQ(unmarkedFigures(f), QStringList());
+    EXPECT_EQ(unmarkedFigures(f, form()), QStringList());
 
     // Saved again unchanged: every row as it was.
     QStringList saidOnSave;
@@ -1873,6 +1947,9 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
         p.env.answer(*a == 'Y' ? MessageBox::Yes : MessageBox::No);
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
         std::fprintf(stderr, "TYPED %s from %s\n", c.form, describe(QApplication::focusWidget()).c_str());
+    // What the filled document shows just before the key that saves it: every figure in
+    // sight marked as money and in the one money text, or named as no money.
+    QStringList filled;
     QString keys = QString::fromLatin1(GetParam().keys);
     const bool saveClick = keys.endsWith(QLatin1Char('^'));
     keys.chop(saveClick ? 1 : 0);
@@ -1884,6 +1961,8 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
         // a grid takes a cell's edit only then.
         QStringList pieces = parts[i].split(QLatin1Char('\n'));
         for (int k = 0; k < pieces.size(); ++k) {
+            if (changesMade() == changes)
+                filled = unmarkedFigures(f, QLatin1String(c.form)) + moneyshown::faults(f);
             const QString piece = pieces[k] + (k + 1 < pieces.size() ? QStringLiteral("\n") : QString());
             ASSERT_TRUE(piece.isEmpty() || typeIntoFocus(piece)) << "the keyboard left the program at part " << i;
             settle();
@@ -1893,6 +1972,7 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
         }
     }
     if (saveClick) {
+        filled = unmarkedFigures(f, QLatin1String(c.form)) + moneyshown::faults(f);
         QPushButton* save = saveButton(f);
         ASSERT_NE(save, nullptr) << "no SAVE in sight";
         p.env.msgs.answers = {MessageBox::Yes};
@@ -1904,6 +1984,7 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     const std::string said = p.env.msgs.texts().join(" | ").toStdString();
     ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << said << "; the keyboard is on "
                                       << describe(QApplication::focusWidget());
+    EXPECT_EQ(filled, QStringList()) << "filled, before its save";
     const QMap<QString, QList<QStringList>> rows = rowsWritten(before, everyRow());
     EXPECT_TRUE(holdsFigureIn(rows, at, GetParam().stored))
         << c.form << ": \"" << c.typed << "\" typed is not in " << c.table << "." << at.column << ", but in {"

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -1565,8 +1566,10 @@ TEST_F(SalaryScreens, SalaryAndPfScreensShowTheirMoneyGroupedAndReadItBack)
     const auto at = [](DataGrid* g, const char* field) {
         return moneyshown::Cell{g, 0, g->columnOf(QLatin1String(field))};
     };
-    for (const QLineEdit* b : {s->TXTBASIC, s->TXTTOTAL, s->TXTGPF, s->TXTOTHERS})
-        EXPECT_TRUE(moneyshown::oneForm(b->text())) << b->objectName().toStdString() << " " << b->text().toStdString();
+    // The row's money boxes are marked as money and checked with every other marked figure.
+    EXPECT_EQ(moneyshown::marked(s).filter(QRegularExpression("^(TXTBASIC|TXTTOTAL|TXTGPF|TXTOTHERS)$")).size(), 4);
+    EXPECT_FALSE(moneyshown::marked(s).contains("TXTWORK"));
+    EXPECT_EQ(moneyshown::faults(s), QStringList());
     EXPECT_EQ(moneyshown::faults({},
                                  {at(s->DataGrid1, "basic"), at(s->DataGrid1, "GROSS"), at(s->DataGrid1, "NET_AMOUNT"),
                                   at(s->DataGrid2, "basic_total"), at(s->DataGrid2, "NET_TOTAL")}),

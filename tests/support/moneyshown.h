@@ -46,7 +46,13 @@ inline QString faultOf(const QString& what, const QString& text, const QWidget* 
 
 inline QString faultOf(const QLabel* l)
 {
-    return faultOf(l->objectName(), l->text(), l, l->contentsRect().width());
+    // A signed difference shows "+" before a figure above 0: the figure after it is in the
+    // one form, in the room the sign leaves.
+    const QString text = l->text();
+    const bool plus = l->property(wholefigure::SignedMoneyProperty).toBool() && text.startsWith(QLatin1Char('+'))
+                      && !text.startsWith(QLatin1String("+-"));
+    const int room = l->contentsRect().width() - (plus ? l->fontMetrics().horizontalAdvance(QLatin1Char('+')) : 0);
+    return faultOf(l->objectName(), plus ? text.mid(1) : text, l, room);
 }
 
 inline QString faultOf(const QLineEdit* b)

@@ -18,6 +18,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "platform/forms/wholefigure.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -437,8 +438,8 @@ void VoucherForm::TOTCAL()
     }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
-    LBLDRTOT->setText(numtext::moneyText(w.totals.debit));
-    LBLCRTOT->setText(numtext::moneyText(w.totals.credit));
+    wholefigure::money(LBLDRTOT, w.totals.debit);
+    wholefigure::money(LBLCRTOT, w.totals.credit);
 }
 
 Result<qint64> VoucherForm::nextNumber(qint64 handed) const
@@ -488,8 +489,8 @@ void VoucherForm::CLEAR_FIELDS2()
     // A new voucher carries nothing of the one before; the total labels show their
     // captions again, as on a fresh screen.
     m_totals = {};
-    LBLDRTOT->setText(QStringLiteral("DR"));
-    LBLCRTOT->setText(QStringLiteral("CR"));
+    wholefigure::caption(LBLDRTOT, QStringLiteral("DR"));
+    wholefigure::caption(LBLCRTOT, QStringLiteral("CR"));
     m_repeats = {};
 }
 

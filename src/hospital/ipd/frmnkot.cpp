@@ -1,4 +1,5 @@
 #include "hospital/ipd/frmnkot.h"
+#include "platform/forms/wholefigure.h"
 
 #include "common/form/keys/colours.h"
 #include "common/form/keys/formworking.h"
@@ -300,7 +301,7 @@ void FRMNKOT::Form_Load()
     m_nameHit.clear();
     m_charge->reset();
     // "FINE" is rupees and starts at nothing; no VAT percent belongs on this bill.
-    TXTTXP->setText(QStringLiteral("0"));
+    wholefigure::money(TXTTXP, money::Paise());
     IPD_STAT();
     Frame5->grid()->setFocus(Qt::OtherFocusReason);
 }
@@ -338,7 +339,7 @@ void FRMNKOT::CLEAR_FIELDS()
     txt_dt_tm->clear();
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
-    TXTTXP->setText(QStringLiteral("0"));
+    wholefigure::money(TXTTXP, money::Paise());
     m_total = {};
     m_figures = {};
     m_nameListShown = 0;

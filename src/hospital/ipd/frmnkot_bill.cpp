@@ -165,7 +165,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
             MF2->setText(r, c, cells[c]);
     }
     TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    TXTTXP->setText(numtext::moneyText(b.fine));
+    wholefigure::money(TXTTXP, b.fine);
     TXTPAYMOD->setText(b.payMode);
 }
 

@@ -322,7 +322,7 @@ void FRMNKOT::quantityEnter()
         const money::Paise amount = money::Paise::fromRupees(*qty * *rate);
         if (refusedAsNothing(TXT_Q_UN, amount))
             return;
-        TXT_AMT->setText(numtext::moneyText(amount));
+        wholefigure::money(TXT_AMT, amount);
         TXT_AMT->setFocus(Qt::TabFocusReason);
         return;
     }

@@ -341,9 +341,9 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     m_total = v.total;
     wholefigure::money(footer->lbltot, TOT());
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    footer->TXTTXP->setText(numtext::moneyText(b.fine));
+    wholefigure::money(footer->TXTTXP, b.fine);
     footer->showAccount(b.payMode);
-    footer->TXTPAYMENT->setText(numtext::moneyText(v.payment));
+    wholefigure::money(footer->TXTPAYMENT, v.payment);
     footer->paycal();
     footer->SUNCAL();
     markClean();

@@ -218,11 +218,10 @@ void FRMBILL::CLEAR_FIELDS()
     m_search->reset();
     m_doctorPicked = false;
     m_typeText.clear();
-    LBLTOT->setText(QStringLiteral("0"));
     TXTDISP->setText(QStringLiteral("0"));
     txtpay->setText(QStringLiteral("0"));
     for (QLabel* l : {LBLDISAMT, LBLDISTOT, lbldue, lblrefund})
-        l->clear();
+        wholefigure::clear(l);
     TXT_MSG->setText(Hi);
     sdes.clear();
     // Every line goes, with all its cells: nothing of one patient's tests is stored
@@ -252,9 +251,7 @@ void FRMBILL::TOTCAL()
         }
     }
     TXTINVD->setText(hospital::labDescriptions(lines));
-    wholefigure::show(LBLTOT, hospital::labFooterTexts(hospital::labFigures(lines, {}, {}, {}), false,
-                                                       hospital::LabTextsFor::Screen)
-                                  .total);
+    wholefigure::money(LBLTOT, hospital::labFigures(lines, {}, {}, {}).total);
 }
 
 // The footer's figures of the bill on the screen, shown; a box that holds no amount
@@ -274,14 +271,16 @@ void FRMBILL::SUNCAL()
     const auto lines = gridLines();
     if (!lines)
         return;
-    const hospital::LabFooterTexts t =
-        hospital::labFooterTexts(hospital::labFigures(*lines, e.discount, e.charge, e.paid), !e.discountBoxZero,
-                                  hospital::LabTextsFor::Screen);
-    wholefigure::show(LBLDISAMT, t.discount);
-    wholefigure::show(LBLCOL_CH, t.charge);
-    wholefigure::show(LBLDISTOT, t.net);
-    wholefigure::show(lbldue, t.due);
-    wholefigure::show(lblrefund, t.refund);
+    const hospital::LabFooterShown t =
+        hospital::labFooterShown(hospital::labFigures(*lines, e.discount, e.charge, e.paid), !e.discountBoxZero);
+    const std::pair<QLabel*, const std::optional<money::Paise>*> shown[] = {
+        {LBLDISAMT, &t.discount}, {LBLCOL_CH, &t.charge}, {LBLDISTOT, &t.net}, {lbldue, &t.due}, {lblrefund, &t.refund}};
+    for (const auto& [label, figure] : shown) {
+        if (*figure)
+            wholefigure::money(label, **figure);
+        else
+            wholefigure::clear(label);
+    }
 }
 
 void FRMBILL::ES_CALL2()

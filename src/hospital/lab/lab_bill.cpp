@@ -126,26 +126,42 @@ LabFooterEntry readLabFooter(const cellreader::Reading& discount, const cellread
 
 QString labAgeRefusal(const QString& age) { return cellreader::read(age, LabAgeBox, cellreader::Typed::Count).refusal; }
 
+LabFooterShown labFooterShown(const LabFigures& f, bool discountShown)
+{
+    LabFooterShown s;
+    s.total = f.total;
+    if (discountShown)
+        s.discount = f.discount;
+    if (f.charge.isPositive())
+        s.charge = f.charge;
+    s.net = f.net;
+    if (!f.paid.isPositive())
+        s.due = f.net;
+    else if (f.due.isPositive())
+        s.due = f.due;
+    else if (f.refund.isPositive())
+        s.refund = f.refund;
+    return s;
+}
+
 LabFooterTexts labFooterTexts(const LabFigures& f, bool discountShown, LabTextsFor where)
 {
     const bool screen = where == LabTextsFor::Screen;
+    // The print marks the figures it writes in hashes but the total and the due of an
+    // unpaid bill, which it writes plain.
     const auto hashes = [screen](money::Paise p) {
         return screen ? numtext::moneyText(p) : billfoot::hashesPlain(p.rupees());
     };
     const auto plain = [screen](money::Paise p) { return screen ? numtext::moneyText(p) : money::plainText(p); };
+    const auto text = [](const std::optional<money::Paise>& p, auto&& as) { return p ? as(*p) : QString(); };
+    const LabFooterShown s = labFooterShown(f, discountShown);
     LabFooterTexts t;
-    t.total = plain(f.total);
-    if (discountShown)
-        t.discount = hashes(f.discount);
-    if (f.charge.isPositive())
-        t.charge = hashes(f.charge);
-    t.net = hashes(f.net);
-    if (!f.paid.isPositive())
-        t.due = plain(f.net);
-    else if (f.due.isPositive())
-        t.due = hashes(f.due);
-    else if (f.refund.isPositive())
-        t.refund = hashes(f.refund);
+    t.total = text(s.total, plain);
+    t.discount = text(s.discount, hashes);
+    t.charge = text(s.charge, hashes);
+    t.net = text(s.net, hashes);
+    t.due = f.paid.isPositive() ? text(s.due, hashes) : text(s.due, plain);
+    t.refund = text(s.refund, hashes);
     return t;
 }
 

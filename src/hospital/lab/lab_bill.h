@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 namespace hospital {
@@ -107,6 +108,13 @@ QString labAgeRefusal(const QString& age);
 // ("######.00"; the due amount with nothing paid the plain net amount); on the screen,
 // every figure in the one money form. `discountShown`: the discount box holds a
 // discount (a box that is not wholly a number shows none).
+// The footer's figures as they stand on the bill: a figure the bill does not show (a
+// discount with its box at 0, no collection charge, a due once paid in full) is none.
+struct LabFooterShown
+{
+    std::optional<money::Paise> total, discount, charge, net, due, refund;
+};
+LabFooterShown labFooterShown(const LabFigures& figures, bool discountShown);
 struct LabFooterTexts
 {
     QString total, discount, charge, net, due, refund;

@@ -1,4 +1,5 @@
 #include "hospital/opd/frmnkoto.h"
+#include "platform/forms/wholefigure.h"
 
 #include "common/form/keys/colours.h"
 #include "common/form/keys/formworking.h"
@@ -445,7 +446,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again
     // stores what was stored.
     footer->TXTDISP->setText(everyDigit(b.discountPercent));
-    footer->TXTTXP->setText(numtext::moneyText(b.extra));
+    wholefigure::money(footer->TXTTXP, b.extra);
     footer->showAccount(b.payMode);
     // The payment is what the bill received, its own and its receipts', to the paisa.
     footer->showStoredPayment(b.paid);

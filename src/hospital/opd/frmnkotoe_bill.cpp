@@ -2,6 +2,7 @@
 // then locked, the receipt print built afresh from what the screen shows, and the
 // payment's Enter that offers the receipt and starts over without storing anything.
 #include "hospital/opd/frmnkotoe.h"
+#include "platform/forms/wholefigure.h"
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
@@ -86,10 +87,10 @@ void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
     }
     if (totals) {
         footer->TXTDISP->setText(numtext::plainNumber(b.discountPercent));
-        footer->TXTTXP->setText(numtext::moneyText(b.extra));
+        wholefigure::money(footer->TXTTXP, b.extra);
         TXTCHQDD->setText(b.chequeNo);
         footer->showAccount(b.payMode);
-        footer->TXTPAYMENT->setText(numtext::moneyText(b.payment));
+        wholefigure::money(footer->TXTPAYMENT, b.payment);
         TXTBANK->setText(b.bank);
         TXTBKDT->setText(b.bankDate);
     }

@@ -1,4 +1,5 @@
 #include "hospital/receipts/frmnkotr.h"
+#include "platform/forms/wholefigure.h"
 
 #include "common/form/keys/colours.h"
 #include "common/firm/appstate.h"
@@ -387,7 +388,7 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     TOTCAL();
     // Every digit the receipt holds, so an unchanged re-save stores what was stored.
     footer->TXTDISP->setText(QString::number(r.discountPercent, 'g', 15));
-    footer->TXTTXP->setText(numtext::moneyText(r.extra));
+    wholefigure::money(footer->TXTTXP, r.extra);
     footer->showAccount(r.payMode);
     footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     footer->paycal();

@@ -2,6 +2,7 @@
 // search panel's admissions), or an account of the year by name through the pick
 // list, with F3 to the account master; the payer's balance and earlier receipts.
 #include "hospital/receipts/frmnkotr.h"
+#include "platform/forms/wholefigure.h"
 
 #include "accounts/master/account_store.h"
 #include "common/form/keys/formworking.h"
@@ -139,7 +140,7 @@ void FRMNKOTR::DUES_CAL()
     const QString payer = m_names->typed().isEmpty() ? txtname->text() : m_names->typed();
     const auto b = hospital::payerBalance(db::data(), working(*this).YearCode, payer);
     const hospital::PayerBalance balance = b ? *b : hospital::PayerBalance{};
-    TXTDUE_AMT->setText(balance.amountText());
+    wholefigure::money(TXTDUE_AMT, balance.amount);
     TXTDRCR->setText(balance.side);
 }
 

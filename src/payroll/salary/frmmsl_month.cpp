@@ -10,6 +10,7 @@
 #include "payroll/salary/salary_row.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -65,13 +66,18 @@ QStringList moneyFields(const RecordSet& set, bool ratesAreMoney)
     return out;
 }
 
-QString shownText(const QVariant& v, const QString& field)
+// A row's field in its box: a text as it stands, a count or a rate as a plain number, an
+// amount as money.
+void showField(QLineEdit* box, const QVariant& v, const QString& field)
 {
     if (v.isNull() || !v.isValid())
-        return QString();
-    if (v.typeId() == QMetaType::QString)
-        return v.toString();
-    return notMoney(field) ? numtext::plainNumber(v.toDouble()) : numtext::moneyText(v.toDouble());
+        box->clear();
+    else if (v.typeId() == QMetaType::QString)
+        box->setText(v.toString());
+    else if (notMoney(field))
+        box->setText(numtext::plainNumber(v.toDouble()));
+    else
+        wholefigure::money(box, money::Paise::fromRupees(v.toDouble()));
 }
 
 } // namespace
@@ -258,9 +264,9 @@ void FRMMSL::DT1()
     const int r = m_cursor;
     m_shown = r;
     for (const auto& [box, field] : {std::pair{TXTEMP_CODE, "emp_code"}, {TXTEMPNAME, "emp_name"}, {TXTBASIC, "basic"}})
-        box->setText(shownText(WorkRows.value(r, QLatin1String(field)), QLatin1String(field)));
+        showField(box, WorkRows.value(r, QLatin1String(field)), QLatin1String(field));
     for (const BoxField& b : Shown)
-        (this->*b.box)->setText(shownText(WorkRows.value(r, QLatin1String(b.field)), QLatin1String(b.field)));
+        showField(this->*b.box, WorkRows.value(r, QLatin1String(b.field)), QLatin1String(b.field));
     boxesFilled();
     if (WorkRows.value(r, QStringLiteral("work_day")).toDouble() > 0)
         return;

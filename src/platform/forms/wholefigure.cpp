@@ -64,6 +64,21 @@ void money(QLineEdit* box, money::Paise amount)
     show(box, numtext::moneyText(amount));
 }
 
+void signedMoney(QLabel* label, money::Paise amount)
+{
+    marksMoney(label);
+    label->setProperty(SignedMoneyProperty, true);
+    const QString text = numtext::moneyText(amount);
+    show(label, amount.isPositive() ? QStringLiteral("+") + text : text);
+}
+
+void caption(QLabel* label, const QString& text)
+{
+    label->setProperty(MoneyProperty, false);
+    label->setProperty(SignedMoneyProperty, false);
+    show(label, text);
+}
+
 void storedMoney(QLineEdit* box, double rupees)
 {
     if (!money::pastTwoDecimals(rupees))

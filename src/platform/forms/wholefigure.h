@@ -37,6 +37,14 @@ void storedMoney(QLineEdit* box, double rupees);
 void textMoney(QLineEdit* box, const QString& text);
 void clear(QLabel* label);
 void clear(QLineEdit* box);
+// A difference shown with its sign either way: "+" before a figure above 0 (a round-off
+// the bill adds), the one money text otherwise. The label is marked as money and as
+// signed (SignedMoneyProperty).
+inline constexpr const char* SignedMoneyProperty = "holdsSignedMoney";
+void signedMoney(QLabel* label, money::Paise amount);
+// A label that holds money at times and a caption in between ("DR" over a voucher's
+// debit total): the caption is written and the mark taken off until money comes again.
+void caption(QLabel* label, const QString& text);
 // Marks a box that holds money the clerk types (a payment, a stored price shown for
 // editing) without writing it.
 void marksMoney(QWidget* w);

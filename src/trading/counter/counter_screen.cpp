@@ -191,7 +191,7 @@ void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
     wholefigure::money(at.vatAmount, footer.vat);
     wholefigure::money(at.net, footer.net);
     if (at.rounding)
-        at.rounding->setText(moneyCell(footer.rounding));
+        wholefigure::money(at.rounding, footer.rounding);
 }
 
 Result<trading::older::Percents> percentsOf(const QLineEdit* disc, const QLineEdit* vat)

@@ -1,6 +1,7 @@
 // The GST body: its boxes and the shared ones in the GST places, its first state and
 // activation, the header and footer chain, and a new bill's reset.
 #include "trading/gst/gst_body.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/trading_bill_screen.h"
 
 #include "common/firm/appstate.h"
@@ -152,8 +153,10 @@ void GstBody::buildFooter()
     controls::label(&m_screen, "Label21", QStringLiteral("DUES"), {120, 6880, 1350, 300});
     m_screen.TXTDUES = controls::box(&m_screen, "TXTDUES", {1500, 6840, 1575, 375}, f);
     cellreader::readsNumber(m_screen.TXTDUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
-    for (QLineEdit* amount : {m_screen.TXTPAYMENT, m_screen.TXTDUES})
+    for (QLineEdit* amount : {m_screen.TXTPAYMENT, m_screen.TXTDUES}) {
         controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
+        wholefigure::marksMoney(amount);
+    }
     m_screen.tlist = controls::list(&m_screen, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
     controls::label(&m_screen, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
     // Enter on the grid's last, empty line opens the item list again; F2 is the way on.
@@ -234,8 +237,9 @@ void GstBody::clear()
 void GstBody::shownNew()
 {
     recompute();
+    // A new bill shows the totals' caption until its first line.
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
-        l->setText(QStringLiteral("TOTAL"));
+        wholefigure::caption(l, QStringLiteral("TOTAL"));
 }
 
 void GstBody::activated() { m_screen.setBackColor(m_config.back); }

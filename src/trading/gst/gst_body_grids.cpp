@@ -237,34 +237,40 @@ void GstBody::recompute()
 void GstBody::showTotals()
 {
     const SummaryTexts t = summaryTexts(m_items);
-    // The tax summary stays empty until the bill holds a line.
+    // The tax summary stays empty until the bill holds a line; a slot no line uses shows
+    // nothing, and an IGST bill no second tax.
     bool anyLine = false;
     for (int r = 0; r < ItemRows && !anyLine; ++r)
         anyLine = !m_screen.MF2->text(r, at(Description)).isEmpty();
     const auto shown = [anyLine](const QString& text) { return anyLine ? text : QString(); };
+    const auto money = [anyLine](QLabel* label, money::Paise amount, bool held = true) {
+        if (anyLine && held)
+            wholefigure::money(label, amount);
+        else
+            wholefigure::clear(label);
+    };
     for (int i = 0; i < TaxSlots; ++i) {
+        const TaxSlot& slot = m_items.rates[size_t(i)];
         LBLTXP[i]->setText(shown(t.slotRate[size_t(i)]));
-        wholefigure::show(LBLTX_ON[i], shown(t.slotTaxable[size_t(i)]));
-        wholefigure::show(LBLTX_AMT[i], shown(t.slotFirstTax[size_t(i)]));
-        wholefigure::show(LBLTXX_AMT[i], shown(t.slotSecondTax[size_t(i)]));
+        money(LBLTX_ON[i], slot.taxable, slot.used);
+        money(LBLTX_AMT[i], slot.tax, slot.used);
+        money(LBLTXX_AMT[i], slot.sgstTax, slot.used && !m_items.igst);
     }
     Label6->setText(t.firstTaxCaption);
     Label4_1->setText(t.secondTaxCaption);
     LBL_TOT_TX_CP->setText(shown(t.totalCaption));
-    wholefigure::show(LBL_TOT_ON_CP, shown(t.taxableTotal));
-    wholefigure::show(LBL_TOT_TX_AMT1_CP, shown(t.firstTaxTotal));
-    wholefigure::show(LBL_TOT_TX_AMT2_CP, shown(t.secondTaxTotal));
-    wholefigure::show(LBLTOT, shown(t.taxedTotal));
+    money(LBL_TOT_ON_CP, m_items.taxableTotal);
+    money(LBL_TOT_TX_AMT1_CP, m_items.firstTax);
+    money(LBL_TOT_TX_AMT2_CP, m_items.secondTax, !m_items.igst);
+    money(LBLTOT, m_items.taxableTotal + m_items.taxTotal);
     LBLRATES->setText(t.rateWarning);
-    wholefigure::show(LBLSBTOT, t.itemsTotal);
-    wholefigure::show(LBLSBNETTOT, netTotalText(m_sundries));
+    wholefigure::money(LBLSBTOT, m_items.itemsTotal);
+    wholefigure::money(LBLSBNETTOT, m_sundries.net);
     // The party is posted the net in whole rupees and ROUND OFF the paise between, so
     // the screen shows both beside the exact net the bill's account takes.
     const money::Paise rounded = money::billNet(netTotal(), money::Paise(), money::Paise()).net;
-    const money::Paise off = rounded - netTotal();
-    const QString offText = numtext::indianAmount(off.rupees());
-    wholefigure::show(m_screen.LBLROUND, off.isPositive() ? QStringLiteral("+") + offText : offText);
-    wholefigure::show(m_screen.LBLNETAMT, numtext::indianAmount(rounded.rupees()));
+    wholefigure::signedMoney(m_screen.LBLROUND, rounded - netTotal());
+    wholefigure::money(m_screen.LBLNETAMT, rounded);
     duesFollow();
 }
 

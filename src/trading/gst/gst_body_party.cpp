@@ -1,6 +1,7 @@
 // The GST bill's party block, tax class and payment account: type-ahead boxes over
 // their lists, the code box, and the account master's hand-back.
 #include "trading/gst/gst_body.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/trading_bill_screen.h"
 
 #include "common/form/keys/formworking.h"
@@ -215,7 +216,7 @@ void GstBody::paymentKept() { duesFollow(true); }
 void GstBody::showDues(money::Paise payment)
 {
     const money::Paise dues = trading::billDues(netTotal(), payment);
-    m_screen.TXTDUES->setText(trading::duesText(dues - m_screen.paidByVouchers()));
+    wholefigure::money(m_screen.TXTDUES, dues - m_screen.paidByVouchers());
 }
 
 // Dues follow every change to the bill once shown (and at the payment's Enter): the net

@@ -91,8 +91,10 @@ void VatBody::buildFooter()
     m_screen.TXTPAYMENT = controls::box(&m_screen, "TXTPAYMENT", {6000, 6260, 2200, 372}, f);
     controls::label(&m_screen, "Label15", QStringLiteral("DUES AMOUNT"), {4200, 6750, 1800, 300});
     m_screen.TXTDUES = controls::box(&m_screen, "TXTDUES", {6000, 6710, 2200, 372}, f);
-    for (QLineEdit* amount : {m_screen.TXTPAYMENT, m_screen.TXTDUES})
+    for (QLineEdit* amount : {m_screen.TXTPAYMENT, m_screen.TXTDUES}) {
         controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
+        wholefigure::marksMoney(amount);
+    }
     m_screen.tlist = controls::list(&m_screen, "tlist", {6000, 6200, 2200, 1500}, QFont(), billhead::ListBack);
     controls::label(&m_screen, "Label16", QStringLiteral("Disc %"), {8700, 5400, 1500, 300});
     TXTDISP = controls::box(&m_screen, "TXTDISP", {10200, 5360, 900, 372}, f);
@@ -279,17 +281,19 @@ void VatBody::SUNCAL()
     wholefigure::money(lbltot, m_figures.gross);
     wholefigure::money(LBLDISAMT, m_figures.discount);
     // Nothing stands beside a VAT % box left empty.
-    wholefigure::show(LBLSVAMT, m_figures.cstPercent > 0 ? numtext::moneyText(m_figures.cst) : QString());
+    if (m_figures.cstPercent > 0)
+        wholefigure::money(LBLSVAMT, m_figures.cst);
+    else
+        wholefigure::clear(LBLSVAMT);
     wholefigure::money(m_screen.LBLNETAMT, m_figures.roundedNet);
-    m_screen.LBLROUND->setText((m_figures.roundOff.isPositive() ? QStringLiteral("+") : QString())
-                               + numtext::moneyText(m_figures.roundOff));
+    wholefigure::signedMoney(m_screen.LBLROUND, m_figures.roundOff);
     // The VAT of each slab and the CST, as the invoice prints them.
     const VatFooterTexts shown = vatFooterTexts(m_figures);
     LBLVATSLABS->setText(shown.CstText.isEmpty() ? shown.VatText : shown.VatText + QStringLiteral("    ") + shown.CstText);
     // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
-        m_screen.TXTPAYMENT->setText(QStringLiteral("0"));
+        wholefigure::money(m_screen.TXTPAYMENT, money::Paise());
     wholefigure::money(m_screen.TXTDUES, m_figures.dues - m_screen.paidByVouchers());
     m_screen.TXTDUES->setEnabled(false);
 }

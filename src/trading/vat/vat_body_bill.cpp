@@ -1,6 +1,7 @@
 // The VAT body's stored bill shown again, and its invoice print: the print after a save
 // is the saved bill's, REPRINT's the stored one, each from the bill value alone.
 #include "trading/vat/vat_body.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/trading_bill_screen.h"
 
 #include "common/billfoot/amountwords.h"
@@ -45,7 +46,7 @@ void VatBody::show(const BillDocument& stored)
     m_lastSign = c.freightSign;
     TXTTXP->setText(numtext::plainNumber(c.cstPercent));
     TXTFRPM->setText(c.freightSign);
-    TXTFREIGHT->setText(numtext::plainNumber(c.freight.rupees()));
+    wholefigure::money(TXTFREIGHT, c.freight);
     TXTBKDT->setText(stored.partyBillDate);
     m_cls = stored.taxClass();
     m_bank = stored.bank;

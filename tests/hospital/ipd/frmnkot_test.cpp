@@ -222,7 +222,7 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     FRMNKOT* f = open();
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_FALSE(f->TXTKOT->isEnabled());
-    EXPECT_EQ(f->TXTTXP->text(), "0");
+    EXPECT_EQ(f->TXTTXP->text(), "0.00");
     EXPECT_EQ(f->Frame5->grid()->text(0, 0), "9") << "the newest admission first";
     EXPECT_EQ(f->Frame5->rowTexts(1).mid(0, 4), QStringList({"7", "01-04-2025", "SITA DEVI", "DR SEN"}));
 

@@ -11,6 +11,7 @@
 #include "formdriver.h"
 #include "stubforms.h"
 #include "httprecorder.h"
+#include "moneyshown.h"
 #include "hospital/lab/frmbill.h"
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -145,6 +147,9 @@ TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
     QTest::keyClicks(f->txtpay, "600");
     pressEnter(f->txtpay);
     EXPECT_EQ(f->lbldue->text(), "30.00");
+    // Every figure the footer works out is money, each in the one money text and whole.
+    EXPECT_EQ(moneyshown::marked(f).filter(QRegularExpression("^(LBLTOT|LBLDISAMT|LBLCOL_CH|LBLDISTOT|lbldue)$")).size(), 5);
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
     EXPECT_EQ(focused(), f->Command6);
     env.answer(MessageBox::Yes); // PRINT BILL
     pressEnter(f->Command6);

@@ -262,7 +262,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
     EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,703.68", "12.5", ""}));
     EXPECT_EQ(vat(f)->TXTFRPM->text(), "+");
-    EXPECT_EQ(vat(f)->TXTFREIGHT->text(), "50");
+    EXPECT_EQ(vat(f)->TXTFREIGHT->text(), "50.00");
     EXPECT_EQ(vat(f)->TXTTXP->text(), "2");
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
     EXPECT_EQ(f->TXTDUES->text(), "3,890.00");
@@ -980,7 +980,7 @@ TEST_F(VatBillScreen, ARefusedDiscountOrNetPutsTheKeyboardOnTheBoxThatMadeIt)
     ASSERT_TRUE(typeIntoFocus("\n\n\n2,000\n\n\nca\n"));
     // The net below 0 proposes no payment: the box keeps the 0 it showed.
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
-    EXPECT_EQ(f->TXTPAYMENT->text(), "0");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "0.00");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
