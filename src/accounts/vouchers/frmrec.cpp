@@ -243,8 +243,6 @@ Result<accounts::ReceiptVoucher> FRMREC::receipt() const
 void FRMREC::clearForLoad()
 {
     CLEAR_FIELDS2();
-    for (int row = 0; row < MF2->rowCount(); ++row)
-        MF2->clearCells(row, {CLEARING});
     m_clean = sheet().lines;
     headerClean();
 }
@@ -292,8 +290,6 @@ void FRMREC::saved(qint64 no, const accounts::ReceiptVoucher& r)
         printReceipt(no, r);
     CLEAR_FIELDS();
     TXTNAME->clear();
-    for (int row = 0; row < MF2->rowCount(); ++row)
-        MF2->clearCells(row, {CLEARING});
     m_clean = sheet().lines;
     headerClean();
     BILLGEON();
