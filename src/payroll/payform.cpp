@@ -153,7 +153,8 @@ void listedOnly(QComboBox* list, const QString& what)
     });
 }
 
-QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked)
+QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked,
+                 std::function<void()> next)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
@@ -166,9 +167,11 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::fu
     // Enter goes on along the screen: a pick that took the keyboard on (to the month's
     // grid) keeps it there, else it goes on as Tab does, also from an empty list or a
     // month that loaded nothing.
-    const auto goOn = [c] {
+    const auto goOn = [c, next] {
         QWidget* at = QApplication::focusWidget();
-        if (at == c || c->isAncestorOf(at)) {
+        if ((at == c || c->isAncestorOf(at)) && next) {
+            next();
+        } else if (at == c || c->isAncestorOf(at)) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QApplication::sendEvent(c, &tab);
         }

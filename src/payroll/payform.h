@@ -43,9 +43,11 @@ void refusesNoYearAtEnter(QLineEdit* box, const QString& message);
 bool yearNotPast(QLineEdit* box);
 // A list that also takes typed text. Enter on a text the list holds (letter case aside)
 // picks that entry, as a pick from the list does; `picked` then runs. Enter then goes
-// on as Tab does unless `picked` moved the keyboard or the text was refused. Enter on
-// the empty box shows the list, its first entry current, for the next Enter to take.
-QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked = {});
+// on, by `next` where it is given, else as Tab does, unless `picked` moved the keyboard
+// or the text was refused. Enter on the empty box shows the list, its first entry
+// current, for the next Enter to take.
+QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked = {},
+                 std::function<void()> next = {});
 // Makes a list take only its own entries: a text that is none of them (letter case
 // aside) is refused by Enter and as the box is left, the message naming `what` and the
 // text, and the box keeps the keyboard. An empty box, and leaving for EXIT, pass.

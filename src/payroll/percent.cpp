@@ -2,7 +2,9 @@
 
 #include "core/money.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <limits>
 
 namespace payroll {
@@ -52,6 +54,41 @@ money::Paise percentPaise(double rate, money::Paise amount)
 {
     const Wide n = Wide(amount.count()) * rateUnits(rate);
     return money::Paise(qint64(halfAway(n, Scale)));
+}
+
+QList<qint64> sharedWhole(double rate, const QList<money::Paise>& amounts)
+{
+    const Wide d = Wide(Scale) * 100;
+    QList<qint64> shares;
+    QList<Wide> remainders;
+    Wide sum = 0;
+    qint64 floors = 0;
+    for (const money::Paise& a : amounts) {
+        const Wide n = Wide(a.count()) * rateUnits(rate);
+        sum += n;
+        Wide q = n / d;
+        Wide r = n % d;
+        if (r < 0) {
+            r += d;
+            --q;
+        }
+        shares << qint64(q);
+        remainders << r;
+        floors += qint64(q);
+    }
+    // Rounding the sum leaves between none and one rupee a share above the shares rounded
+    // down.
+    qint64 left = qint64(halfEven(sum, d)) - floors;
+    QList<int> order(amounts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return remainders[a] > remainders[b]; });
+    for (int i : order) {
+        if (left <= 0)
+            break;
+        ++shares[i];
+        --left;
+    }
+    return shares;
 }
 
 std::optional<money::Paise> wholeShare(double rate, money::Paise amount)

@@ -6,6 +6,7 @@
 // nothing stored, or read exactly.
 #include "common/firm/appstate.h"
 #include "core/money.h"
+#include "core/numtext.h"
 #include "db/schema.h"
 #include "db/installsettings.h"
 #include "formdriver.h"
@@ -68,9 +69,11 @@ qint64 rowsStored(Program& p)
     return n;
 }
 
-// Each edge text typed over the box (Tab brings the keyboard to it), then Enter.
+// Each edge text typed over the box (Tab brings the keyboard to it), then Enter. A box
+// the program writes back once it reads (`writtenBack`) shows a figure it took in the
+// one money text; any other box keeps the text as typed.
 template <size_t N>
-void typeEdges(Program& p, QLineEdit* box, const QString& what, const Edge (&edges)[N])
+void typeEdges(Program& p, QLineEdit* box, const QString& what, const Edge (&edges)[N], bool writtenBack = false)
 {
     for (const Edge& e : edges) {
         const QString typed = QLatin1String(e.typed);
@@ -89,7 +92,8 @@ void typeEdges(Program& p, QLineEdit* box, const QString& what, const Edge (&edg
             EXPECT_EQ(p.env.msgs.texts(), QStringList());
             EXPECT_NE(QApplication::focusWidget(), box) << "Enter goes on from a figure taken";
         }
-        EXPECT_EQ(box->text(), typed);
+        const std::optional<double> read = money::typed(typed);
+        EXPECT_EQ(box->text(), writtenBack && !e.refusal && read ? numtext::moneyText(*read) : typed);
         EXPECT_EQ(rowsStored(p), before);
     }
     // The box is left empty for the next one's texts.
@@ -139,9 +143,10 @@ TEST_F(FigureBoxes, TheLabBillsDiscountChargeAndPayment)
 {
     Form* f = chosen<Form>(p, {"SAL", "LABBILL"}, "FRMBILL");
     ASSERT_NE(f, nullptr);
-    typeEdges(p, box(f, "txtdisp"), "DISCOUNT", amountEdges);
-    typeEdges(p, box(f, "TXTCOL_CH"), "COLLECTION CHARGE", amountEdges);
-    typeEdges(p, box(f, "txtpay"), "AMOUNT PAID", amountEdges);
+    // Each amount taken is written back in the one money text, as the bills' payments are.
+    typeEdges(p, box(f, "txtdisp"), "DISCOUNT", amountEdges, true);
+    typeEdges(p, box(f, "TXTCOL_CH"), "COLLECTION CHARGE", amountEdges, true);
+    typeEdges(p, box(f, "txtpay"), "AMOUNT PAID", amountEdges, true);
 }
 
 TEST_F(FigureBoxes, TheItemMastersPriceAndRatesAndAnItemSavedAtThePriceTyped)

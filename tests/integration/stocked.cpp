@@ -116,6 +116,19 @@ void storeMasters(int year)
         }
         return Status::success();
     });
+    // The lab's one test, priced for each patient type.
+    stored("the lab test", [&](db::Tx& tx) {
+        return db::insert(tx, db::TableRef::fixed(QStringLiteral("BNMK")),
+                          {{QStringLiteral("TEST_NAME"), QStringLiteral("CBC")}, {QStringLiteral("TEST_CODE"), QStringLiteral("B100")},
+                           {QStringLiteral("price"), 250.0}, {QStringLiteral("price_CGS"), 200.0},
+                           {QStringLiteral("PRICE_LAB"), 150.0}, {QStringLiteral("DSHORT_DES"), QStringLiteral("CBC")},
+                           {QStringLiteral("TS_CODE"), QStringLiteral("TS")}, {QStringLiteral("GS_CODE"), QStringLiteral("GS")},
+                           {QStringLiteral("TS_TYPE"), QStringLiteral("TT")}, {QStringLiteral("T_CODE"), 7},
+                           {QStringLiteral("dline"), 2}, {QStringLiteral("TEST_HEADING"), QStringLiteral("HEAD")},
+                           {QStringLiteral("TEST_GROUP"), QStringLiteral("BLOOD")},
+                           {QStringLiteral("TEST_GROUP_CODE"), QStringLiteral("3")},
+                           {QStringLiteral("TEST_PLACE"), QStringLiteral("INSIDE")}});
+    });
     // The items the bills name, each sold by the box of ten pieces as well as by the piece.
     stored("the items", [&](db::Tx& tx) {
         int code = 0;

@@ -32,6 +32,7 @@
 #include "moneyshown.h"
 #include "hospital/admission/admission_store.h"
 #include "hospital/ipd/ipd_save.h"
+#include "hospital/lab/lab_store.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
 #include "payroll/salary/frmmsl.h"
@@ -378,6 +379,11 @@ const Known nonMoneyFigures[] = {
     {"FRMRESULT", "TXTROLL", "the roll number"},
     {"FRMRESULT", "TXTBDT", "the date of birth as the admission holds it"},
     {"FRMRESULT", "txthr1", "the rank in class"},
+    {"FRMBILL", "TXTKOT", "the bill's number"},
+    {"FRMBILL", "TXTREF", "the reference number"},
+    {"FRMBILL", "lblrefpp", "the reference number proposed"},
+    {"FRMBILL", "TXTMOB", "the patient's mobile number"},
+    {"FRMBILL", "txtage", "the patient's age"},
 };
 
 // The labels and boxes in sight of the form, neither marked as money nor named by its row
@@ -833,7 +839,8 @@ TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
 const Known notSweptLoaded[] = {
     {"FRMBILL", "",
      "the lab bill loads no stored bill: its number box, opened by the supervisor password, numbers the next "
-     "bill, and a stored one of that number is replaced only after a question"},
+     "bill, and a stored one of that number is replaced only after a question; its money widgets are checked filled, "
+     "before its save, where StoresTyped types its figures"},
 };
 
 // Every registered form that keeps a document flow is swept loaded, or its row above
@@ -1824,6 +1831,44 @@ db::Values vatLine(const VatKind& kind, double qty, double rate)
     const std::vector<db::Values> rows = tradingLineRows(b, 0);
     return rows.empty() ? db::Values() : rows.front();
 }
+// The lab bill's rate on its line; its collection charge on a line, its discount and
+// its payment on its totals row, each of a bill of one test of 1,000.00, so that no net
+// or due worked out from them equals the figure.
+db::Values labRate(double f)
+{
+    hospital::LabLine l;
+    l.qty = 1;
+    l.rate = money::Paise::fromRupees(f);
+    return hospital::labLineRow({}, 0, {}, 1, l);
+}
+hospital::LabBill labBillOfOneTest()
+{
+    hospital::LabBill b;
+    hospital::LabLine l;
+    l.testName = QStringLiteral("CBC");
+    l.qty = 1;
+    l.rate = l.amount = money::Paise(100000);
+    b.lines = {l};
+    return b;
+}
+db::Values labCharge(double f)
+{
+    hospital::LabBill b = labBillOfOneTest();
+    b.charge = money::Paise::fromRupees(f);
+    return hospital::labLineRow(b, 0, {}, 1, {});
+}
+db::Values labDiscount(double f)
+{
+    hospital::LabBill b = labBillOfOneTest();
+    b.discount = money::Paise::fromRupees(f);
+    return hospital::labTotalsRow(b, 0, {}, {});
+}
+db::Values labPaid(double f)
+{
+    hospital::LabBill b = labBillOfOneTest();
+    b.paid = money::Paise::fromRupees(f);
+    return hospital::labTotalsRow(b, 0, {}, {});
+}
 db::Values purchaseQuantity(double f) { return gstQuantity(GstPurchase, f); }
 db::Values purchaseReturnQuantity(double f) { return gstQuantity(GstPurchaseReturn, f); }
 db::Values salesReturnQuantity(double f) { return gstQuantity(GstSalesReturn, f); }
@@ -1863,6 +1908,13 @@ const char* const GstKeys = "\n\ncg\n\nac\npe\n7.5\n\n\n\n\n\n\n||\nca\n\n";
 // the consultation line's quantity and rate typed over; F2, CASH, and Enter in the
 // payment saves, Yes to it, No to the prints.
 const char* const OpdKeys = "\n\n\n98300\nRAM\nMAIN ROAD\n\n\n40/M\n70\n120/80\n\n2.5\n1,234.56\n\n|CASH\n\n";
+// The lab bill: the date and the reference as proposed, a mobile, the GENERAL patient
+// type, a salutation from its list, the name, the age and its unit, DR SEN; CBC by its
+// name, its RATE typed over (Up and Right from the next line); F2, the discount, the
+// collection charge and the payment typed, and Enter on PRINT PREVIEW, where the payment
+// leaves the keyboard, saves, No to the print. Each footer figure written back plainly
+// ("112.5", "1056.78") is out of the one money text.
+const char* const LabKeys = "\n\n98300\ng\nm\nRAM\n40\n\n\nsen\ncbc\n\u2191\u2192\u21921,234.56\n|112.50\n1,056.78\n2,100.50\n\n";
 // A VAT bill: date, code, the party; PEN 7.5 at a rate typed over the proposed one; F2,
 // Enter down the footer to the payment account, CASH, and Enter in the payment saves.
 const char* const VatKeys = "\n\nac\npe\n7.5\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n";
@@ -1884,6 +1936,10 @@ const TypedFigure TypedFigures[] = {
     {"FRMPRR2", "7.5", "PRR", purchaseReturnQuantity, GstKeys, 7.5, "YN"},
     {"FRMNKOTO", "1,234.56", "SALES", opdRate, OpdKeys, 1234.56, "YNN"},
     {"FRMNKOTO", "2.5", "SALES", opdQuantity, OpdKeys, 2.5, "YNN"},
+    {"FRMBILL", "1,234.56", "SALES", labRate, LabKeys, 1234.56, "N"},
+    {"FRMBILL", "1,056.78", "SALES", labCharge, LabKeys, 1056.78, "N"},
+    {"FRMBILL", "112.50", "DSALE", labDiscount, LabKeys, 112.5, "N"},
+    {"FRMBILL", "2,100.50", "DSALE", labPaid, LabKeys, 2100.5, "N"},
     // The receipt: the stocked admission taken from the list it opens on; an ADVANCE
     // line by its first letter at an amount typed; F2, CASH, and Enter in the payment
     // saves, Yes to it, No to the print.
@@ -1950,7 +2006,7 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
     // What the filled document shows just before the key that saves it: every figure in
     // sight marked as money and in the one money text, or named as no money.
     QStringList filled;
-    QString keys = QString::fromLatin1(GetParam().keys);
+    QString keys = QString::fromUtf8(GetParam().keys);
     const bool saveClick = keys.endsWith(QLatin1Char('^'));
     keys.chop(saveClick ? 1 : 0);
     const QStringList parts = keys.split(QLatin1Char('|'));

@@ -10,6 +10,7 @@
 #include "payroll/sheet/ssheet.h"
 #include "payscreen.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,6 +225,28 @@ TEST_F(PayScreens, SalarySheetGoesByEnterFromTheSchemeToPrint)
     EXPECT_EQ(f->shownReport()->layout().name, "PAYLRPT");
 }
 
+// Enter on the salary sheet's empty month shows the months, the first current, with no
+// word; the next Enter takes the month shown and goes on to the chosen employee type.
+TEST_F(PayScreens, SalarySheetShowsItsMonthsOnEnterInTheEmptyMonth)
+{
+    auto* f = open<ssheet>();
+    ASSERT_TRUE(typeIntoFocus("\n2024\n"));
+    ASSERT_EQ(QApplication::focusWidget(), f->mcombo);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    settle();
+    ASSERT_TRUE(f->mcombo->view()->isVisible()) << "the month list is not shown";
+    EXPECT_EQ(f->mcombo->currentText(), "");
+    const QString shown = f->mcombo->view()->currentIndex().data().toString();
+    EXPECT_EQ(shown, f->mcombo->itemText(0));
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    settle();
+    EXPECT_FALSE(f->mcombo->view()->isVisible());
+    EXPECT_EQ(f->mcombo->currentText(), shown);
+    EXPECT_EQ(QApplication::focusWidget(), f->Option10);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+}
+
 TEST_F(PayScreens, APrintWhoseSelectionFailsSaysSoAndShowsNothing)
 {
     auto* f = open<ssheet>();
@@ -343,6 +366,11 @@ TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue
     };
     typeAt("BASIC", "12500abc");
     EXPECT_EQ(env.msgs.last(), "BASIC \"12500abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
+    // The basic is held in whole rupees, as on the employee master: paise are refused in
+    // the master's words, never rounded away.
+    typeAt("BASIC", "12,000.50");
+    EXPECT_EQ(env.msgs.last(), "BASIC \"12,000.50\" HAS PAISE: IT IS HELD IN WHOLE RUPEES");
+    EXPECT_EQ(f->EmpGridRows.value(0, "BASIC").toDouble(), 10000);
     typeAt("DATE OF BIRTH", "6/5/1981");
     typeAt("DATE OF JOINING", "2001-02-03");
     press(f->cmdupdate);

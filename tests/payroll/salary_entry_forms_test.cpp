@@ -447,8 +447,10 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     for (const char* control : {"Sum91", "Sum72", "Sum76", "Label27", "Label33", "Label59"})
         for (const report::Page& p : pf->shownReport()->pages().pages)
             printed += p.textsOf(QLatin1String(control));
-    EXPECT_EQ(grand, "9,379.00");
-    EXPECT_EQ(printed, (QStringList{"9,379", "5,876", "3,124",
+    // 5876 + 3124, the administrative charges 188 and 4, and the insurance of the month's
+    // 37500 at 0.5 %: 187.5, to the even 188 (the members' 112.5 and 75 share it out).
+    EXPECT_EQ(grand, "9,380.00");
+    EXPECT_EQ(printed, (QStringList{"9,380", "5,876", "3,124",
                                     "Employers EPF 3.67 %", "Contribution penf 8.33 %",
                                     "Administrative Charges ( 0.5 %)  of (Basic+DA) = "}));
 
@@ -543,6 +545,7 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
         EXPECT_EQ(besideCaption(last, "Employers Contribution Rs."), grouped(label("Lbec")));
         EXPECT_EQ(besideCaption(last, "Employees Subscription Rs."), grouped(label("Lbes")));
         EXPECT_EQ(besideCaption(last, "Penf(8.33 %)"), grouped(box("Txtac10")));
+        EXPECT_EQ(besideCaption(last, "Insurance(0.5 %) of (Basic+DA)"), grouped(box("txtins")));
         EXPECT_EQ(besideCaption(last, withEsi ? "PF Total" : "Grand Total"), grouped(box("txtgd")));
         EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
         for (const report::Page& p : pf->shownReport()->pages().pages)
@@ -551,8 +554,8 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     const report::Page challan = pf->shownReport()->pages().pages.front();
-    EXPECT_EQ(box("txtgd"), "9,379.00");
-    EXPECT_EQ(besideCaption(challan, "Amount in words"), "Rupees Nine Thousand Three Hundred Seventy Nine only");
+    EXPECT_EQ(box("txtgd"), "9,380.00");
+    EXPECT_EQ(besideCaption(challan, "Amount in words"), "Rupees Nine Thousand Three Hundred Eighty only");
     EXPECT_EQ(besideCaption(challan, "Name of Establishment"), "CITY HOSPITAL");
     EXPECT_EQ(besideCaption(challan, "Employer's Share of Cont."), grouped(label("Lbec")));
     EXPECT_EQ(besideCaption(challan, "Employees Share of Cont."), grouped(label("Lbes")));

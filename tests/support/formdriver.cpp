@@ -119,6 +119,10 @@ bool typeIntoFocus(const QString& keys)
             QTest::keyClick(w, Qt::Key_Return);
         else if (ch == QLatin1Char('\b'))
             QTest::keyClick(w, Qt::Key_Backspace);
+        else if (ch == QChar(0x2191))
+            QTest::keyClick(w, Qt::Key_Up);
+        else if (ch == QChar(0x2192))
+            QTest::keyClick(w, Qt::Key_Right);
         else
             QTest::keyClicks(w, QString(ch));
     }

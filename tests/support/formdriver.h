@@ -72,7 +72,8 @@ void pressEnter(QWidget* w);
 void pressEnter();
 void pressEsc(QWidget* w);
 // Types into whatever holds the focus at each key, as the clerk's fingers do: "\n" is
-// Enter, "\b" Backspace; false when no control holds the focus.
+// Enter, "\b" Backspace, "↑" the Up arrow and "→" the Right arrow; false when no
+// control holds the focus.
 bool typeIntoFocus(const QString& keys);
 
 // Presses Tab from whatever holds the focus until `target` holds it, as the clerk tabs

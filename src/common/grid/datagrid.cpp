@@ -22,6 +22,7 @@ void RecordSetModel::bind(RecordSet* set)
     m_unsigned.clear();
     m_percent.clear();
     m_days.clear();
+    m_rupees.clear();
     m_money.clear();
     m_quantity.clear();
     m_choices.clear();
@@ -85,15 +86,17 @@ bool numeric(QMetaType type)
     return type.id() == QMetaType::Double || type.id() == QMetaType::Int || type.id() == QMetaType::LongLong;
 }
 
-// How the cell reader reads a number column: a rate as a percent, days as days, one declared of no
-// sign as an amount; any other is a figure either side of 0 with every digit typed kept,
-// as the grid has always taken it.
-cellreader::Typed readingOf(bool percent, bool days, bool declared)
+// How the cell reader reads a number column: a rate as a percent, days as days, an amount
+// held in whole rupees as such, one declared of no sign as an amount; any other is a
+// figure either side of 0 with every digit typed kept, as the grid has always taken it.
+cellreader::Typed readingOf(bool percent, bool days, bool rupees, bool declared)
 {
     if (percent)
         return cellreader::Typed::Percent;
     if (days)
         return cellreader::Typed::Days;
+    if (rupees)
+        return cellreader::Typed::Rupees;
     return declared ? cellreader::Typed::Unsigned : cellreader::Typed::Figure;
 }
 
@@ -179,7 +182,7 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     // A number column holds what the cell reader read ("1,50,000" is 150000).
     if (numeric(f.type) && !value.toString().trimmed().isEmpty())
         if (const cellreader::Reading r =
-                cellreader::read(value.toString(), f.name, readingOf(percent(f), days(f), declared(f)));
+                cellreader::read(value.toString(), f.name, readingOf(percent(f), days(f), rupees(f), declared(f)));
             r.ok())
             v = QVariant(r.value);
     if (const std::optional<QString> message = refusalOf(index.column(), value.toString(), v)) {
@@ -221,7 +224,7 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
     // refuses (a grouping it cannot read, a figure past the largest amount) is never
     // taken as another number. A column of no declared kind keeps the grid's own words.
     if (numeric(f.type))
-        if (const cellreader::Reading r = cellreader::read(text, name, readingOf(percent(f), days(f), declared(f))); !r.ok())
+        if (const cellreader::Reading r = cellreader::read(text, name, readingOf(percent(f), days(f), rupees(f), declared(f))); !r.ok())
             return declared(f) ? r.refusal : refusal(name, text, f.type);
     if (!value)
         return refusal(name, text, f.type);
@@ -234,7 +237,7 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
 
 bool RecordSetModel::declared(const RecordSet::Field& f) const
 {
-    return m_unsigned.contains(f.name, Qt::CaseInsensitive) || percent(f) || days(f);
+    return m_unsigned.contains(f.name, Qt::CaseInsensitive) || percent(f) || days(f) || rupees(f);
 }
 
 bool RecordSetModel::locked(int column) const
@@ -303,6 +306,8 @@ void DataGrid::bind(RecordSet* set)
 void DataGrid::lockColumns(const QStringList& fields) { m_model.setLocked(fields); }
 
 void DataGrid::unsignedColumns(const QStringList& fields) { m_model.setUnsigned(fields); }
+
+void DataGrid::rupeesColumns(const QStringList& fields) { m_model.setRupees(fields); }
 
 void DataGrid::percentColumns(const QStringList& fields) { m_model.setPercent(fields); }
 

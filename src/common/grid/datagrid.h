@@ -14,7 +14,7 @@
 // DD/MM/YYYY; an emptied cell holds no value (an empty text for a text field), and a
 // text that is not a number or a date is refused with a message, the cell unchanged.
 // Every number cell is read by the cell reader: as an amount (unsignedColumns), a rate
-// (percentColumns), a count of days (daysColumns), or else a figure either side of 0 with every digit kept. Locked
+// (percentColumns), a count of days (daysColumns), an amount in whole rupees (rupeesColumns), or else a figure either side of 0 with every digit kept. Locked
 // columns take no edit; hidden columns stay in the set. A form binds its set and
 // configures the columns; the set stays the form's, the grid writes edits into it.
 // After a refusal the form is in front again with the keyboard on the refused cell.
@@ -30,6 +30,8 @@ public:
     void setLocked(const QStringList& fields) { m_locked = fields; }
     // Number columns that take no sign: a typed amount below 0 is refused.
     void setUnsigned(const QStringList& fields) { m_unsigned = fields; }
+    // Number columns of amounts held in whole rupees: as setUnsigned, and paise refused.
+    void setRupees(const QStringList& fields) { m_rupees = fields; }
     // Number columns of rates: read as a percent ("10%", every decimal typed kept), no sign.
     void setPercent(const QStringList& fields) { m_percent = fields; }
     // Number columns of days (worked, absent, on leave): read as a count of days, no sign.
@@ -83,6 +85,7 @@ private:
     bool declared(const RecordSet::Field& f) const;
     bool percent(const RecordSet::Field& f) const { return m_percent.contains(f.name, Qt::CaseInsensitive); }
     bool days(const RecordSet::Field& f) const { return m_days.contains(f.name, Qt::CaseInsensitive); }
+    bool rupees(const RecordSet::Field& f) const { return m_rupees.contains(f.name, Qt::CaseInsensitive); }
     bool isMoney(const RecordSet::Field& f) const { return m_money.contains(f.name, Qt::CaseInsensitive); }
     bool isQuantity(const RecordSet::Field& f) const { return m_quantity.contains(f.name, Qt::CaseInsensitive); }
 
@@ -91,6 +94,7 @@ private:
     QStringList m_unsigned;
     QStringList m_percent;
     QStringList m_days;
+    QStringList m_rupees;
     QStringList m_money;
     QStringList m_quantity;
     QList<QPair<QString, QStringList>> m_choices;
@@ -110,6 +114,7 @@ public:
     RecordSet* set() const { return m_model.set(); }
     void lockColumns(const QStringList& fields);
     void unsignedColumns(const QStringList& fields);
+    void rupeesColumns(const QStringList& fields);
     void percentColumns(const QStringList& fields);
     void daysColumns(const QStringList& fields);
     void moneyColumns(const QStringList& fields);

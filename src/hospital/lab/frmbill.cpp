@@ -151,6 +151,8 @@ void FRMBILL::buildFooter()
     cellreader::readsNumber(TXTDISP, hospital::LabDiscountBox);
     cellreader::readsNumber(TXTCOL_CH, hospital::LabChargeBox);
     cellreader::readsNumber(txtpay, hospital::LabPaidBox);
+    for (QLineEdit* amount : {TXTDISP, TXTCOL_CH, txtpay})
+        wholefigure::marksMoney(amount);
 }
 
 void FRMBILL::Form_Load()
@@ -218,8 +220,8 @@ void FRMBILL::CLEAR_FIELDS()
     m_search->reset();
     m_doctorPicked = false;
     m_typeText.clear();
-    TXTDISP->setText(QStringLiteral("0"));
-    txtpay->setText(QStringLiteral("0"));
+    for (QLineEdit* amount : {TXTDISP, txtpay})
+        wholefigure::money(amount, money::Paise());
     for (QLabel* l : {LBLDISAMT, LBLDISTOT, lbldue, lblrefund})
         wholefigure::clear(l);
     TXT_MSG->setText(Hi);
@@ -254,19 +256,18 @@ void FRMBILL::TOTCAL()
     wholefigure::money(LBLTOT, hospital::labFigures(lines, {}, {}, {}).total);
 }
 
-// The footer's figures of the bill on the screen, shown; a box that holds no amount
-// shows "0".
+// The footer's figures of the bill on the screen, shown. Each amount box that reads is
+// written back as the amount it holds, in the one money text (a box that holds none
+// shows 0.00); a box that does not read keeps its text for its refusal.
 void FRMBILL::SUNCAL()
 {
     const hospital::LabFooterEntry e = footerEntry();
-    if (e.discountBoxZero)
-        TXTDISP->setText(QStringLiteral("0"));
-    else
+    if (!e.discountBoxZero)
         LBLDIS_C->setText(QStringLiteral("DISCOUNT"));
-    if (e.chargeBoxZero)
-        TXTCOL_CH->setText(QStringLiteral("0"));
-    if (e.paidBoxZero)
-        txtpay->setText(QStringLiteral("0"));
+    const std::pair<QLineEdit*, money::Paise> boxes[] = {{TXTDISP, e.discount}, {TXTCOL_CH, e.charge}, {txtpay, e.paid}};
+    for (const auto& [box, amount] : boxes)
+        if (cellreader::boxReading(box).ok())
+            wholefigure::money(box, amount);
     // Lines that do not read leave the figures as they stood, as in TOTCAL.
     const auto lines = gridLines();
     if (!lines)

@@ -98,8 +98,8 @@ void FRMBILL::wireGrid()
         {.title = QStringLiteral("QTY"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000,
          .committed = [this](int row) { return recompute(row); }},
         {.title = QStringLiteral("RATE"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000,
-         .committed = [this](int row) { return recompute(row); }},
-        {.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000},
+         .committed = [this](int row) { return recompute(row); }, .money = true},
+        {.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000, .money = true},
         column("TS_CODE"), column("GS_CODE", 1000), column("TS_TYPE"), column("T_CODE"), column("DRCP"),
         column("DLINE"), column("TEST_HEADING"), column("TEST_GROUP"), column("T_G_CODE"), column(""), column("")};
     for (int c = T_CODE; c < LabColumns; ++c)

@@ -96,23 +96,7 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
         }
     if (!endsLabLines(last) && bill.lines.size() >= 104)
         last = bill.lines.last();
-    const QDate medDate = bill.medDate.isValid() ? bill.medDate : bill.date;
-    const db::Values totals{{QStringLiteral("BILL_NO"), saved.billNo},
-                            {QStringLiteral("BILL_DT"), bill.date},
-                            {QStringLiteral("TIME"), saved.time},
-                            {QStringLiteral("PAT_NAME"), bill.name},
-                            {QStringLiteral("TOTAL"), f.total.rupees()},
-                            {QStringLiteral("DISCP"), f.discount.rupees()},
-                            {QStringLiteral("NET_AMOUNT"), f.net.rupees()},
-                            {QStringLiteral("PAID"), f.paid.rupees()},
-                            {QStringLiteral("DUE"), QString::number(f.due.rupees(), 'g', 15)},
-                            {QStringLiteral("REFUND"), f.refund.rupees()},
-                            {QStringLiteral("DREF"), boxOrBlank(bill.ref)},
-                            {QStringLiteral("TEST_GROUP"), text(last.group)},
-                            {QStringLiteral("T_G_CODE"), last.groupCode},
-                            {QStringLiteral("REFERRER"), boxOrBlank(bill.referrer)},
-                            {QStringLiteral("TXTMDT"), medDate},
-                            {QStringLiteral("OUTSIDE_TOTAL"), f.outside.rupees()}};
+    const db::Values totals = labTotalsRow(bill, saved.billNo, saved.time, last);
     if (Status s = db::insert(tx, dsale(), totals); !s)
         return s;
     return saved;
@@ -164,6 +148,28 @@ db::Values labLineRow(const LabBill& bill, qint64 billNo, const QString& time, i
             {QStringLiteral("REFERRER"), boxOrBlank(bill.referrer)},
             {QStringLiteral("TXTMDT"), bill.medDate.isValid() ? bill.medDate : bill.date},
             {QStringLiteral("TEST_PLACE"), text(l.place)}};
+}
+
+db::Values labTotalsRow(const LabBill& bill, qint64 billNo, const QString& time, const LabLine& last)
+{
+    const LabFigures f = bill.figures();
+    const QDate medDate = bill.medDate.isValid() ? bill.medDate : bill.date;
+    return {{QStringLiteral("BILL_NO"), billNo},
+            {QStringLiteral("BILL_DT"), bill.date},
+            {QStringLiteral("TIME"), time},
+            {QStringLiteral("PAT_NAME"), bill.name},
+            {QStringLiteral("TOTAL"), f.total.rupees()},
+            {QStringLiteral("DISCP"), f.discount.rupees()},
+            {QStringLiteral("NET_AMOUNT"), f.net.rupees()},
+            {QStringLiteral("PAID"), f.paid.rupees()},
+            {QStringLiteral("DUE"), QString::number(f.due.rupees(), 'g', 15)},
+            {QStringLiteral("REFUND"), f.refund.rupees()},
+            {QStringLiteral("DREF"), boxOrBlank(bill.ref)},
+            {QStringLiteral("TEST_GROUP"), text(last.group)},
+            {QStringLiteral("T_G_CODE"), last.groupCode},
+            {QStringLiteral("REFERRER"), boxOrBlank(bill.referrer)},
+            {QStringLiteral("TXTMDT"), medDate},
+            {QStringLiteral("OUTSIDE_TOTAL"), f.outside.rupees()}};
 }
 
 QString withoutTest(const QString& message, const QString& shortDescription, bool firstLine)

@@ -73,6 +73,10 @@ struct SavedLabBill
 // the print's rows hold.
 db::Values labLineRow(const LabBill& bill, qint64 billNo, const QString& time, int sl, const LabLine& line);
 
+// The columns of the bill's totals row: its header, its figures() and the group of
+// `last`, the grid's last line read (its END line, or the last of a full grid).
+db::Values labTotalsRow(const LabBill& bill, qint64 billNo, const QString& time, const LabLine& last);
+
 // Stores the bill as one step of the caller's unit of work: all its rows or none.
 // Refused when the bill number, the name or the total is missing, when the reference
 // number is empty or used on that date by another bill, when the age is no whole number

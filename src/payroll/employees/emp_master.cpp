@@ -63,8 +63,8 @@ Result<db::Values> typedValues(const EmployeeEntry& e)
             return Result<db::Values>::failure(money::belowZeroRefusal(column, shown));
         if (!figure.value->fits())
             return Result<db::Values>::failure(notANumber(column, shown));
-        if (heldInRupees(column) && money::hasPaise(figure.value->rupees()))
-            return Result<db::Values>::failure(money::heldInRupeesRefusal(column, shown));
+        if (const QString paise = paiseRefusal(column, figure.value->rupees(), shown); !paise.isEmpty())
+            return Result<db::Values>::failure(paise);
         v << qMakePair(column, QVariant(figure.value->rupees()));
     }
     if (const Status s = totalOfItsParts(v); !s)
@@ -172,6 +172,11 @@ bool heldInRupees(const QString& column)
         if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+QString paiseRefusal(const QString& column, double rupees, const QString& shown)
+{
+    return heldInRupees(column) && money::hasPaise(rupees) ? money::heldInRupeesRefusal(column, shown) : QString();
 }
 
 PayFigures typedPayFigures(const QList<QPair<QString, QString>>& texts)

@@ -26,6 +26,10 @@ PayFigures typedPayFigures(const QList<QPair<QString, QString>>& texts);
 // The pay columns held in whole rupees (`BASIC`, `DA_amt`, `DAAR` and `TOTAL`): a figure
 // with paise is refused there, never rounded to the rupee.
 bool heldInRupees(const QString& column);
+// The words that refuse `rupees` (typed as `shown`) in `column` where the column is held
+// in whole rupees and the figure has paise; empty where it is taken. Every store of the
+// master's pay figures judges by it.
+QString paiseRefusal(const QString& column, double rupees, const QString& shown);
 
 // What the screen holds for one employee. `numbers` pairs each pay column with its box's
 // figure (the columns heldInRupees in whole rupees, the others to the paisa).

@@ -1,6 +1,8 @@
 #include "payroll/employees/emp_update.h"
 
+#include "core/numtext.h"
 #include "db/sql.h"
+#include "payroll/employees/emp_master.h"
 #include "payroll/percent.h"
 #include "payroll/sheet/month_fill.h"
 
@@ -128,7 +130,12 @@ Status updateEmployees(db::Tx& tx, const RecordSet& grid)
         for (const EmpColumn& c : empColumns())
             if (c.kind != Kind::Code && QLatin1String(c.column) != QLatin1String("BASIC"))
                 set << qMakePair(QString::fromLatin1(c.column), stored(grid.value(row, QLatin1String(c.field)), c.kind));
-        const qint64 basic = wholeRupees(grid.value(row, QLatin1String(EmpGridBasic)).toDouble());
+        // The basic is held in whole rupees: one with paise is refused, never rounded.
+        const double typedBasic = grid.value(row, QLatin1String(EmpGridBasic)).toDouble();
+        if (const QString paise = paiseRefusal(QStringLiteral("BASIC"), typedBasic, numtext::everyDigit(typedBasic));
+            !paise.isEmpty())
+            return Status::refusal(paise).prefixed(QStringLiteral("The employees were not updated: "));
+        const qint64 basic = wholeRupees(typedBasic);
         const auto was = storedParts.constFind(grid.value(row, QLatin1String(EmpGridCode)).toLongLong());
         qint64 half = was != storedParts.constEnd() ? was->second : 0;
         if ((was == storedParts.constEnd() || was->first != basic) && basic > 0)

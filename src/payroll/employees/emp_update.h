@@ -27,7 +27,8 @@ Result<RecordSet> loadEmpGrid(QSqlDatabase db);
 // Writes every grid row back to the master row of its code, all or none: an emptied text
 // cell stores a single blank, an emptied basic 0, an emptied date no date; the name is
 // stored as it stands. A row whose code matches no employee changes nothing. The basic
-// is stored whole, as the employee master stores it; a changed basic gets its half
+// is held in whole rupees, as on the employee master: one with paise is refused by the
+// master's own check and nothing is written; a changed basic gets its half
 // (DA_amt) proposed again, and TOTAL is always the basic and its half.
 Status updateEmployees(db::Tx& tx, const RecordSet& grid);
 

@@ -55,7 +55,9 @@ void frmempmu::Form_Load()
     EmpGridRows = *rows;
     DataGrid1->bind(&EmpGridRows);
     DataGrid1->lockColumns({QLatin1String(payroll::EmpGridCode)});
-    DataGrid1->unsignedColumns({QLatin1String(payroll::EmpGridBasic)});
+    // The basic is held in whole rupees: a cell with paise is refused as the master's box
+    // refuses it.
+    DataGrid1->rupeesColumns({QLatin1String(payroll::EmpGridBasic)});
     // The type decides who FORM 3A and the PF statement count as contract workers: it
     // is chosen from the types, never typed.
     DataGrid1->choiceColumn(QLatin1String(payroll::EmpGridType), payroll::employeeTypes());

@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 
 namespace payroll {
@@ -65,27 +66,43 @@ struct MonthSums
     double adm = 0, ir = 0, fpf = 0;
 };
 
-// A row's own figures beside its stored ones: the employer's EPF is what the employer's
+// A row's own figure beside its stored ones: the employer's EPF is what the employer's
 // share leaves above the member's pension (so that the fund's EPF and pension add up to
-// the employer's share, row by row and in total), and the insurance is the company's
-// rate of the row's PF wages, whole rupees (none without a rate).
-struct RowFigures
+// the employer's share, row by row and in total).
+QVariant employerEpf(const QSqlRecord& r);
+
+// Each row's insurance, in the order of `rows`: the month's insurance, the company's rate
+// of the month's PF wages in whole rupees, shared out over the rows by the rate of each
+// one's wages, so that the members' shares add up to the figure the caption works out
+// (none without a rate).
+QList<QVariant> insuranceShares(const QList<QSqlRecord>& rows, const PfRates& rates)
 {
-    QVariant employerEpf, insurance;
-};
-RowFigures rowFigures(const QSqlRecord& r, const PfRates& rates);
+    QList<money::Paise> wages;
+    for (const QSqlRecord& r : rows)
+        wages << money::Paise::fromRupees(r.value(QStringLiteral("total")).toDouble());
+    QList<QVariant> out;
+    if (!rates.ins) {
+        out.resize(rows.size());
+        return out;
+    }
+    for (const qint64 share : sharedWhole(*rates.ins, wages))
+        out << QVariant(double(share));
+    return out;
+}
 
 MonthSums monthSums(const QList<QSqlRecord>& rows, const PfRates& rates, RecordSet& statement)
 {
     MonthSums m;
-    for (const QSqlRecord& r : rows) {
+    const QList<QVariant> insurance = insuranceShares(rows, rates);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QSqlRecord& r = rows[i];
         auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
         m.adm = v("ADM").toDouble();
         m.ir = v("IR").toDouble();
         m.fpf = v("FPF").toDouble();
-        const RowFigures own = rowFigures(r, rates);
+        const QVariant epf = employerEpf(r);
         statement.addRow({v("emp_code"), v("emp_name"), v("account_number"), v("total"), v("penf"),
-                          v("epf_employe"), own.employerEpf, v("FPF_AMT"), v("epf_employer"), own.insurance,
+                          v("epf_employe"), epf, v("FPF_AMT"), v("epf_employer"), insurance[i],
                           v("grand_total")});
         m.grand.add(v("grand_total"));
         m.total.add(v("total"));
@@ -93,8 +110,8 @@ MonthSums monthSums(const QList<QSqlRecord>& rows, const PfRates& rates, RecordS
         m.employe.add(v("epf_employe"));
         m.fpfAmt.add(v("FPF_AMT"));
         m.employer.add(v("epf_employer"));
-        m.employerEpf.add(own.employerEpf);
-        m.insurance.add(own.insurance);
+        m.employerEpf.add(epf);
+        m.insurance.add(insurance[i]);
         ++m.persons;
         if (v("emp_type").toString() == QLatin1String("Temp/Casual"))
             ++m.contract;
@@ -276,14 +293,9 @@ void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const
         challan.setValue(0, QLatin1String(field), value);
 }
 
-RowFigures rowFigures(const QSqlRecord& r, const PfRates& rates)
+QVariant employerEpf(const QSqlRecord& r)
 {
-    auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
-    RowFigures own;
-    own.employerEpf = minus(v("epf_employer"), v("FPF_AMT"));
-    if (rates.ins)
-        own.insurance = double(percentWhole(*rates.ins, v("total").toDouble()));
-    return own;
+    return minus(r.value(QStringLiteral("epf_employer")), r.value(QStringLiteral("FPF_AMT")));
 }
 
 // The wages the member's pension is worked out on: his PF wages, the whole of them (no
@@ -405,16 +417,21 @@ RecordSet pfPrintRows(const QList<QSqlRecord>& monthRows, const PfRates& rates, 
                           {"account_number", Text}, {"total", Num}, {"pension_wages", Num}, {"epf_employe", Num},
                           {"epf_amt", Num}, {"fpf_amt", Num}, {"epf_employer", Num}, {"ins_amt", Num},
                           {"esi_employer_share", Num}, {"esi_employee_share", Num}, {"esi_contri", Num}});
-    QList<QSqlRecord> rows = monthRows;
+    // The shares are worked out over the month's rows as the screen takes them, then
+    // printed in the print's order.
+    const QList<QVariant> insurance = insuranceShares(monthRows, rates);
+    QList<qsizetype> order(monthRows.size());
+    std::iota(order.begin(), order.end(), 0);
     if (byType)
-        std::stable_sort(rows.begin(), rows.end(), [](const QSqlRecord& a, const QSqlRecord& b) {
-            return a.value(QStringLiteral("emp_type")).toString() < b.value(QStringLiteral("emp_type")).toString();
+        std::stable_sort(order.begin(), order.end(), [&monthRows](qsizetype a, qsizetype b) {
+            return monthRows[a].value(QStringLiteral("emp_type")).toString()
+                 < monthRows[b].value(QStringLiteral("emp_type")).toString();
         });
-    for (const QSqlRecord& r : rows) {
+    for (const qsizetype i : order) {
+        const QSqlRecord& r = monthRows[i];
         auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
-        const RowFigures own = rowFigures(r, rates);
         s.addRow({v("emp_type"), v("emp_code"), v("emp_name"), v("design"), v("account_number"), v("total"),
-                  pensionWages(r), v("epf_employe"), own.employerEpf, v("fpf_amt"), v("epf_employer"), own.insurance,
+                  pensionWages(r), v("epf_employe"), employerEpf(r), v("fpf_amt"), v("epf_employer"), insurance[i],
                   v("esi_employer_share"), v("esi_employee_share"), v("esi_contri")});
     }
     return s;

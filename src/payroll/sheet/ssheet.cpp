@@ -88,7 +88,13 @@ void ssheet::buildTop()
     controls::label(this, "Label3", QStringLiteral("SCHEME "), {240, 240, 1000, 300}, f);
     Combo1 = payform::combo(this, "Combo1", {1260, 180, 2400, 360});
     controls::label(this, "Label1", QStringLiteral("Year"), {3840, 240, 600, 300}, f);
-    mcombo = payform::combo(this, "mcombo", {6720, 180, 2000, 360});
+    // Enter on the empty month shows the months; a month taken goes on to the chosen
+    // employee type.
+    mcombo = payform::combo(this, "mcombo", {6720, 180, 2000, 360}, [] {}, [this] {
+        for (QRadioButton* type : {Option10, Option7, Option8})
+            if (type->isChecked())
+                type->setFocus(Qt::TabFocusReason);
+    });
     txtyr = payform::yearBox(this, {4440, 180, 1200, 360}, mcombo);
     controls::label(this, "Label2", QStringLiteral("Month"), {5880, 240, 800, 300}, f);
     setTabOrder(Combo1, txtyr);
@@ -100,11 +106,6 @@ void ssheet::buildTop()
     // Enter goes along the top line as it reads, the scheme, the year and the month, then
     // to the chosen employee type (the arrows choose another) and on to PRINT.
     events::onEnter(Combo1, [this] { txtyr->setFocus(Qt::TabFocusReason); });
-    events::onEnter(mcombo, [this] {
-        for (QRadioButton* type : {Option10, Option7, Option8})
-            if (type->isChecked())
-                type->setFocus(Qt::TabFocusReason);
-    });
     for (QRadioButton* type : {Option10, Option7, Option8})
         events::onEnter(type, [this] { CMDPRINT->setFocus(Qt::TabFocusReason); });
     DataGrid1 = new DataGrid(this);

@@ -147,8 +147,11 @@ TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
     QTest::keyClicks(f->txtpay, "600");
     pressEnter(f->txtpay);
     EXPECT_EQ(f->lbldue->text(), "30.00");
-    // Every figure the footer works out is money, each in the one money text and whole.
-    EXPECT_EQ(moneyshown::marked(f).filter(QRegularExpression("^(LBLTOT|LBLDISAMT|LBLCOL_CH|LBLDISTOT|lbldue)$")).size(), 5);
+    // Every figure the footer works out is money, each in the one money text and whole;
+    // so are the amounts typed, once read, and the grid's rate and amount.
+    EXPECT_EQ((QStringList{f->TXTDISP->text(), f->TXTCOL_CH->text(), f->txtpay->text()}),
+              (QStringList{"50.00", "30.00", "600.00"}));
+    EXPECT_EQ(moneyshown::marked(f).filter(QRegularExpression("^(LBLTOT|LBLDISAMT|LBLCOL_CH|LBLDISTOT|lbldue|txtdisp|TXTCOL_CH|txtpay|MF2:2|MF2:3)$")).size(), 10);
     EXPECT_EQ(moneyshown::faults(f), QStringList());
     EXPECT_EQ(focused(), f->Command6);
     env.answer(MessageBox::Yes); // PRINT BILL
@@ -173,7 +176,9 @@ TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
     EXPECT_EQ(previewed[0].captions.value("lblN"), "RAM O'NEIL");
     EXPECT_EQ(previewed[0].captions.value("lblDRm"), "30.00");
     EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "30");
-    // The next bill starts at once.
+    // The next bill starts at once, its discount and payment proposed as none.
+    EXPECT_EQ(f->TXTDISP->text(), "0.00");
+    EXPECT_EQ(f->txtpay->text(), "0.00");
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->TXTREF->text(), "2");
     EXPECT_TRUE(f->MF2->text(0, 0).isEmpty());

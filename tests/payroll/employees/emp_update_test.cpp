@@ -91,10 +91,25 @@ TEST_F(EmpUpdate, TheTotalBasicFollowsABasicChangedInTheGrid)
 {
     env.exec("UPDATE EMPMAST SET DA_amt = 0, TOTAL = 2000 WHERE emp_code = 2");
     RecordSet grid = load();
-    grid.setValue(0, "BASIC", 12000.4);
-    ASSERT_TRUE(write(grid));
+    grid.setValue(0, "BASIC", 12000);
+    const Status s = write(grid);
+    ASSERT_TRUE(s) << s.error().toStdString();
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"emp_code", "BASIC", "DA_amt", "TOTAL"}),
               (QList<QStringList>{{"1", "12000", "6000", "18000"}, {"2", "2000", "0", "2000"}}));
+}
+
+// The basic is held in whole rupees: whoever hands the store one with paise, it refuses
+// it in the master's words and writes no row, never rounding it away.
+TEST_F(EmpUpdate, ABasicWithPaiseIsRefusedAndNoRowWritten)
+{
+    RecordSet grid = load();
+    grid.setValue(0, "NAME", "RAMU");
+    grid.setValue(1, "BASIC", 12000.5);
+    const QList<QStringList> before = masterRows();
+    const Status s = write(grid);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.error(), "The employees were not updated: BASIC \"12000.5\" HAS PAISE: IT IS HELD IN WHOLE RUPEES");
+    EXPECT_EQ(masterRows(), before);
 }
 
 } // namespace

@@ -91,6 +91,34 @@ TEST_F(Returns, PfTotalsAndChallanAreExactAndHoldAPayrollPast32767)
     EXPECT_EQ(s.challan.value(0, "amount_words").toString(), "Rupees Two lakh Fifty Six Thousand One Hundred only");
 }
 
+// The month's insurance is the caption's sum, 0.5 % of the month's 69000 (345): the
+// members' shares are that figure shared out (each rounded alone, 115.5 twice and 114
+// would make 346), so the screen's rows and totals, its boxes, the challan and the
+// printed statement's rows tell the one figure the caption works out.
+TEST_F(Returns, PfInsuranceIsTheCaptionsSumSharedOverTheMembers)
+{
+    const db::Values common{{"pfr", 1}, {"work_day", 26}};
+    payRow(1, "2024", "March", 3, common + db::Values{{"total", 23100}});
+    payRow(2, "2024", "March", 3, common + db::Values{{"total", 23100}});
+    payRow(3, "2024", "March", 3, common + db::Values{{"total", 22800}});
+    const QList<QSqlRecord> month = pfMonth("2024", "March");
+    const payroll::PfStatement s = statement(month);
+    EXPECT_EQ(text(s.captions, "LBLINS"), "Insurance ( 0.5 % ) 69000 * 0.5/100 =   ");
+    EXPECT_EQ(text(s.boxes, "txtins"), "345.00");
+    EXPECT_EQ(text(s.boxes, "txtac21"), "345.00");
+    EXPECT_EQ(s.totals.value(0, "ins_total").toDouble(), 345);
+    EXPECT_EQ(s.challan.value(0, "emplr_ac21").toDouble(), 345);
+    EXPECT_EQ(s.challan.value(0, "ac21_total").toDouble(), 345);
+    const RecordSet printed = payroll::pfPrintRows(month, {3.67, 0.5}, true);
+    QList<double> screenShares, printedShares;
+    for (int r = 0; r < 3; ++r) {
+        screenShares << s.rows.value(r, "ins_amt").toDouble();
+        printedShares << printed.value(r, "ins_amt").toDouble();
+    }
+    EXPECT_EQ(screenShares, (QList<double>{116, 115, 114}));
+    EXPECT_EQ(printedShares, screenShares);
+}
+
 TEST_F(Returns, AnUnknownMonthTextLeavesTheMonthNumberEmpty)
 {
     EXPECT_EQ(payroll::pfMonthNumber("October"), "10");
