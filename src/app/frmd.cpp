@@ -12,6 +12,8 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -22,6 +24,17 @@
 #include <vector>
 
 namespace {
+
+// The desktop holds the keyboard whenever no screen is open. A plain widget is a filler
+// to a screen reader, which then reports nothing focused: the desktop is a panel to it,
+// named, so the clerk hears where the keyboard is.
+QAccessibleInterface* desktopPanel(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(FRMD::staticMetaObject.className()))
+        return nullptr;
+    auto* w = qobject_cast<QWidget*>(object);
+    return w ? new QAccessibleWidget(w, QAccessible::Pane) : nullptr;
+}
 
 const QStringList kSadm = rights::types(rights::Step::SupervisorDesktop);
 const char* const kQuit = "Command13";
@@ -106,6 +119,9 @@ FRMD::FRMD() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     // The desktop is the main window's ground, no window to close.
     keysGoToMainWindow();
+    static const bool panel = (QAccessible::installFactory(desktopPanel), true);
+    (void)panel;
+    setAccessibleName(QStringLiteral("Desktop"));
     setBackColor(QColor(192, 192, 255));
     // The desktop itself can hold the keyboard (see Form_Activate); Tab leads on to
     // the buttons.

@@ -13,6 +13,7 @@
 #include "stubforms.h"
 #include "testenv.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -292,7 +293,8 @@ TEST(Desktop, AQuitThatArrivesWhileAQuestionIsOpenEndsTheProgramOnlyAfterTheAnsw
 }
 
 // After a screen opened from the desktop closes, the keyboard rests on the desktop, not
-// on the button that opened it: a stray Enter or Space opens nothing.
+// on the button that opened it: a stray Enter or Space opens nothing. A screen reader
+// hears where it rests: a focused panel, never a nameless filler it passes over.
 TEST(Desktop, AfterAScreenClosesNoButtonHoldsTheKeyboard)
 {
     for (const Form::Kind kind : {Form::Kind::MdiChild, Form::Kind::TopLevel}) {
@@ -316,6 +318,13 @@ TEST(Desktop, AfterAScreenClosesNoButtonHoldsTheKeyboard)
         EXPECT_TRUE(stubs.shown().isEmpty());
         EXPECT_EQ(qobject_cast<PictureButton*>(QApplication::focusWidget()), nullptr)
             << QApplication::focusWidget()->objectName().toStdString();
+        if (QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(QApplication::focusWidget())) {
+            EXPECT_EQ(heard->role(), QAccessible::Pane);
+            EXPECT_TRUE(heard->state().focused);
+            EXPECT_EQ(heard->text(QAccessible::Name), "Desktop");
+        } else {
+            ADD_FAILURE() << "a screen reader finds nothing holding the keyboard";
+        }
         if (QWidget* held = QApplication::focusWidget()) {
             QTest::keyClick(held, Qt::Key_Return);
             QTest::keyClick(held, Qt::Key_Space);

@@ -17,6 +17,7 @@
 #include "settings/frmsadm.h"
 #include "db/installsettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -303,6 +304,20 @@ TEST(FramedWindows, TheServicePanelOpensAgainAfterItsCloseBox)
     }
 }
 
+namespace {
+
+// What holds the keyboard, as a screen reader finds it: a focused control or panel, not a
+// filler, which it passes over as if nothing held the keys.
+void expectHeardByAScreenReader(QWidget* focus)
+{
+    const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(focus);
+    ASSERT_NE(heard, nullptr) << "a screen reader finds nothing holding the keyboard";
+    EXPECT_NE(heard->role(), QAccessible::Client) << "a filler holds the keyboard";
+    EXPECT_TRUE(heard->state().focused);
+}
+
+} // namespace
+
 // A window the menu opened, of the main window's or of its own, closed by Esc from the
 // focus it gives, nothing typed: the main window is in front again and holds the
 // keyboard, so the clerk's next key (here F1, the help) does what it does there.
@@ -340,6 +355,7 @@ TEST(FramedWindows, EscBackToTheDesktopLeavesTheKeyboardOnTheMainWindow)
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << "nothing holds the keyboard after the close";
         EXPECT_EQ(focus->window(), mm);
+        expectHeardByAScreenReader(focus);
         QTest::keyClick(focus, Qt::Key_F1);
         QTest::qWait(300);
         EXPECT_TRUE(forms().isLoaded(QLatin1String(FRMMM::HelpForm))) << "F1 went nowhere";
@@ -359,4 +375,5 @@ TEST(FramedWindows, EscBackToTheDesktopLeavesTheKeyboardOnTheMainWindow)
     ASSERT_FALSE(forms().isLoaded(QStringLiteral("FRMDB"))) << "Esc did not close the day book";
     EXPECT_TRUE(QTest::qWaitFor([mm] { return QApplication::activeWindow() == mm && QApplication::focusWidget(); }, 2000))
         << "the keyboard is nowhere after the report closed";
+    expectHeardByAScreenReader(QApplication::focusWidget());
 }

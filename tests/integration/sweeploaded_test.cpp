@@ -1334,6 +1334,25 @@ QMap<QString, QString> documentShown(Form* f)
             for (int c = 0; c < m->columnCount(); ++c)
                 if (const QString t = m->index(r, c).data().toString(); !t.trimmed().isEmpty())
                     shown.insert(QStringLiteral("grid %1 line %2 column %3").arg(grid->objectName()).arg(r + 1).arg(c), t);
+        // A cell painted in a colour of its own: the grid's cursor, or where it was.
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (const QVariant paint = m->index(r, c).data(Qt::BackgroundRole); paint.isValid())
+                    if (const QColor colour = paint.value<QBrush>().color(); colour != Qt::white)
+                        shown.insert(QStringLiteral("grid %1 line %2 column %3 colour").arg(grid->objectName()).arg(r + 1).arg(c),
+                                     colour.name());
+        // The cell the grid shows current and the cells it shows selected: a highlight the
+        // first new document has not is a piece of the loaded one left behind.
+        const QModelIndex current = grid->currentIndex();
+        shown.insert(QStringLiteral("grid %1 current cell").arg(grid->objectName()),
+                     current.isValid() ? QStringLiteral("line %1 column %2").arg(current.row() + 1).arg(current.column())
+                                       : QString());
+        QStringList selected;
+        if (const QItemSelectionModel* sel = grid->selectionModel())
+            for (const QModelIndex& i : sel->selectedIndexes())
+                selected << QStringLiteral("line %1 column %2").arg(i.row() + 1).arg(i.column());
+        selected.sort();
+        shown.insert(QStringLiteral("grid %1 selection").arg(grid->objectName()), selected.join(QStringLiteral(", ")));
     }
     for (const QString& held : heldPicks(f))
         shown.insert(QStringLiteral("pick ") + held, QStringLiteral("held"));
@@ -1431,6 +1450,30 @@ class StartsAfresh : public ::testing::TestWithParam<Proposed>
 {
 };
 
+// The clerk looks over a loaded document's lines: a click on the first line's first cell
+// in sight of every grid that holds a line, which puts the grid's cursor there.
+void clickIntoTheLines(Form* f)
+{
+    for (QTableWidget* grid : f->findChildren<QTableWidget*>()) {
+        if (!grid->isVisible() || !grid->isEnabled() || grid->rowCount() == 0)
+            continue;
+        int column = 0;
+        while (column < grid->columnCount() && grid->isColumnHidden(column))
+            ++column;
+        const QTableWidgetItem* first = column < grid->columnCount() ? grid->item(0, column) : nullptr;
+        if (!first || first->text().trimmed().isEmpty())
+            continue;
+        // Only a cell the clerk sees: one under a panel the form shows is out of reach.
+        const QRect cell = grid->visualItemRect(first);
+        QWidget* window = grid->window();
+        QWidget* at = cell.isEmpty() ? nullptr : window->childAt(grid->viewport()->mapTo(window, cell.center()));
+        if (!at || !(at == grid->viewport() || grid->viewport()->isAncestorOf(at)))
+            continue;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+    }
+}
+
 // The screen's first new document, as its opener opens it, is the fresh state: the
 // stored document of an earlier day loaded by keys and saved again, loaded again and NEW
 // pressed, loaded again and deleted, each leaves a new document that shows box by box
@@ -1474,6 +1517,7 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
 
     loadStored(p, stored, f);
     ASSERT_FALSE(HasFatalFailure());
+    clickIntoTheLines(f);
     p.env.msgs.clear();
     ASSERT_EQ(shownDate(f), Stocked::earlierDay());
     (stored.resave ? stored.resave : saveClicked({MessageBox::No}))(p, f);
@@ -1488,6 +1532,7 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     p.env.msgs.answers.clear();
     loadStored(p, stored, f);
     ASSERT_FALSE(HasFatalFailure());
+    clickIntoTheLines(f);
     if (pressNew(p, f))
         judge("NEW");
     else
@@ -1497,6 +1542,7 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     p.env.msgs.answers.clear();
     loadStored(p, stored, f);
     ASSERT_FALSE(HasFatalFailure());
+    clickIntoTheLines(f);
     // A delete its right or the stored document's own rows refuse leaves nothing to judge.
     if (pressDelete(p, f))
         judge("DELETE", true);

@@ -174,6 +174,7 @@ void VoucherForm::buildGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.left = m_look.cellLeft;
     o.paintsWithFocus = m_look.cursorWithFocus;
+    o.startColumn = m_look.startColumn;
     // The receipt grid works its totals out only where its rules say (amounts, the end of
     // a line, a delete, a reload); the others after every cell.
     o.totals = [this] {
@@ -479,11 +480,10 @@ void VoucherForm::CLEAR_FIELDS()
 }
 
 // The lines and their totals go, each line whole: the groups or clearing dates of the
-// lines before are no part of the next voucher.
+// lines before, and where the cursor stood on them, are no part of the next voucher.
 void VoucherForm::CLEAR_FIELDS2()
 {
-    for (int row = 0; row < MF2->rowCount(); ++row)
-        MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION, CLEARING});
+    MF2->clearRows();
     m_clean = sheet().lines;
     m_proposal.reset();
     // A new voucher carries nothing of the one before; the total labels show their

@@ -38,6 +38,8 @@ struct VoucherLook
     QColor cells{}, fixedCells{}, gridLines{};
     QColor cellLeft{255, 255, 255};
     bool cursorWithFocus = false;
+    // The column of the first line where a new voucher's cursor waits; -1 for none.
+    int startColumn = -1;
     // The buttons' back colours with the focus and after it; DELETE and CANCEL take them
     // too, or keep the button colour.
     QColor buttonFocus{255, 204, 204}, buttonLeft{240, 240, 240};

@@ -33,7 +33,7 @@ using colours::Focus;
 using colours::White;
 
 // Pale yellow cells, a cell left a shade lighter, green headings and grey lines; the
-// cursor's cell is red only while the grid has the focus.
+// cursor's cell is red only while the grid has the focus, and waits on the first side.
 VoucherLook recLook()
 {
     VoucherLook l;
@@ -42,6 +42,7 @@ VoucherLook recLook()
     l.fixedCells = QColor(0, 255, 0);
     l.gridLines = QColor(192, 192, 192);
     l.cursorWithFocus = true;
+    l.startColumn = VoucherForm::DC;
     // SAVE and QUIT show the focus colours; DELETE and CANCEL keep the button colour.
     l.buttonFocus = QColor(255, 100, 100);
     l.buttonLeft = QColor(255, 255, 255);
@@ -242,8 +243,6 @@ Result<accounts::ReceiptVoucher> FRMREC::receipt() const
 void FRMREC::clearForLoad()
 {
     CLEAR_FIELDS2();
-    for (int row = 0; row < MF2->rowCount(); ++row)
-        MF2->clearCells(row, {CLEARING});
     m_clean = sheet().lines;
     headerClean();
 }
@@ -291,8 +290,6 @@ void FRMREC::saved(qint64 no, const accounts::ReceiptVoucher& r)
         printReceipt(no, r);
     CLEAR_FIELDS();
     TXTNAME->clear();
-    for (int row = 0; row < MF2->rowCount(); ++row)
-        MF2->clearCells(row, {CLEARING});
     m_clean = sheet().lines;
     headerClean();
     BILLGEON();

@@ -145,6 +145,10 @@ void EntryGrid::clearRows()
     clearContents();
     setRowCount(0);
     setRowCount(std::max(m_options.rows, 0));
+    // Nothing painted and no cell current stays of the lines before: the cursor is where
+    // a new document starts it.
+    if (m_options.startColumn >= 0 && rowCount() > 0)
+        setCurrentCell(0, m_options.startColumn);
 }
 
 void EntryGrid::setRows(const Rows& rows)

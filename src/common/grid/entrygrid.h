@@ -111,6 +111,9 @@ public:
 
         // Data rows at the start and after clear(); setRows adds rows for longer data.
         int rows = 1;
+        // The column of the first line where a new document puts the cursor; -1 for
+        // none (no cell current until the clerk comes to the grid).
+        int startColumn = -1;
         // The most rows Grow adds up to; -1 for no limit.
         int maxRows = -1;
         AtLastRow atLastRow = AtLastRow::Grow;
@@ -161,7 +164,9 @@ public:
     // Empties the grid to its starting rows, then fills it from row 0; rows are added
     // when the data is longer (never beyond maxRows, where the rest is dropped).
     void setRows(const Rows& rows);
-    // Empties every cell, back to the starting row count.
+    // The grid as a new document starts it: every cell empty and unpainted, the starting
+    // row count, the editor closed and the cursor on the start cell (none without a
+    // start column), whatever the lines before left there.
     void clearRows();
 
     QString text(int row, int column) const;

@@ -51,6 +51,7 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
         o.maxRows = -1;
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 500;
+    o.startColumn = DESCRIPTION;
     o.keys = m_options.keys;
     o.keys.insert(Qt::Key_F3, [this] {
         m_pick.expect();

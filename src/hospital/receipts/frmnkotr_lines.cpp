@@ -50,6 +50,7 @@ void FRMNKOTR::buildGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 500;
+    o.startColumn = DESCRIPTION;
     // F2 leaves the lines for the payment account, which every receipt needs; Up there
     // reaches a cheque's bank details, whose Enter comes back to it.
     o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });
