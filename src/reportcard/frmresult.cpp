@@ -31,8 +31,9 @@ using namespace reportcard;
 namespace {
 const QColor Back(128, 128, 255);
 const QString Caption = QStringLiteral("RESULT ENTRY SYSTEM");
-const QString TermsNote = QStringLiteral("GENERATE TOTAL (A) adds the first three exams of DEPT. MASTER into the "
-                                         "4th exam's column, (B) the 5th to 7th into the 8th, (A+B) both into the 9th.");
+// Short enough for three lines: the window's title bar takes the foot of the form's height.
+const QString TermsNote = QStringLiteral("(A) adds the first three exams of DEPT. MASTER into the 4th, (B) the 5th "
+                                         "to 7th into the 8th, (A+B) both into the 9th.");
 const QString NoMarkQuestion = QStringLiteral("THE CARD HOLDS NO MARK. SAVE IT WITHOUT MARKS ?");
 // The front page's school when the firm has neither a name nor an address.
 const char* const SchoolHeading = "HOSPITAL STAFF WELFARE SOCIETY SCHOOL, MAIN ROAD";
