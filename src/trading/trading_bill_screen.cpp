@@ -443,6 +443,7 @@ void BillScreen::makeDocument()
         }
     };
     h.texts.deleteQuestion = kind.deleteQuestion;
+    h.texts.deleteLead = QStringLiteral("ARE YOU SURE TO DELETE");
     h.texts.notDeleted = kind.notDeleted;
     h.texts.deleted = kind.deletedMessage;
     h.texts.notAuthorised = QStringLiteral("You are not Autorised");

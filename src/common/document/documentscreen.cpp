@@ -416,6 +416,7 @@ DocumentFlow::Change DocumentFlow::deletion() const
     c.notAuthorised = t.notAuthorised;
     c.question = t.deleteQuestion;
     c.named = m_hooks.deleteNamed;
+    c.lead = t.deleteLead;
     c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
     c.nothingChanged = t.nothingDeleted;
     c.done = t.deleted;
@@ -465,7 +466,7 @@ bool DocumentFlow::change(const Change& c)
                 MessageBox::show(named.error(), MessageBox::OkOnly, MessageBox::Exclamation);
                 return false;
             }
-            question = deletewords::question(question, *named);
+            question = deletewords::question(question, *named, c.lead);
         }
         if (!MessageBox::confirm(question, title))
             return false;

@@ -70,6 +70,10 @@ public:
         // Delete.
         QString notAuthorised;   // when `mayDelete` says No
         QString deleteQuestion;  // asked Yes/No before a delete, %1 the number; empty: none
+        // The question's words before its noun ("ARE YOU SURE TO DELETE"): with
+        // `deleteNamed`, the named document follows them in the noun's place; empty: the
+        // named document goes on a line under the whole question.
+        QString deleteLead;
         QString notDeleted;      // "THE <WHAT> WAS NOT DELETED: ", before a failure's reason
         QString nothingDeleted;  // "NO <WHAT> IS STORED UNDER NO. %1" when a delete found no row; empty: not checked
         QString deleted;         // said after a delete (%1: its number); empty: nothing said
@@ -198,6 +202,7 @@ public:
         // What the change acts on, named under the question, read as it is asked; a
         // failure is said and nothing is asked or changed. Unset: the question alone.
         std::function<Result<deletewords::Named>(qint64)> named;
+        QString lead;                      // the question's words the named document follows (deletewords)
         QString title;                     // of the question and of `done`, %1 the number; empty: none
         QString notDone;                   // before a failure's reason; empty: "THE <WHAT> WAS NOT CHANGED: "
         // A failure is said as its reason alone, without `notDone`.

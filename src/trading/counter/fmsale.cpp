@@ -91,6 +91,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
         printedAndNext(true, [this, saved] { return PRT(saved); });
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
+    h.texts.deleteLead = QStringLiteral("ARE YOU SURE TO DELETE");
     h.texts.deleted = QStringLiteral("BILL NO. %1 HASBEEN DELETED SUCCESSFULLY");
     h.deleteNamed = [](qint64 number) {
         const QString what = QStringLiteral("COUNTER BILL");

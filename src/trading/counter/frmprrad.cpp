@@ -105,6 +105,7 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     // the screen again.
     h.leavingNumber = DocumentFlow::LeavingNumber::ShowsAgain;
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE RETURN NO. %1");
+    h.texts.deleteLead = QStringLiteral("ARE YOU SURE TO DELETE");
     h.deleteNamed = [this](qint64 number) {
         const QString what = QStringLiteral("RETURN");
         return deletewords::stored(loadReturn(db::data(), m_kind, number), what, number, [&](const OlderReturn& ret) {

@@ -217,7 +217,7 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     env.msgs.clear();
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"ARE YOU SURE TO DELETE BILL NO. 1\nCOUNTER BILL NO. 1 OF RAM TRADERS FOR 954.00"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ARE YOU SURE TO DELETE COUNTER BILL NO. 1 OF RAM TRADERS FOR 954.00"});
     EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     env.answer(MessageBox::Yes);

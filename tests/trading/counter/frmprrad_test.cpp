@@ -231,7 +231,7 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     env.msgs.enterWhenOut = true;
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     env.msgs.enterWhenOut = false;
-    EXPECT_EQ(env.msgs.last(), "ARE YOU SURE TO DELETE RETURN NO. 1\nRETURN NO. 1 OF RAM TRADERS FOR 365.00");
+    EXPECT_EQ(env.msgs.last(), "ARE YOU SURE TO DELETE RETURN NO. 1 OF RAM TRADERS FOR 365.00");
     EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("SRR"), 2);
     EXPECT_EQ(ledger().size(), 2);

@@ -727,7 +727,7 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     env.msgs.whileShown = nullptr;
     EXPECT_EQ(seenAtAnotherDesk, "0") << "the delete is done at every desk when it says so";
     EXPECT_EQ(env.msgs.texts(),
-              (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE\n"
+              (QStringList{"ARE YOU SURE TO DELETE "
                            "PURCHASE BILL NO. 1 OF O'HARA FOR 1,795.00, PAID 1,000.00 BY CASH",
                            "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR"), 0);
@@ -916,6 +916,7 @@ TEST_F(GstBill, ReprintWithNoStoredBillOnTheScreenPrintsNothing)
 // has gone on to a new bill.
 TEST_F(GstBill, ReprintAfterASavePrintsTheBillJustSaved)
 {
+    env.startProgram(); // the firm's terms as the start gives them, numbered 1) to 4)
     env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPUR2* f = open();
     // PEN 3 at 100, IGST 18 %: 354.00, all of it paid from CASH.
@@ -939,6 +940,13 @@ TEST_F(GstBill, ReprintAfterASavePrintsTheBillJustSaved)
                                      env.rows(YearEnv::yt("DPUR"), printedpage::TotalsColumns).value(0),
                                      "Rupees Three Hundred Fifty Four only.");
     EXPECT_TRUE(printedpage::texts(printed).join('|').contains("INV-9")) << "the supplier's bill number";
+    // A purchase asks the party for no cheque: its declaration's terms are numbered from 1
+    // all the same, in the order they print.
+    QStringList terms;
+    for (int k = 1; k <= 4; ++k)
+        terms << printedpage::of(printed, QStringLiteral("LBLTM%1").arg(k)).value(0).left(3);
+    EXPECT_EQ(terms, (QStringList{"1) ", "2) ", "3) ", ""}));
+    EXPECT_TRUE(printedpage::of(printed, "LBLTM1").value(0).startsWith("1)  In case of Cheque Bouncing"));
 }
 
 TEST_F(GstBill, ANumberHandedToAnotherFormNeverNamesAStoredBill)
