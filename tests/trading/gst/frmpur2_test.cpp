@@ -208,7 +208,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTDUES->text(), "0.00");
     EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
-    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus()) << "No gives the keyboard back to the box the question came from";
     EXPECT_EQ(env.count("4PUR"), 0);
     EXPECT_EQ(env.count("4DPUR"), 0);
 
@@ -1213,6 +1213,80 @@ TEST_F(GstBill, AfterAnotherYearIsSelectedTheBillScreenWorksInThatYear)
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_EQ(f->txtname->text(), "FIVE STORES");
     EXPECT_EQ(f->txtdt->date(), QDate(2026, 5, 6));
+}
+
+} // namespace
+
+namespace {
+
+// A part payment the clerk typed stays his when the keys come back to the footer and pass
+// the payment account again (after a line taken off), and the dues are the new net less
+// it; only a payment the box proposed follows the net.
+TEST_F(GstBill, ATypedPartPaymentStaysWhenTheKeysComeBackThroughTheAccount)
+{
+    FRMPUR2* f = open();
+    // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 555.00.
+    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n10\n"));
+    activate(f);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    const auto toPayment = [&] {
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+        for (int i = 0; i < 4 && !f->TXTPAYMENT->hasFocus(); ++i)
+            EXPECT_TRUE(typeIntoFocus(i == 1 && f->TXTPAYMOD->text().isEmpty() ? "ca\n" : "\n"));
+        EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+    };
+    toPayment();
+    EXPECT_EQ(f->TXTPAYMENT->text(), "555.00") << "a new bill's account proposes its net";
+    EXPECT_EQ(f->TXTDUES->text(), "0.00");
+    retype(f->TXTPAYMENT, "100\t");
+    // The second line taken off: 318.60, rounded 319.
+    clickCell(f->MF2, 1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    toPayment();
+    EXPECT_EQ(f->TXTPAYMENT->text(), "100");
+    EXPECT_EQ(f->TXTDUES->text(), "219.00");
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"100", "219"}}));
+}
+
+// A payment that is no payment the bill takes is refused when Tab leaves its box, in the
+// words Enter uses, and the keyboard stays in it; a figure it takes passes.
+TEST_F(GstBill, ARefusedPaymentIsRefusedAtTabAsAtEnter)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    struct Case
+    {
+        const char* typed;
+        bool refused;
+    } const cases[] = {{"12x", true}, {"5.25", true}, {"-5", true}, {"300", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        retype(f->TXTPAYMENT, QString::fromLatin1(c.typed));
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Tab);
+        EXPECT_EQ(f->TXTPAYMENT->hasFocus(), c.refused);
+        EXPECT_EQ(env.msgs.texts().size(), c.refused ? 1 : 0) << env.msgs.texts().join('|').toStdString();
+        if (!c.refused)
+            continue;
+        const QString atTab = env.msgs.last();
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{atTab}) << "the words Enter uses";
+        EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+    }
+    EXPECT_EQ(env.count("4DPUR"), 0);
 }
 
 } // namespace

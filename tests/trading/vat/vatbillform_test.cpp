@@ -382,6 +382,36 @@ TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"400", "550"}}));
 }
 
+// No to SAVE PURCHASE INVOICE gives the keyboard back to the payment; the part payment
+// typed there stays when the keys come back through the footer and its account, and the
+// dues are the net less it.
+TEST_F(VatBillScreen, NoToTheSaveKeepsThePaymentTypedAndItsBox)
+{
+    auto* f = open<FRMPURN>();
+    typeBill(f);
+    ASSERT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    retype(f->TXTPAYMENT, "3000\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE PURCHASE INVOICE"});
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus()) << "not the bill's date box";
+    EXPECT_EQ(env.count("4DPUR"), 0);
+    // Back to the grid, and by Enter along the footer to the payment again.
+    clickCell(f->MF2, 0, VQty);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
+    for (int i = 0; i < 10 && !f->TXTPAYMENT->hasFocus(); ++i)
+        ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    EXPECT_EQ(f->TXTPAYMENT->text(), "3,000.00");
+    EXPECT_EQ(f->TXTDUES->text(), "1,890.00");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"3000", "1890"}}));
+}
+
 // The party bill's DATE takes only a day of the calendar: 31/02 is refused at Enter with
 // the date boxes' words and the keys kept in the box; left by a click, the save refuses
 // it the same way and stores nothing.
