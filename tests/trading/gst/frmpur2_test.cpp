@@ -69,6 +69,17 @@ protected:
         EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
         return f;
     }
+    // PEN 3 at 100 (less `discount`, as typed into the price pop-up) and PEN 2 at 100, on
+    // the class typed by its first letters, for ACME TRADERS.
+    void typePens(FRMPUR2* f, const char* cls, const char* discount)
+    {
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("\n\n%1\nac\npe\n3\n\n\n").arg(QLatin1String(cls))));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), QLatin1String(discount)));
+        activate(f);
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+        activate(f);
+    }
     static QStringList row(const FRMPUR2* f, int r)
     {
         QStringList cells;
@@ -275,12 +286,8 @@ TEST_F(GstBill, ADateThatIsNoDateIsRefusedWhereverTheBoxIsLeft)
 TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
 {
     FRMPUR2* f = open();
-    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
+    typePens(f, "cg", "\n\n");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(gst(f)->LBLSBNETTOT->text(), "590.00");
     EXPECT_EQ(f->TXTDUES->text(), "");
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -857,12 +864,8 @@ TEST_F(GstBill, ReprintPrintsTheStoredBillWhateverTheScreenHoldsSince)
     env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPUR2* f = open();
     // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 470 + 84.60; 100 from CASH.
-    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n10\n"));
-    activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
+    typePens(f, "ig", "\n10\n");
+    ASSERT_FALSE(HasFatalFailure());
     // An IGST bill shows no state and central halves beside its IGST rate.
     EXPECT_TRUE(f->MF2->isColumnHidden(Cgst - 1));
     EXPECT_TRUE(f->MF2->isColumnHidden(Sgst - 1));
@@ -1226,12 +1229,8 @@ TEST_F(GstBill, ATypedPartPaymentStaysWhenTheKeysComeBackThroughTheAccount)
 {
     FRMPUR2* f = open();
     // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 555.00.
-    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n10\n"));
-    activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
+    typePens(f, "ig", "\n10\n");
+    ASSERT_FALSE(HasFatalFailure());
     const auto toPayment = [&] {
         QTest::keyClick(f->MF2, Qt::Key_F2);
         QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
