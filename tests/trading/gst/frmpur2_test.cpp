@@ -1289,3 +1289,43 @@ TEST_F(GstBill, ARefusedPaymentIsRefusedAtTabAsAtEnter)
 }
 
 } // namespace
+
+namespace {
+
+// A bill holds four tax rates: the item that would bring a fifth is refused at its line
+// when it is picked, in the words the save uses, and the line stays empty; the summary
+// and the net count the same four rates.
+TEST_F(GstBill, TheItemOfAFifthTaxRateIsRefusedAtItsLine)
+{
+    for (const char* item : {"('G1', 'GAUZE', 100, 'PCS', 'PCS', 5, 2.5, 2.5)", "('C1', 'COTTON', 100, 'PCS', 'PCS', 12, 6, 6)",
+                             "('E1', 'ENERGY', 100, 'PCS', 'PCS', 28, 14, 14)", "('L1', 'BLOOD BAG', 100, 'PCS', 'PCS', 0, 0, 0)"})
+        env.exec(QStringLiteral("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, DUN, DAUN, TAX, DCGSTP, DSGSTP) VALUES")
+                 + QLatin1String(item));
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    const char* const four[] = {"pe", "ga", "co", "en"};
+    for (const char* letters : four) {
+        SCOPED_TRACE(letters);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(letters) + QStringLiteral("\n1\n\n")));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+        activate(f);
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    }
+    ASSERT_EQ(f->MF2->currentRow(), 4);
+    // 400 and the tax at 9+9, 2.5+2.5, 6+6 and 14+14 %: 63.00.
+    const QString net = gst(f)->LBLSBNETTOT->text();
+    EXPECT_EQ(net, "463.00");
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("bl\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 5: ONLY FOUR TAX RATES IN ONE BILL"});
+    EXPECT_EQ(f->MF2->text(4, Description - 1), "");
+    EXPECT_EQ(f->MF2->currentRow(), 4);
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), net);
+    EXPECT_EQ(gst(f)->LBLRATES->text(), "") << "the summary holds every rate the net counts";
+    QStringList rates;
+    for (QLabel* l : gst(f)->LBLTXP)
+        rates << l->text();
+    EXPECT_EQ(rates, (QStringList{"9+9%", "2.5+2.5%", "6+6%", "14+14%"}));
+}
+
+} // namespace

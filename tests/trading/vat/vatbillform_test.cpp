@@ -412,6 +412,31 @@ TEST_F(VatBillScreen, NoToTheSaveKeepsThePaymentTypedAndItsBox)
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"3000", "1890"}}));
 }
 
+// A bill holds four VAT rates: the quantity that would bring a fifth into the bill is
+// refused at its cell, in the words the save uses, and the footer names every slab the
+// net counts.
+TEST_F(VatBillScreen, TheQuantityOfAFifthVatRateIsRefusedAtItsCell)
+{
+    for (const char* item : {"('A1', 'ACID', 100, 0)", "('C1', 'CEMENT', 100, 18)", "('G1', 'GLASS', 100, 28)"})
+        env.exec(QStringLiteral("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES") + QLatin1String(item));
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+    for (const char* letters : {"pa", "zi", "ac", "ce"}) {
+        SCOPED_TRACE(letters);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(letters) + QStringLiteral("\n1\n\n\n\n\n")));
+    }
+    ASSERT_EQ(f->MF2->currentRow(), 4);
+    const QString net = f->LBLNETAMT->text();
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("gl\n1\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 5: ONLY FOUR TAX RATES IN ONE BILL"});
+    EXPECT_EQ(row(f, 4).mid(0, 4), (QStringList{"GLASS", "0", "100.00", "0.00"}));
+    EXPECT_EQ(f->LBLNETAMT->text(), net);
+    EXPECT_EQ(vat(f)->LBLVATSLABS->text(),
+              "Vat on Rs.500.00 @5 % Rs.25.00 on Rs. 1,234.56 @12.5 % Rs.154.32 on Rs. 100.00 @0 % Rs.0.00 on Rs. "
+              "100.00 @18 % Rs.18.00");
+}
+
 // The party bill's DATE takes only a day of the calendar: 31/02 is refused at Enter with
 // the date boxes' words and the keys kept in the box; left by a click, the save refuses
 // it the same way and stores nothing.
