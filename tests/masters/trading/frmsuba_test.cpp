@@ -374,13 +374,15 @@ TEST_F(SundryMaster, TabThroughTheCodeBoxKeepsTheValueTypedSince)
 {
     env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (2, 'INSURANCE', 'Additive', 'Percentage', 0)");
     auto* f = showActive<FRMSUBA>();
-    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f->TXTCODE, "2");
+    const auto retype = [](QLineEdit* box, const char* text) {
+        ASSERT_TRUE(tabTo(box));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    retype(f->TXTCODE, "2");
     pressEnter(f->TXTCODE);
     ASSERT_EQ(f->TXTNAME->text(), "INSURANCE");
-    ASSERT_TRUE(tabTo(f->TXTSNDAMT));
-    QTest::keyClick(f->TXTSNDAMT, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f->TXTSNDAMT, "0.75");
+    retype(f->TXTSNDAMT, "0.75");
     ASSERT_TRUE(tabTo(f->TXTCODE));
     ASSERT_TRUE(tabTo(f->TXTNAME));
     EXPECT_EQ(f->TXTSNDAMT->text(), "0.75");
@@ -389,20 +391,16 @@ TEST_F(SundryMaster, TabThroughTheCodeBoxKeepsTheValueTypedSince)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
     EXPECT_EQ(sundry(2), (QVariantList{2, "INSURANCE", "Additive", "Percentage", 0.75}));
 
-    // After the update the code typed again shows the record as stored.
-    ASSERT_TRUE(tabTo(f->TXTCODE));
-    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f->TXTCODE, "2");
-    pressEnter(f->TXTCODE);
-    EXPECT_EQ(f->TXTSNDAMT->text(), "0.75");
-    ASSERT_TRUE(tabTo(f->TXTSNDAMT));
-    QTest::keyClick(f->TXTSNDAMT, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f->TXTSNDAMT, "9");
-    ASSERT_TRUE(tabTo(f->TXTCODE));
-    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f->TXTCODE, "2");
-    pressEnter(f->TXTCODE);
-    EXPECT_EQ(f->TXTSNDAMT->text(), "0.75") << "the code retyped reads its record again";
+    // After the update the code typed again shows the record as stored, and does so
+    // again over a value typed since.
+    for (const char* typed : {"", "9"}) {
+        SCOPED_TRACE(typed);
+        if (*typed)
+            retype(f->TXTSNDAMT, typed);
+        retype(f->TXTCODE, "2");
+        pressEnter(f->TXTCODE);
+        EXPECT_EQ(f->TXTSNDAMT->text(), "0.75");
+    }
 }
 
 // The effect is on the Enter chain after the value, set by keys alone: Space and the
