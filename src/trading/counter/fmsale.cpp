@@ -163,10 +163,7 @@ void fmsale::build()
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {120, 8100, 1000, 372});
     Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 8100, 1000, 372});
     Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {2280, 8100, 1000, 372});
-    // The screen has no SAVE button: Enter in "VAT %" saves at once, so the clerk is
-    // told before pressing it.
-    controls::label(this, "LabelSaves", QStringLiteral("ENTER IN VAT % SAVES THE BILL"), {3600, 8160, 4200, 255},
-                    controls::sansSerif(8.25, true));
+    counterscreen::savesAtVatNote(this, {3600, 8160, 4200, 255});
     for (QLineEdit* box : {TXTKOT, txtdt, TXTTBL, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
     setTabOrder(txtdt, TXTTBL);

@@ -81,6 +81,7 @@ void FRMPRRAD::build()
     Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 7440, 1000, 372});
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {2280, 7440, 1000, 372});
     Command5->setVisible(m_kind.showsDelete);
+    counterscreen::savesAtVatNote(this, {3480, 7500, 4200, 255});
     wlist->hide();
     for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);

@@ -193,12 +193,8 @@ void VatBody::wireFooter()
             return true;
         });
     }
-    events::onKeyPress(TXTDISP, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Up)
-            return false;
-        toGrid();
-        return true;
-    });
+    // Up in the discount goes back to the grid's lines, above the footer.
+    m_chain->setUpAction(TXTDISP, [this] { toGrid(); });
     m_chain->setEnterCheck(TXTBKDT, [this] {
         const QString refused = partyBillDateRefusal(TXTBKDT->text());
         if (!refused.isEmpty())

@@ -437,6 +437,26 @@ TEST_F(VatBillScreen, TheQuantityOfAFifthVatRateIsRefusedAtItsCell)
               "100.00 @18 % Rs.18.00");
 }
 
+// Up in the discount, the footer's first box, goes back to the grid's line on each VAT
+// bill, not to the address above.
+TEST_F(VatBillScreen, UpInTheDiscountGoesBackToTheGrid)
+{
+    const auto upFromDiscount = [&](BillScreen* f) {
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
+        QTest::keyClick(vat(f)->TXTDISP, Qt::Key_Up);
+        EXPECT_TRUE(f->MF2->hasFocus()) << f->windowTitle().toStdString();
+        EXPECT_EQ(f->MF2->currentRow(), 0);
+        EXPECT_FALSE(f->Txtad3->hasFocus());
+        f->close();
+        settle();
+    };
+    upFromDiscount(open<FRMPURN>());
+    upFromDiscount(open<FRMSRRN>());
+    upFromDiscount(open<FRMPRRN>());
+}
+
 // The party bill's DATE takes only a day of the calendar: 31/02 is refused at Enter with
 // the date boxes' words and the keys kept in the box; left by a click, the save refuses
 // it the same way and stores nothing.
