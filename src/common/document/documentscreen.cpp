@@ -182,8 +182,7 @@ bool DocumentFlow::loadNumber(qint64 number)
     const QString question = text(m_hooks.texts.loadOverUnsaved,
                                   QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
                                       .arg(m_hooks.what, QStringLiteral("%1")));
-    if (m_hooks.unsaved && m_hooks.unsaved()
-        && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
+    if (linesUnsaved() && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
         restoreBox();
         return false;
     }
@@ -210,6 +209,13 @@ bool DocumentFlow::loadNumber(qint64 number)
     return false;
 }
 
+bool DocumentFlow::linesUnsaved() const
+{
+    if (m_hooks.linesUnsaved)
+        return m_hooks.linesUnsaved();
+    return m_hooks.unsaved && m_hooks.unsaved();
+}
+
 std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QString& typed)
 {
     const Result<bool> held = m_hooks.stored(number);
@@ -218,7 +224,7 @@ std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QStrin
         restoreBox();
         return false;
     }
-    if (*held || !m_hooks.unsaved || !m_hooks.unsaved())
+    if (*held || !linesUnsaved())
         return std::nullopt;
     // Nothing would take the unsaved lines' place: a new document takes the number with
     // them, a loaded one keeps its own.

@@ -145,6 +145,10 @@ public:
         std::function<Result<QByteArray>(qint64)> storedMark;
         // Lines typed since the last load or save.
         std::function<bool()> unsaved;
+        // What the load's question names (the lines, typed since the last load or save),
+        // where the screen counts more as unsaved work for the quit question than the
+        // lines the load would replace; unset: `unsaved`.
+        std::function<bool()> linesUnsaved;
         // The screen emptied for a new document.
         std::function<void()> clear;
         // The quit question is asked even when nothing on the screen is unsaved.
@@ -304,6 +308,8 @@ private:
     // With the `stored` hook: the load decided before the unsaved question (true loaded
     // or taken, false kept), or nothing when the load goes on as without it.
     std::optional<bool> loadOnlyOverStored(qint64 number, const QString& typed);
+    // Lines a load would replace were typed since the last load or save.
+    bool linesUnsaved() const;
     // Whether a new document may take that number none holds, as `nextNumber` says;
     // false after the clerk said No (or the next number could not be read, said).
     bool takesAsNew(qint64 number);

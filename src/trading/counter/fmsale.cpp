@@ -68,6 +68,10 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.load = [this](qint64 number) { return load(number); };
     h.storedMark = [](qint64 number) { return docguard::storedMark(db::data(), counterGuardKind(), number); };
     h.unsaved = [this] { return unsavedLines(); };
+    // The load asks about typed lines and a loaded bill's changed boxes: a table or a
+    // party typed for a new bill not begun goes without a question, as the question
+    // names lines.
+    h.linesUnsaved = [this] { return linesTyped() || (m_screen->shown().isLoaded() && unsavedLines()); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
         // The table by the check its Enter makes: anything else would bill the orders
@@ -400,8 +404,10 @@ bool fmsale::reprintShown()
 
 // A cell typed on a line that is no sale line yet (a quantity before its item) is typed
 // work too: the grid's texts are compared as well as its lines.
-bool fmsale::unsavedLines() const
+bool fmsale::linesTyped() const
 {
     const auto now = onScreen();
-    return !now || now->lines != m_shownLines || MF2->rows() != m_shownRows || boxTexts() != m_shownBoxes;
+    return !now || now->lines != m_shownLines || MF2->rows() != m_shownRows;
 }
+
+bool fmsale::unsavedLines() const { return linesTyped() || boxTexts() != m_shownBoxes; }

@@ -166,6 +166,43 @@ TEST_F(CounterScreen, AnotherNumberAsksBeforeAChangedBoxOfTheLoadedBillGoes)
     EXPECT_EQ(f->TXTKOT->text(), "1");
 }
 
+// A new bill's party taken, no line yet, is no line the load's question
+// names: a saved bill loads over them without it, and a line typed still asks. On the
+// loaded bill, whose lines take no typing, Enter on the empty party goes on to Disc %.
+TEST_F(CounterScreen, ALoadOverNoTypedLineAsksNothingAndTheLoadedPartyGoesOnToDisc)
+{
+    fmsale* f = typeBill();
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    struct Case
+    {
+        const char* typed; // keys from the table box
+        bool asks;
+    } const cases[] = {{"\nra\n", false}, {"\nra\nte\n1\n", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms().unloadAll();
+        f = showActive<fmsale>();
+        ASSERT_TRUE(typeIntoFocus("\n\n"));
+        ASSERT_TRUE(f->TXTTBL->hasFocus());
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.typed)));
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        retype(f->TXTKOT, "1");
+        pressEnter(f->TXTKOT);
+        EXPECT_EQ(env.msgs.texts(), c.asks ? QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 1 ?"}
+                                           : QStringList{});
+        EXPECT_EQ(f->txtname->text(), "RAM TRADERS") << "bill 1 loaded";
+    }
+    // The loaded bill: the party emptied, Enter takes no party and goes on past the
+    // closed lines to Disc %.
+    ASSERT_FALSE(f->MF2->isEnabled());
+    retype(f->txtname, "");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+}
+
 // The page previewed after a save is the saved bill's, and REPRINT previews the bill as
 // storage holds it (here changed by another desk after it was loaded), never the
 // screen: its figures and words agree with each other and with the stored rows.
