@@ -278,6 +278,9 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "TOTAL", "", "", "300.00", "0.00", "300.00"}));
     // The register keeps the load's period, whatever the dialog holds now.
     static_cast<FRMDT*>(forms().loaded("FRMDT"))->txtdt1->setDate(today.addDays(1));
+    // Its one button writes the workbook and says so, whole on it.
+    EXPECT_EQ(reg->Command1->text(), "EXPORT TO EXCEL");
+    EXPECT_GE(reg->Command1->width(), reg->Command1->fontMetrics().horizontalAdvance(reg->Command1->text()));
     QTest::mouseClick(reg->Command1, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     // The workbook is named for its report and its heads read whole.
@@ -286,6 +289,9 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_EQ(book.value("C3"), "OPD REGISTER FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy")
                                     + " OF DOCTOR : 12 ANAND");
     EXPECT_EQ(book.value("D6"), "CONSULTATION");
+    // The dates and their heading as they read, with no blank before them.
+    EXPECT_EQ(book.value("A6"), "DATE");
+    EXPECT_EQ(book.value("A7"), today.toString("dd-MM-yyyy"));
 
     // A second pick shows nothing of the first doctor's register.
     QTest::mouseClick(reg->txtclp, Qt::LeftButton);

@@ -54,7 +54,8 @@ RegisterForm::RegisterForm(const char* name, Config config)
     for (QLabel* l : {LBLHD1, LBLHD2})
         l->setAlignment(Qt::AlignCenter);
 
-    Command1 = controls::button(this, "Command1", QStringLiteral("PRINT"), {2040, 7920, 1455, 375}, heading);
+    // The button writes the register's workbook, and says so: it prints no paper.
+    Command1 = controls::button(this, "Command1", QStringLiteral("EXPORT TO EXCEL"), {2040, 7920, 2535, 375}, heading);
     Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 128, 0); }"));
     Command1->setAutoDefault(true);
 
