@@ -682,3 +682,29 @@ TEST(Registers, ANameInAnIndianScriptIsDrawnInEveryGridAndList)
         EXPECT_TRUE(kinds.contains(QLatin1String(kind))) << kind << " is not among the grids looked at";
     EXPECT_EQ(faults, QStringList());
 }
+
+// The sale register's BILL WISE DETAILS opens the OPD register of the period typed on
+// the sale register, whatever the date dialog held.
+TEST(Registers, BillWiseDetailsOpensTheOpdRegisterOfThePeriodTyped)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    if (today == Program::yearStartOf(today))
+        GTEST_SKIP() << "the working year begins today";
+    ASSERT_TRUE(p.choose({"RPT", "rptst"}));
+    auto* sale = static_cast<FRMREG*>(forms().loaded("frmreg"));
+    ASSERT_NE(sale, nullptr);
+    Program::activate(sale);
+    for (DateBox* box : {sale->txtdt1, sale->TXTDT2}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, today.toString("ddMMyyyy"));
+    }
+    QTest::mouseClick(sale->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    auto* reg = static_cast<FRMSLR4*>(forms().loaded("FRMSLR4"));
+    ASSERT_NE(reg, nullptr);
+    const QString day = today.toString("dd/MM/yyyy");
+    EXPECT_EQ(reg->LBLHD2->text(), "FROM " + day + " TO " + day);
+}

@@ -80,10 +80,20 @@ RegisterForm::RegisterForm(const char* name, Config config)
     events::onEnter(MF2, [this] { gridKey(); });
 }
 
+hospital::RegisterPeriod RegisterForm::askedPeriod() const
+{
+    // A period handed over with the opening (the sale register's own dates) is the one
+    // asked for; else the date dialog's.
+    const HandOver& h = handOver();
+    if (!h.from.isValid() || !h.to.isValid())
+        return dialogPeriod();
+    return {h.from, h.to, numtext::boxText(h.from), numtext::boxText(h.to)};
+}
+
 void RegisterForm::Form_Load()
 {
     LBLHD1->setText(m_config.caption);
-    showPeriod(dialogPeriod());
+    showPeriod(askedPeriod());
     m_builtByLoad = true;
 }
 
@@ -100,7 +110,7 @@ void RegisterForm::Form_Shown()
     // for the same period as for another.
     if (std::exchange(m_builtByLoad, false))
         return;
-    showPeriod(dialogPeriod());
+    showPeriod(askedPeriod());
 }
 
 void RegisterForm::Form_Activate()
