@@ -22,6 +22,7 @@
 #include "platform/report/preview.h"
 
 #include <QFontMetrics>
+#include <QShortcut>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +41,9 @@ namespace {
 using counterscreen::DateForm;
 using counterscreen::dateOf;
 
+// Ends a note of open orders cut short: the key that shows it whole.
+const QString WholeNoteKey = QStringLiteral(" F4: ALL");
+
 } // namespace
 
 fmsale::fmsale()
@@ -57,6 +61,13 @@ fmsale::fmsale()
     // A walk-in sale names no party: Enter on the empty box goes on at once.
     wirePartyAndFooter([this] { takeParty(); }, PickList::EmptyEnter::GoesOn);
     wireTable();
+    // F4 shows the whole note of the table's open orders, which its place may cut short.
+    auto* wholeNote = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    wholeNote->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(wholeNote, &QShortcut::activated, this, [this] {
+        if (!lblorders->toolTip().isEmpty())
+            MessageBox::show(lblorders->toolTip(), MessageBox::OkOnly, MessageBox::Information);
+    });
 }
 
 DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
@@ -336,9 +347,14 @@ void fmsale::showOrders(qint64 table)
         return;
     }
     // The note keeps to its two lines beside TABLE NO: the total, then the orders, cut
-    // short with "…" where they run past the window's edge; the whole note is its tip.
+    // short with "…" where they run past the window's edge; the whole note is its tip,
+    // and F4 shows it whole to a clerk at the keyboard, as a cut note says.
     const QString orderLine = lines.join(QStringLiteral("; "));
-    const QString fits = QFontMetrics(lblorders->font()).elidedText(orderLine, Qt::ElideRight, lblorders->contentsRect().width());
+    const QFontMetrics metrics(lblorders->font());
+    const int room = lblorders->contentsRect().width();
+    QString fits = metrics.elidedText(orderLine, Qt::ElideRight, room);
+    if (fits != orderLine)
+        fits = metrics.elidedText(orderLine, Qt::ElideRight, room - metrics.horizontalAdvance(WholeNoteKey)) + WholeNoteKey;
     const QString head = QStringLiteral("ON ORDER %1").arg(counterscreen::moneyCell(total));
     lblorders->setText(head + QLatin1Char('\n') + fits);
     lblorders->setToolTip(head + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));

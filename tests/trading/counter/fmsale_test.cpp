@@ -534,13 +534,19 @@ TEST_F(CounterScreen, TheOrdersNoteFitsItsPlaceAndShowsQuantitiesAsTyped)
     ASSERT_EQ(lines.size(), 2) << f->lblorders->text().toStdString();
     EXPECT_EQ(lines[0], "ON ORDER 15,880.00");
     EXPECT_TRUE(lines[1].startsWith("KOT NO. 1: TEA 1,250")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026) + QStringLiteral(" F4: ALL"))) << lines[1].toStdString();
     const QFontMetrics metrics(f->lblorders->font());
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), f->lblorders->contentsRect().width()) << line.toStdString();
     EXPECT_GE(f->lblorders->contentsRect().height(), 2 * metrics.height());
-    EXPECT_EQ(f->lblorders->toolTip(),
-              "ON ORDER 15,880.00\nKOT NO. 1: TEA 1,250, SAMOSA 3\nKOT NO. 2: MASALA DOSA SPECIAL 2");
+    const QString whole = "ON ORDER 15,880.00\nKOT NO. 1: TEA 1,250, SAMOSA 3\nKOT NO. 2: MASALA DOSA SPECIAL 2";
+    EXPECT_EQ(f->lblorders->toolTip(), whole);
+    // The clerk at the keyboard reads it whole by the key the note names, wherever the
+    // keys stand on the bill.
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("\nte\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(env.msgs.texts(), QStringList{whole});
 }
 
 TEST_F(CounterScreen, ABillShortOfATablesOrderSaysSoAndLeavesTheOrderOpen)
