@@ -163,7 +163,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(f->ShownReport->title(), "REPORT CARD"); // the preview's title
     const report::Page front = f->ShownReport->pages().pages.value(0);
     EXPECT_EQ(front.textsOf("lblex1"), QStringList{"HALF YEARLY 100"});
-    EXPECT_EQ(front.textsOf("Text5").value(0), "78.00");
+    EXPECT_EQ(front.textsOf("Text5").value(0), "78");
     EXPECT_EQ(front.textsOf("lbln"), QStringList{"ASHA"});
     EXPECT_EQ(front.textsOf("Label1"), QStringList{"SECONDARY SCHOOL EXAMINATION (SESSION:2025-26)"});
 
@@ -1078,7 +1078,7 @@ TEST_F(ResultScreen, AnAbsentPaperIsTypedAsAbAndCountsNoughtOfItsMaximum)
     ASSERT_TRUE(f->ShownReport.has_value());
     const report::Page front = f->ShownReport->pages().pages.value(0);
     EXPECT_EQ(front.textsOf("Text2").mid(0, 2), (QStringList{"AB", "AB"}));
-    EXPECT_EQ(front.textsOf("Text8").mid(0, 2), (QStringList{"AB", "92.00"}));
+    EXPECT_EQ(front.textsOf("Text8").mid(0, 2), (QStringList{"AB", "92"}));
     EXPECT_EQ(front.textsOf("lblex4") + front.textsOf("LBLEX8") + front.textsOf("LBLEX9"),
               (QStringList{"TOTAL (A)", "", "TOTAL (A+B)"}));
     EXPECT_EQ(f->ShownReport->pages().pages.back().textsOf("lblAbsent"), QStringList{reportcard::AbsentNote});
