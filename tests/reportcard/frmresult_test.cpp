@@ -1164,6 +1164,58 @@ TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
     EXPECT_EQ(printed, (QStringList{"A1", "ASHA", "12", "V", "C1"}));
 }
 
+// A rank the program worked out is worked out again for the whole class at each save:
+// a later card that passes two saved ones moves both down, so no two cards of the class
+// print the same place; a rank the clerk typed stays as typed. Totals: ASHA 250, RAVI
+// 60, MEERA 285.
+TEST_F(ResultScreen, AWorkedRankIsWorkedAgainForTheClassAtEachSaveAndATypedOneStays)
+{
+    FRMRESULT* f = open();
+    halfYearMarks();
+    press(f->Command4);
+    ASSERT_EQ(f->txthr1->text(), "1");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    admit("C3", "RAVI");
+    student("C3");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("60\n"));
+    press(f->Command4);
+    ASSERT_EQ(f->txthr1->text(), "2");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    admit("D4", "MEERA");
+    student("D4");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("95\n95\n"));
+    marks(1, 0);
+    ASSERT_TRUE(typeIntoFocus("95\n"));
+    press(f->Command4);
+    ASSERT_EQ(f->txthr1->text(), "1");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"ADNO", "hr1"}, "WHERE SL = 6", "ADNO"),
+              (QList<QStringList>{{"A1", "2"}, {"C3", "3"}, {"D4", "1"}}));
+    student("A1");
+    EXPECT_EQ(f->txthr1->text(), "2");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+
+    // RAVI's rank typed over: a later save of the class leaves it.
+    student("C3");
+    click(f->txthr1);
+    typeOver(f->txthr1, "3rd");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    student("D4");
+    marks(1, 0);
+    ASSERT_TRUE(typeIntoFocus("10\n")); // MEERA 200: behind ASHA now
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"ADNO", "hr1"}, "WHERE SL = 6", "ADNO"),
+              (QList<QStringList>{{"A1", "1"}, {"C3", "3rd"}, {"D4", "2"}}));
+}
+
 // A grade point and a rank the clerk typed over the card's own figures ("7.9", "1st")
 // are saved as typed, and stay so when a later mark moves the totals at SAVE.
 TEST_F(ResultScreen, AGradePointAndRankTypedOverTheCardsAreSavedAsTyped)

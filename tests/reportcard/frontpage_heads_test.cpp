@@ -226,7 +226,7 @@ TEST_F(FrontPageHeads, AMarkPrintsWholeInItsBoxAndAgainOnlyAsTheTermTotal)
     }
     // A whole mark fits the 400-twip box at its own size, as the wider total column.
     const report::PageItem typed = page.itemsOf("Text5").value(0);
-    EXPECT_EQ(typed.lines, QStringList());
+    EXPECT_EQ(typed.lines, QStringList{"78"});
     EXPECT_EQ(typed.font.points, smallest(layout, "Text5") * 2);
     EXPECT_EQ(page.itemsOf("Text8").value(0).font.points, smallest(layout, "Text8") * 2);
     // The row keeps its height: the smaller figure stands on one line.
