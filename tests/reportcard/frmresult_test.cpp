@@ -90,6 +90,18 @@ protected:
         marks(1, 0);
         ASSERT_TRUE(typeIntoFocus("88\n"));
     }
+    // The graded card saved, then a classmate (RAVI, C3) with one mark of 60 graded by
+    // GENERATE TOTAL (A) and not yet saved.
+    void savedThenClassmate()
+    {
+        press(m_form->Command1);
+        ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+        admit("C3", "RAVI");
+        student("C3");
+        marks();
+        ASSERT_TRUE(typeIntoFocus("60\n"));
+        press(m_form->Command4);
+    }
     QString cell(int row, int column) const { return m_form->MF2->text(row - 1, column - 1); }
 
     FRMRESULT* m_form = nullptr;
@@ -1107,13 +1119,7 @@ TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
     EXPECT_EQ(f->txthr1->text(), "1");
 
     // A classmate's lower total ranks second behind the saved card.
-    press(f->Command1);
-    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
-    admit("C3", "RAVI");
-    student("C3");
-    marks();
-    ASSERT_TRUE(typeIntoFocus("60\n"));
-    press(f->Command4);
+    savedThenClassmate();
     EXPECT_EQ(f->txthr1->text(), "2");
     EXPECT_EQ(f->txthg1->text(), "C1");
 
@@ -1174,13 +1180,7 @@ TEST_F(ResultScreen, AWorkedRankIsWorkedAgainForTheClassAtEachSaveAndATypedOneSt
     halfYearMarks();
     press(f->Command4);
     ASSERT_EQ(f->txthr1->text(), "1");
-    press(f->Command1);
-    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
-    admit("C3", "RAVI");
-    student("C3");
-    marks();
-    ASSERT_TRUE(typeIntoFocus("60\n"));
-    press(f->Command4);
+    savedThenClassmate();
     ASSERT_EQ(f->txthr1->text(), "2");
     press(f->Command1);
     ASSERT_EQ(env.msgs.last(), "Data saved successfully");
