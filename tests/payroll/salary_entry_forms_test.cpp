@@ -1217,6 +1217,20 @@ TEST_F(SalaryScreens, AJoinersMonthPaysTheDaysWorkedAndEveryPrintTellsItsOneFigu
     EXPECT_EQ(printedTexts(slip, "txtround_off"), (QStringList{"0.31", "0.19"}));
     EXPECT_EQ(printedTexts(slip, "txtnet_amount"), (QStringList{"16,487.00", "8,049.00"}));
     EXPECT_EQ(printedTexts(slip, "txtdays"), (QStringList{"", ""}));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const auto at = [&](const char* control) { return printedPaise(printedTexts(slip, control).value(row)); };
+        money::Paise gross, deducted;
+        for (const char* line : {"txttotal", "txtdaar_amt", "txtin_ariear", "txthra_amt", "txtmedical",
+                                 "txtother_alowance", "txtspecial", "txtta", "txtatnam", "txtprv_due"})
+            gross += at(line);
+        for (const char* line : {"txtepf_contri", "txtemp_contri", "txtlic", "txtincome_tax", "txtgic", "txtwt",
+                                 "txtfe_ad", "txtme_ad", "txtadv_deduct", "txtloan_deduct", "txtother_adjust"})
+            deducted += at(line);
+        EXPECT_EQ(gross, at("txtgrand_total"));
+        EXPECT_EQ(deducted, at("txttotal_deduct"));
+        EXPECT_EQ(at("txtgrand_total") - at("txttotal_deduct") + at("txtround_off"), at("txtnet_amount"));
+    }
     EXPECT_EQ(pagecheck::cutOnPages(slip.pages()), QStringList());
     forms().remove("FRMMSL");
 

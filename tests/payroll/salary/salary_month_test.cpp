@@ -55,8 +55,9 @@ TEST(RowRecalculation, WorksTheRowOutToTheRupee)
         {"HRA 10 % of 12345", {{"TOTAL_BASIC", 12345}}, 1234, 370, 14549, 1260, 13289, false},
         {"MA 100.5", {{"MA", 100.5}}, 1005, 302, 11957.5, 1260, 10698, false},
         {"MA 101.5", {{"MA", 101.5}}, 1005, 302, 11958.5, 1260, 10698, false},
-        {"dues 100.50", {{"PRV_DUES", 100.5}}, 1005, 302, 12057, 1260, 10797, false},
-        {"dues 101.50", {{"PRV_DUES", 101.5}}, 1005, 302, 12059, 1260, 10799, false},
+        // The dues count to the paisa in the gross; only the net is rounded.
+        {"dues 100.50", {{"PRV_DUES", 100.5}}, 1005, 302, 12057.5, 1260, 10798, false},
+        {"dues 101.50", {{"PRV_DUES", 101.5}}, 1005, 302, 12058.5, 1260, 10798, false},
         {"a net of -250", {{"GPF", 11947}}, 1005, 302, 11957, 12207, -250, false},
         {"two days of EL", {{"el", 2}}, 1005, 302, 11957, 1260, 10697, true},
         {"no HRA rate", {{"HRA", QVariant()}}, 0, 302, 10952, 1260, 9692, false},
