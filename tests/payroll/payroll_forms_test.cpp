@@ -104,7 +104,7 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
             {"current_basic", 18000}, {"total", 18000}, {"grand_total", 18000},
             {"loan_deduct", 1000}, {"total_deduct", 1000}, {"net_amount", 17000}, {"NET_AMOUNT", 17000},
             {"epf_employer", 2160}, {"epf_employe", 2160}, {"ESI_EMPLOYEE_SHARE", 135}, {"days", 31},
-            {"work_day", 29}, {"el", 2}});
+            {"work_day", 29}, {"el", 2}, {"PRV_DUE", 0}});
     payRow(5, "2026", "December", 12,
            {{"emp_type", "Permanent"}, {"emp_name", "PRIYA"}, {"total", 24000}, {"grand_total", 24000},
             {"total_deduct", 0}, {"net_amount", 24000}, {"NET_AMOUNT", 24000}, {"days", 31}, {"work_day", 17}});
@@ -144,6 +144,8 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
     // Deductions print in the two-decimal format of the sheet's other money columns.
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx22"), (QStringList{"1,000.00", ""}));
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "txRO"), (QStringList{"0.00", "0.00"}));
+    // No previous due prints alike, stored 0 (SUNITA) or empty (PRIYA).
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx10"), (QStringList{"", ""}));
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx23"), (QStringList{"1,000.00", "0.00"}));
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx24"), (QStringList{"17,000.00", "24,000.00"}));
     EXPECT_EQ(pagecheck::cutOnPages(sheet->shownReport()->pages()), QStringList());
