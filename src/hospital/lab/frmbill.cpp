@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -197,6 +198,13 @@ void FRMBILL::Form_Activate()
 {
     setTwipsGeometry(1, 1, 18000, 12000);
     LBLDIS_C->setText(QStringLiteral("DISCOUNT"));
+    // Back in front with the grid's keys after the other charge master's save: its test
+    // comes into the line at once, as when the grid gets the focus.
+    // (The keyboard comes back to the grid once the window is active.)
+    QTimer::singleShot(0, this, [this] {
+        if (MF2->hasFocus())
+            fromPicker();
+    });
 }
 
 void FRMBILL::BILLGEON()

@@ -256,6 +256,46 @@ Result<std::optional<QSqlRecord>> findLabTest(QSqlDatabase db, LabKey key, const
     return std::optional<QSqlRecord>();
 }
 
+Result<bool> addLabTest(db::Tx& tx, const QString& name, money::Paise price)
+{
+    const auto held = findLabTest(tx.db(), LabKey::Name, name);
+    if (!held)
+        return held.status();
+    if (held->has_value())
+        return false;
+    const db::TableRef tests = db::TableRef::fixed(QStringLiteral("BNMK"));
+    const auto last = db::query(tx.db(), QStringLiteral("SELECT MAX(T_CODE) FROM ") + tests.sqlName());
+    if (!last)
+        return last.status();
+    const qint64 code = last->isEmpty() ? 1 : last->first().value(0).toLongLong() + 1;
+    const double rupees = price.rupees();
+    const db::Values row{{QStringLiteral("TEST_NAME"), name},
+                         {QStringLiteral("TEST_CODE"), Blank},
+                         {QStringLiteral("price"), rupees},
+                         {QStringLiteral("price_CGS"), rupees},
+                         {QStringLiteral("PRICE_LAB"), rupees},
+                         {QStringLiteral("DSHORT_DES"), name},
+                         {QStringLiteral("TS_CODE"), QStringLiteral("0")},
+                         {QStringLiteral("GS_CODE"), QStringLiteral("0")},
+                         {QStringLiteral("TS_TYPE"), QStringLiteral("TEST")},
+                         {QStringLiteral("T_CODE"), code},
+                         {QStringLiteral("dline"), 1},
+                         {QStringLiteral("TEST_HEADING"), Blank},
+                         {QStringLiteral("TEST_GROUP"), Blank},
+                         {QStringLiteral("TEST_GROUP_CODE"), QStringLiteral("0")},
+                         {QStringLiteral("TEST_PLACE"), QStringLiteral("INSIDE")}};
+    if (Status s = db::insert(tx, tests, row); !s)
+        return s;
+    return true;
+}
+
+QString labTestPriceStands(const QString& name, money::Paise labPrice, money::Paise saved)
+{
+    return QStringLiteral("%1 IS A LAB TEST ALREADY: THE BILL TAKES ITS LAB PRICE %2, NOT THE %3 SAVED IN THE OTHER "
+                          "CHARGE MASTER")
+        .arg(name, numtext::moneyText(labPrice), numtext::moneyText(saved));
+}
+
 Result<bool> labBillStored(QSqlDatabase db, qint64 billNo)
 {
     for (const db::TableRef& t : {sales(), dsale()}) {

@@ -50,6 +50,15 @@ Result<QStringList> labTestNames(QSqlDatabase db);
 enum class LabKey { Name, Barcode };
 Result<std::optional<QSqlRecord>> findLabTest(QSqlDatabase db, LabKey key, const QString& value);
 
+// A test the other charge master saved through the lab grid's F3, added to the lab test
+// master at the price saved there, for every patient type, done inside, its short
+// description its name; false (nothing written) when the lab test master holds a test of
+// that name already.
+Result<bool> addLabTest(db::Tx& tx, const QString& name, money::Paise price);
+// What the hand-back says of a test the lab test master holds already at another price
+// than the one the other charge master saved.
+QString labTestPriceStands(const QString& name, money::Paise labPrice, money::Paise saved);
+
 // Whether a bill of that number is stored.
 Result<bool> labBillStored(QSqlDatabase db, qint64 billNo);
 

@@ -274,19 +274,18 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     EXPECT_EQ(f->MF2->text(0, 14), "OUTSIDE");
     EXPECT_TRUE(f->MF2->text(1, 14).isEmpty());
     EXPECT_EQ(f->LBLTOT->text(), "600.00");
-    // A name saved in the other-charge master comes into the line once.
+    // A name saved in the other-charge master comes into the line F3 was pressed on, once,
+    // as soon as the bill is in front again with the grid's focus.
+    clickCellInSight(f->MF2, 1, 0);
     {
         StubForms master({"FRMSC"});
         ASSERT_EQ(focused(), f->MF2);
         QTest::keyClick(f->MF2, Qt::Key_F3);
         ASSERT_TRUE(masterSaves("FRMSC", "CBC"));
     }
-    // The master closed, the bill is in front again with the grid's focus; the clerk
-    // clicks the line, leaves the grid and clicks back into it.
     activate(f);
-    clickCellInSight(f->MF2, 1, 0);
-    click(f->TXTDISP);
-    clickCellInSight(f->MF2, 1, 0);
+    settle();
+    EXPECT_EQ(f->MF2->text(0, 0), "LIPID PROFILE");
     EXPECT_EQ(f->MF2->text(1, 0), "CBC");
     EXPECT_EQ(f->MF2->text(1, 2), "200.00");
     clickCellInSight(f->MF2, 2, 0);
