@@ -199,8 +199,8 @@ void FRMBILL::Form_Activate()
     setTwipsGeometry(1, 1, 18000, 12000);
     LBLDIS_C->setText(QStringLiteral("DISCOUNT"));
     // Back in front with the grid's keys after the other charge master's save: its test
-    // comes into the line at once, as when the grid gets the focus.
-    // (The keyboard comes back to the grid once the window is active.)
+    // comes into the line at once, as when the grid gets the focus (the keyboard comes
+    // back to the grid once the window is active).
     QTimer::singleShot(0, this, [this] {
         if (MF2->hasFocus())
             fromPicker();
@@ -340,7 +340,7 @@ void FRMBILL::wireDocument()
     DocumentScreen<hospital::LabBill>::Hooks h;
     h.what = QStringLiteral("BILL");
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
-    // Enter takes the typed number for the bill on the screen: no stored bill is loaded.
+    // A typed number no bill has is the new bill's.
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     // Enter on a stored bill's number (the box opens to the supervisor) reopens it; any
     // other number is the new bill's.

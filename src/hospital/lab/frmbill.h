@@ -31,8 +31,9 @@ struct Request;
 // filled from the lab test master by name, barcode or pick list and priced by patient
 // type, the footer with discount, collection charge and payment. PRINT, PRINT PREVIEW
 // and F2 in the discount box save the bill in one unit of work, offer its print and
-// start the next bill; a bill that was not saved stays on the screen. The message box
-// sends a text to the patient's mobile.
+// start the next bill; a bill that was not saved stays on the screen. The bill number
+// box, opened by the supervisor's password, reopens a saved bill. The message box sends
+// a text to the patient's mobile.
 class FRMBILL : public Form
 {
     Q_OBJECT
