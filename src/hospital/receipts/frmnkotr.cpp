@@ -322,6 +322,7 @@ void FRMNKOTR::CLEAR_FIELDS()
     FLAGWI = false;
     m_paymentTyped.reset();
     MF2->clearRows();
+    LBLNOBILL->clear();
     MF2->setCurrentCell(0, DESCRIPTION);
     // The admission's dues and its receipts belong to the payer that went with it.
     TXTDUE_AMT->clear();
