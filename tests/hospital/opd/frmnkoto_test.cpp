@@ -449,6 +449,11 @@ TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
     EXPECT_EQ(shown(), (QStringList{"99,99,99,999.99", "1,00,00,00,000.00", "650.00", "99,99,99,350.00"}));
     EXPECT_EQ(faults(), QStringList());
 
+    // Every figure below a thousand crore keeps the footer's own font.
+    type(0, FRMNKOTO::AMOUNT, "9,99,99,99,999.99");
+    EXPECT_EQ(foot->lbltot->text(), "9,99,99,99,999.99");
+    EXPECT_EQ(faults(), QStringList());
+
     // The largest bill the program holds shows whole too.
     type(0, FRMNKOTO::AMOUNT, "10,00,00,00,00,000");
     EXPECT_EQ(foot->lbltot->text(), "10,00,00,00,00,000.00");
