@@ -279,12 +279,14 @@ void FRMNKOTE::takeCharge(const QString& name)
             MF2->setText(row, NO_OF_DAYS, QStringLiteral("1"));
             // In the one money form at once, as the line shows it once its days are
             // typed; a price stored past the paisa keeps every digit it holds.
+            // A stored text that reads no price stands as it is, for the cell's reader to
+            // refuse.
             const QString stored = *(*charge)->rate;
-            const std::optional<double> price = money::typed(stored);
-            MF2->setText(row, CHARGE,
-                         !price                           ? stored
-                         : money::pastTwoDecimals(*price) ? numtext::everyDigit(*price)
-                                                          : numtext::moneyText(money::Paise::fromRupees(*price)));
+            MF2->setText(row, CHARGE, stored);
+            if (const std::optional<double> price = money::typed(stored))
+                MF2->setText(row, CHARGE,
+                             money::pastTwoDecimals(*price) ? numtext::everyDigit(*price)
+                                                            : numtext::moneyText(money::Paise::fromRupees(*price)));
         }
     }
     m_search->clear();

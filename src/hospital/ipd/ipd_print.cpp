@@ -309,14 +309,17 @@ Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase print
         return staged.status();
     report::Captions captions;
     if (staged->rowCount() > 0) {
-        const auto figure = [&](const char* column) {
-            return money::Paise::fromRupees(money::typed(staged->value(0, QLatin1String(column)).toString()).value_or(0));
-        };
+        const auto figure = [&](const char* column) { return money::typed(staged->value(0, QLatin1String(column)).toString()); };
         const bool discharged = !staged->value(0, QStringLiteral("T_DCH_DT")).toString().trimmed().isEmpty();
         if (!discharged)
             for (const char* label : {"DchDateLabel", "DchTimeLabel"})
                 captions.insert(QLatin1String(label), QString());
-        captions.insert(QStringLiteral("DuesLabel"), duesCaption(figure("T_NET") - figure("T_PAYMENT"), discharged));
+        // The staged net and payment are the figures' own texts; the caption keeps its
+        // "Dues" unless both read and the payment passes the net.
+        const std::optional<double> net = figure("T_NET"), paid = figure("T_PAYMENT");
+        if (net && paid)
+            captions.insert(QStringLiteral("DuesLabel"),
+                            duesCaption(money::Paise::fromRupees(*net) - money::Paise::fromRupees(*paid), discharged));
     }
     return stagedPages(ipdReport(reportName, settings), printDb, settings, captions);
 }

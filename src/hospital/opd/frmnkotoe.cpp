@@ -194,10 +194,29 @@ void FRMNKOTOE::TOTCAL()
 
 void FRMNKOTOE::CLEAR_FIELDS()
 {
+    TXTTBL->clear();
+    txtname->clear();
+    TOT = {};
+    for (QLabel* l : {footer->lbltot, footer->LBLDISAMT, footer->LBLSVAMT, footer->LBLNETAMT})
+        l->clear();
+    footer->TXTDISP->clear();
+    // The extra amount is rupees and starts at nothing on every bill.
+    footer->TXTTXP->setText(QStringLiteral("0"));
+    MF2->closeEditor();
+    MF2->clearRows();
+    m_grid->clearSearch();
+    // The number box starts empty, as the screen opens: no bill is on it.
+    m_doc->showNewText(QString());
+    // What the cleared screen keeps (the father's name, the payment boxes) is the next
+    // bill's start, no typed work.
+    markClean();
+}
+
+void FRMNKOTOE::startFresh()
+{
     // Nothing of the bill it leaves stays: its date, doctor, father's name, payment and
     // dues go with its name and lines.
     clearScreen();
-    // The number box starts empty, as the screen opens: no bill is on it.
     m_doc->showNewText(QString());
     markClean();
 }
@@ -238,7 +257,7 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
         return step(tx, w.YearCode, n, db::employee(), w.UserName);
     };
     if (m_doc->change(c))
-        CLEAR_FIELDS();
+        startFresh();
 }
 
 qint64 FRMNKOTOE::loadedNo() const { return m_doc->shown().loaded(); }
