@@ -16,6 +16,7 @@
 #include "hospital/receipts/receipt_save.h"
 #include "masters/hospital/charge_store.h"
 #include "masters/trading/sundry_store.h"
+#include "payroll/salary/salary_save.h"
 #include "trading/bill/bill_store.h"
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
@@ -327,6 +328,25 @@ Status olderReturn(db::Tx& tx, const Handed& h)
     return h.handedOn([&] { return status(older::saveReturn(tx, Year, older::purchaseReturn(), r, {})); });
 }
 
+// ---- the salary month ----
+
+// One employee's row of the month as the salary grid's cells read it.
+Status salaryRow(db::Tx& tx, const Handed& h)
+{
+    payroll::EmployeeMonth e;
+    e.code = 1;
+    e.name = QStringLiteral("SUNITA");
+    e.days = 30;
+    e.workDays = h.figure("WORKDAYS", "30", "WORK DAYS", Typed::Days);
+    e.basic = e.totalBasic = e.monthBasic = Paise::wholeRupees(20000);
+    e.hraRate = h.figure("HRA", "10", "HRA %", Typed::Percent);
+    e.claRate = h.figure("CLA", "5", "CLA %", Typed::Percent);
+    e.others = h.money("OTHERS", "0", "OTHER ALLOWANCE");
+    e.incomeTax = h.money("INCOMETAX", "0", "INCOME TAX");
+    const payroll::SalaryMonthSave month{{cellreader::Taken<qint64>::of(2025), QStringLiteral("June"), 0}, {e}};
+    return h.handedOn([&] { return status(payroll::saveSalaryMonth(tx, month)); });
+}
+
 // ---- masters with figures ----
 
 Status chargeMaster(db::Tx& tx, const Handed& h)
@@ -368,10 +388,11 @@ const Store Kot{"KitchenOrder", kitchenOrder, {"=KOT"}};
 const Store OlderReturnStore{"OlderPurchaseReturn", olderReturn, {"=PRR", "=DPRR", "LEDGER"}};
 const Store Charge{"ChargeMaster", chargeMaster, {"FEEN"}};
 const Store SundryStore{"SundryMaster", sundryMaster, {"SUBM"}};
+const Store Salary{"SalaryRow", salaryRow, {"=EMPMAST", "=pay"}};
 
 const Store* const Stores[] = {&Opd,  &Ipd,    &Lab,     &ReceiptStore, &Payment,          &Journal,
                                &Contra, &ReceiptVoucherStore, &GstBuy, &GstReturn, &VatBuy, &VatReturn,
-                               &Counter, &Kot, &OlderReturnStore, &Charge, &SundryStore};
+                               &Counter, &Kot, &OlderReturnStore, &Charge, &SundryStore, &Salary};
 
 struct Case
 {
@@ -459,6 +480,10 @@ QList<Case> allCases()
           << badFigures(b, "AMOUNT", Holds::LineAmount) << badFigures(b, "TAX", Holds::Percent);
     for (const Store* b : {&Counter, &OlderReturnStore})
         c << badFigures(b, "DISC", Holds::Percent) << badFigures(b, "VAT", Holds::Percent);
+    c << badFigures(&Salary, "HRA", Holds::Percent) << badFigures(&Salary, "CLA", Holds::Percent)
+      << badFigures(&Salary, "OTHERS", Holds::Money) << badFigures(&Salary, "INCOMETAX", Holds::Money)
+      << Case{&Salary, "WORKDAYS", "-1", Hand::Typed, "Negative", "BELOW 0"}
+      << Case{&Salary, "WORKDAYS", "-1", Hand::Number, "Negative", "BELOW 0"};
     c << badFigures(&Charge, "PRICE", Holds::Money) << badFigures(&SundryStore, "VALUE", Holds::Percent);
     // A receipt's line pays a bill beyond its dues (asked on the screen), never past the
     // largest amount a document holds.
@@ -476,6 +501,7 @@ public:
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
         env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, 'GARDEN', 0)");
         env.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (1, 'RAJU')");
+        env.exec("INSERT INTO EMPMAST (EMP_CODE, EMP_NAME, basic) VALUES (1, 'SUNITA', 20000)");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
                  "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts')");
         // The OPD bill a receipt pays.

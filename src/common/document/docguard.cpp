@@ -344,7 +344,7 @@ QString lineRefusal(const QString& where, double qty, money::Paise rate, money::
     // clerk's, one past what a line holds, as the quantity's box refuses it.
     const double worth = qty * rate.rupees();
     constexpr double PaiseHold = 9e15;
-    if (!(std::abs(worth) < PaiseHold) || (how == LineAmount::AsTyped && !money::fits(worth)))
+    if (!(std::abs(worth) < PaiseHold) || (how == LineAmount::AsTyped && !money::fits(worth) && rate.fits() && amount.fits()))
         return line + QStringLiteral("%1 x %2 IS TOO LARGE FOR ONE BILL").arg(numtext::plainNumber(qty), numtext::moneyText(rate));
     if (how == LineAmount::AsTyped)
         return QString();
