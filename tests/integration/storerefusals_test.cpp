@@ -15,6 +15,7 @@
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
 #include "masters/hospital/charge_store.h"
+#include "masters/trading/item_store.h"
 #include "masters/trading/sundry_store.h"
 #include "payroll/salary/salary_save.h"
 #include "trading/bill/bill_store.h"
@@ -355,6 +356,15 @@ Status chargeMaster(db::Tx& tx, const Handed& h)
     return h.handedOn([&] { return status(masters::saveCharge(tx, Year, c)); });
 }
 
+Status itemMaster(db::Tx& tx, const Handed& h)
+{
+    const double cgst = h.figure("CGST", "6", "CGST %", Typed::Percent);
+    const masters::Item item{" ", "PEN", "", h.figure("PRICE", "12.50", "PRICE"),
+                             h.figure("TAX", "12", "TAX", Typed::Percent)};
+    const masters::ItemRates rates{cgst, h.figure("SGST", "6", "SGST %", Typed::Percent), {}};
+    return h.handedOn([&] { return status(masters::saveItem(tx, Year, item, rates)); });
+}
+
 Status sundryMaster(db::Tx& tx, const Handed& h)
 {
     const masters::Sundry s{7, "PACKING", "Additive", "Percentage",
@@ -387,12 +397,13 @@ const Store Counter{"CounterSale", counterSale, {"=COUNTER_SALES", "=COUNTER_DSA
 const Store Kot{"KitchenOrder", kitchenOrder, {"=KOT"}};
 const Store OlderReturnStore{"OlderPurchaseReturn", olderReturn, {"=PRR", "=DPRR", "LEDGER"}};
 const Store Charge{"ChargeMaster", chargeMaster, {"FEEN"}};
+const Store ItemStore{"ItemMaster", itemMaster, {"SCHEEM", "ACCOUNT"}};
 const Store SundryStore{"SundryMaster", sundryMaster, {"SUBM"}};
 const Store Salary{"SalaryRow", salaryRow, {"=EMPMAST", "=pay"}};
 
 const Store* const Stores[] = {&Opd,  &Ipd,    &Lab,     &ReceiptStore, &Payment,          &Journal,
                                &Contra, &ReceiptVoucherStore, &GstBuy, &GstReturn, &VatBuy, &VatReturn,
-                               &Counter, &Kot, &OlderReturnStore, &Charge, &SundryStore, &Salary};
+                               &Counter, &Kot, &OlderReturnStore, &Charge, &ItemStore, &SundryStore, &Salary};
 
 struct Case
 {
@@ -484,6 +495,8 @@ QList<Case> allCases()
       << badFigures(&Salary, "OTHERS", Holds::Money) << badFigures(&Salary, "INCOMETAX", Holds::Money)
       << Case{&Salary, "WORKDAYS", "-1", Hand::Typed, "Negative", "BELOW 0"}
       << Case{&Salary, "WORKDAYS", "-1", Hand::Number, "Negative", "BELOW 0"};
+    c << badFigures(&ItemStore, "PRICE", Holds::Money) << badFigures(&ItemStore, "TAX", Holds::Percent)
+      << badFigures(&ItemStore, "CGST", Holds::Percent) << badFigures(&ItemStore, "SGST", Holds::Percent);
     c << badFigures(&Charge, "PRICE", Holds::Money) << badFigures(&SundryStore, "VALUE", Holds::Percent);
     // A receipt's line pays a bill beyond its dues (asked on the screen), never past the
     // largest amount a document holds.
