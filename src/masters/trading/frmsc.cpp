@@ -76,14 +76,14 @@ const QString SgstBox = QStringLiteral("SGST %");
 const QString FactorBox = QStringLiteral("ALT. UNITS PER UNIT");
 const QString OpBalBox = QStringLiteral("OPENING BALANCE");
 
-// A tax or GST percent box as its reader read it ("5", "2.5 %"): from 0 to 100.
+// A tax or GST percent box as its reader read it ("5", "2.5 %"): from 0 to 100, by the
+// bound of every percent (cellreader::percentRefusal).
 Result<double> rate(const cellreader::Reading& r, const QString& what)
 {
     if (!r.ok())
         return Result<double>::refusal(r.refusal);
-    if (r.value > 100)
-        return Result<double>::refusal(
-            QStringLiteral("%1 \"%2\" IS NOT A RATE FROM 0 TO 100: IT WAS NOT TAKEN").arg(what, r.typed.trimmed()));
+    if (const QString outside = cellreader::percentRefusal(r.value, what, r.typed); !outside.isEmpty())
+        return Result<double>::refusal(outside);
     return r.value;
 }
 

@@ -361,7 +361,7 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     retype(f->TXTSGST, "250");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "4.5/7.5/9019");
-    EXPECT_TRUE(env.msgs.last().contains("SGST % \"250\" IS NOT A RATE FROM 0 TO 100")) << env.msgs.last().toStdString();
+    EXPECT_TRUE(env.msgs.last().contains("SGST % \"250\" IS NOT A PERCENT FROM 0 TO 100")) << env.msgs.last().toStdString();
     ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTCGST, "-5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);

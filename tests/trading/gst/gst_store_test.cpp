@@ -431,9 +431,9 @@ TEST_F(PurchaseStore, TheStoreJudgesTheLinesItIsHandedNotTheirTexts)
              l.rate = money::Paise::fromRupees(-100);
              l.amount = money::Paise::fromRupees(-1000);
          },
-         QStringLiteral("LINE 1: RATE CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN")},
+         QStringLiteral("LINE 1: RATE CANNOT BE BELOW 0: \"-100.00\" WAS NOT TAKEN")},
         {"an amount below 0", [](BillLine& l) { l.amount = money::Paise::fromRupees(-1000); },
-         QStringLiteral("LINE 1: AMOUNT CANNOT BE BELOW 0: \"-1000\" WAS NOT TAKEN")},
+         QStringLiteral("LINE 1: AMOUNT CANNOT BE BELOW 0: \"-1,000.00\" WAS NOT TAKEN")},
         {"an amount with no quantity", [](BillLine& l) { l.qty = 0; },
          QStringLiteral("LINE 1 HAS AN AMOUNT BUT NO QUANTITY")},
         {"no quantity and no amount",
