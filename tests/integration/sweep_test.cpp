@@ -102,7 +102,6 @@ const SignIn* signInFor(const QString& form)
 // row whose form its opener opens.
 const Reason openedByName[] = {
     {"FRMDTS", "no menu item, button or form of the program shows the one-date dialog"},
-    {"FRMHL", "no menu item or button of the program opens the help page"},
     {"MSC", "the second sign-in panel: the program starts on the sign-in screen, and no screen or menu item opens this one"},
 };
 

@@ -458,6 +458,8 @@ const FollowedOpener* followedOpener(const QString& form)
         {"FRMCLEAR", "FRMSADM", SWEEP_SERVICE_CODE "\n", "Command2", 0},
         // The printer orientation comes with Ctrl+Shift+O in the main window.
         {"PRINTER2", "FRMMM", nullptr, nullptr, int(Qt::Key_O) | int(Qt::ControlModifier) | int(Qt::ShiftModifier)},
+        // The help page comes with F1 in the main window.
+        {"FRMHL", "FRMMM", nullptr, nullptr, Qt::Key_F1},
     };
     for (const FollowedOpener& f : table)
         if (form == QLatin1String(f.form))
