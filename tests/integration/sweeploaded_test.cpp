@@ -1402,49 +1402,127 @@ QPushButton* captioned(Form* f, const char* caption)
 }
 
 // NEW pressed as the clerk presses it on a loaded document: a NEW in sight, else the
-// one on the list SEARCH shows, else the number box emptied by keys and Enter. False
-// when the screen offers none of them.
-bool pressNew(Program& p, Form* f)
+// one on the list SEARCH shows, else the number box emptied by keys and Enter, else the
+// number the screen proposed for its new document (`fresh`) typed there and Enter, as
+// the clerk starts a new one where the screen has no NEW. An empty text when a new
+// document is on the screen; else the steps tried and what the screen said.
+QString pressNew(Program& p, Form* f, const QString& fresh)
 {
     p.env.msgs.questionsAnswerNo = true;
-    QPushButton* fresh = captioned(f, "NEW");
-    if (QPushButton* search = fresh ? nullptr : captioned(f, "SEARCH")) {
+    QPushButton* button = captioned(f, "NEW");
+    if (QPushButton* search = button ? nullptr : captioned(f, "SEARCH")) {
         QTest::mouseClick(search, Qt::LeftButton);
         settle();
-        fresh = captioned(f, "NEW");
+        button = captioned(f, "NEW");
     }
-    if (fresh) {
-        QTest::mouseClick(fresh, Qt::LeftButton);
+    if (button) {
+        QTest::mouseClick(button, Qt::LeftButton);
         settle();
-        return true;
+        return QString();
     }
     DocumentFlow* flow = flowOf(f);
     auto* box = flow ? qobject_cast<QLineEdit*>(flow->parent()) : nullptr;
-    if (!box || !reachNumberBox(box))
-        return false;
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    pressEnter(box);
-    settle();
-    return !flow->shown().isLoaded();
+    if (!box)
+        return QStringLiteral("NEW: the screen shows no NEW and has no number box");
+    QStringList tried;
+    for (const QString& typed : {QString(), fresh}) {
+        if (!reachNumberBox(box))
+            return QStringLiteral("NEW: the number box is out of reach, the keyboard is on %1")
+                .arg(QString::fromStdString(describe(QApplication::focusWidget())));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        if (!typed.isEmpty())
+            typeIntoFocus(typed);
+        pressEnter(box);
+        settle();
+        closePreviews();
+        settle();
+        if (!flow->shown().isLoaded())
+            return QString();
+        tried << (typed.isEmpty() ? QStringLiteral("the number box emptied and Enter")
+                                  : QStringLiteral("the proposed number %1 typed and Enter").arg(typed));
+        if (typed.isEmpty() && fresh.isEmpty())
+            break;
+    }
+    return QStringLiteral("NEW: no NEW in sight, and %1 keep the stored document (said: %2)")
+        .arg(tried.join(QStringLiteral(", then ")), p.env.msgs.texts().join(QStringLiteral(" | ")));
 }
 
 // DELETE (or the screen's CANCEL where it has no DELETE) clicked on the loaded document,
 // Yes to its question and No to any after it. False when the screen shows neither.
-bool pressDelete(Program& p, Form* f)
+bool pressDelete(Program& p, Form* f, const char* caption = "DELETE")
 {
-    for (const char* caption : {"DELETE", "&DELETE"})
-        if (QPushButton* b = buttonOf(f, caption); b && inSight(b)) {
-            p.env.msgs.answers = {MessageBox::Yes};
-            p.env.msgs.questionsAnswerNo = true;
-            QTest::mouseClick(b, Qt::LeftButton);
-            settle();
-            closePreviews();
-            settle();
-            return true;
-        }
-    return false;
+    QPushButton* b = captioned(f, caption);
+    if (!b)
+        return false;
+    p.env.msgs.answers = {MessageBox::Yes};
+    p.env.msgs.questionsAnswerNo = true;
+    QTest::mouseClick(b, Qt::LeftButton);
+    settle();
+    closePreviews();
+    settle();
+    return true;
 }
+
+// The user each screen's delete is stocked with: one whose type may delete there
+// (the users' rights); ADMIN elsewhere.
+const char* deleterOf(const char* form)
+{
+    static const std::pair<const char*, const char*> deleters[] = {
+        {"FRMPUR2", "MANAGER"}, {"FRMPRR2", "MANAGER"}, {"FRMSRR2", "MANAGER"}};
+    for (const auto& [name, user] : deleters)
+        if (qstrcmp(form, name) == 0)
+            return user;
+    return "ADMIN";
+}
+
+// Screens that delete no document of their own, each with its reason: DELETE is judged
+// on every other one.
+const Known noDelete[] = {
+    {"FRMNKOTO", "", "the OPD bill is deleted on its edit screen (OPD > EDIT), whose delete the sweep of done steps "
+                     "judges; the bill screen shows only CANCEL for a supervisor"},
+    {"FRMPURN", "", "the VAT purchase's CANCEL and DELETE are hidden in its design and nothing shows them: the bill is "
+                    "neither cancelled nor deleted there, as its screen is specified"},
+    {"FRMSRRN", "", "the VAT sale return's CANCEL and DELETE are hidden in its design, as the VAT purchase's are"},
+    {"FRMPRRN", "", "the VAT purchase return's CANCEL and DELETE are hidden in its design, as the VAT purchase's are"},
+    {"FRMPRRAD", "", "the older purchase return shows no DELETE (its kind's showsDelete), as the older returns are "
+                     "specified; the older sales return's delete is judged here"},
+    {"FRMNKOTR", "", "a receipt is not deleted on its screen: the receipt screen has no DELETE, as it is specified"},
+    {"FRMNKOT", "", "the IPD bill is deleted on the IPD edit screen (FRMNKOTE), whose delete the sweep of done steps "
+                    "judges; the bill screen has no DELETE"},
+    {"FRMAC", "", "the stocked admission 1 holds IPD bills and receipts, and an admission with transactions is not "
+                  "deleted (\"YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO\"), as "
+                  "its screen is specified; the registration's own tests judge the delete of one without"},
+};
+
+// Screens that start a new document only after a save or a delete (both judged here),
+// with no NEW and no number of their own for one, each with its reason: NEW is judged on
+// every other one.
+const Known noNew[] = {
+    {"FRMPUR2", "", "the GST purchase has no NEW: a new bill follows a save or a delete, and a number none holds is "
+                    "\"PURCHASE BILL_NO NOT FOUND\", as the screen is specified"},
+    {"FRMPRR2", "", "the GST purchase return has no NEW, as the GST purchase has none"},
+    {"FRMSRR2", "", "the GST sales return has no NEW, as the GST purchase has none"},
+    {"FRMPURN", "", "the VAT purchase goes on with a new bill only after a save, as it is specified; a number none "
+                    "holds is not found"},
+    {"FRMSRRN", "", "the VAT sale return goes on with a new bill only after a save, as the VAT purchase does"},
+    {"FRMPRRN", "", "the VAT purchase return goes on with a new bill only after a save, as the VAT purchase does"},
+};
+
+const Known* rowFor(const Known* rows, std::size_t count, const char* form)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (qstrcmp(form, rows[i].form) == 0)
+            return &rows[i];
+    return nullptr;
+}
+
+// The caption of the screen's button that takes a loaded document away: DELETE, or the
+// kitchen order's CANCEL, which zeroes the order.
+const char* deleteCaptionOf(const char* form) { return qstrcmp(form, "FRMKOT") == 0 ? "CANCEL" : "DELETE"; }
+
+const Known* noDeleteFor(const char* form) { return rowFor(noDelete, std::size(noDelete), form); }
+const Known* noNewFor(const char* form) { return rowFor(noNew, std::size(noNew), form); }
 
 class StartsAfresh : public ::testing::TestWithParam<Proposed>
 {
@@ -1483,7 +1561,7 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
 {
     const Proposed& c = GetParam();
     // The stored documents are of an earlier day: a new one is dated today.
-    Stocked s(QStringLiteral("ADMIN"), Stocked::Dated::Earlier);
+    Stocked s(QLatin1String(deleterOf(c.form)), Stocked::Dated::Earlier);
     Program& p = s.p;
     ASSERT_NE(s.mm, nullptr);
     if (Stocked::earlierDay() == QDate::currentDate())
@@ -1492,17 +1570,15 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     ASSERT_NE(f, nullptr);
     DocumentFlow* flow = flowOf(f);
     const QMap<QString, QString> first = documentShown(f);
+    // The number the screen proposes for its new document, as its number box shows it.
+    const auto* numberBox = flow ? qobject_cast<const QLineEdit*>(flow->parent()) : nullptr;
+    const QString fresh = numberBox ? numberBox->text().trimmed() : QString();
     const Case& stored = caseOf(c.form);
     QStringList open;
-    const auto judge = [&](const char* after, bool mayBeRefused = false) {
+    const auto judge = [&](const char* after) {
         settle();
         closePreviews();
         settle();
-        if (flow->shown().isLoaded() && mayBeRefused) {
-            std::fprintf(stderr, "STARTS AFRESH %s: %s was refused: %s\n", c.form, after,
-                         qPrintable(p.env.msgs.texts().join(QStringLiteral(" | "))));
-            return;
-        }
         if (flow->shown().isLoaded()) {
             open << QStringLiteral("after %1 the screen still shows the stored document: %2")
                         .arg(QLatin1String(after), p.env.msgs.texts().join(QStringLiteral(" | ")));
@@ -1533,21 +1609,26 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     loadStored(p, stored, f);
     ASSERT_FALSE(HasFatalFailure());
     clickIntoTheLines(f);
-    if (pressNew(p, f))
+    if (const Known* none = noNewFor(c.form))
+        std::fprintf(stderr, "STARTS AFRESH %s: it has no NEW: %s\n", c.form, none->reason);
+    else if (const QString refused = pressNew(p, f, fresh); refused.isEmpty())
         judge("NEW");
     else
-        std::fprintf(stderr, "STARTS AFRESH %s: no NEW in sight, and an emptied number box keeps the document\n", c.form);
+        open << refused;
 
     p.env.msgs.clear();
     p.env.msgs.answers.clear();
     loadStored(p, stored, f);
     ASSERT_FALSE(HasFatalFailure());
     clickIntoTheLines(f);
-    // A delete its right or the stored document's own rows refuse leaves nothing to judge.
-    if (pressDelete(p, f))
-        judge("DELETE", true);
+    // The stocked user may delete (the sweep signs in as the user who may): a refused
+    // delete is a finding, as a missing DELETE is, but where the screen has none.
+    if (const Known* none = noDeleteFor(c.form))
+        std::fprintf(stderr, "STARTS AFRESH %s: it deletes nothing of its own: %s\n", c.form, none->reason);
+    else if (pressDelete(p, f, deleteCaptionOf(c.form)))
+        judge("DELETE");
     else
-        std::fprintf(stderr, "STARTS AFRESH %s: no DELETE in sight\n", c.form);
+        open << QStringLiteral("DELETE: the screen shows no DELETE, and no row of noDelete names it");
     EXPECT_EQ(open, QStringList()) << c.form << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 

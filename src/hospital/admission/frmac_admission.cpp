@@ -171,6 +171,8 @@ void FRMAC::loadAdmission(const QString& adno)
         m_loadedMark = docguard::storedMark(db::data(), admissionKind(working(*this).YearCode), TXTCODE->text()).valueOr({});
         m_doc->shownLoadedText(TXTCODE->text());
     } else {
+        // A new admission under a number none holds is timed now, as every new one is.
+        TXTTM->setText(timeOfDay());
         m_doc->showNewText(TXTCODE->text());
     }
     markClean();
