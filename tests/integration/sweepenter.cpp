@@ -550,14 +550,19 @@ QString figureFor(const QLineEdit* box, int k)
 // Whether the table's column holds the figure, in rupees or in paise, in a row of the
 // files: the table named as everyRow names it ("file:table"), with or without the
 // year's code before it.
+bool rowsOfTable(const QString& key, const QString& table)
+{
+    QString name = key.section(QLatin1Char(':'), -1);
+    while (!name.isEmpty() && name.front().isDigit())
+        name.remove(0, 1);
+    return name.compare(table, Qt::CaseInsensitive) == 0;
+}
+
 bool holdsFigureIn(const QMap<QString, QList<QStringList>>& rows, const StoredAt& at, double figure)
 {
     const QString table = QLatin1String(at.table), column = QLatin1String(at.column) + QLatin1Char('=');
     for (auto it = rows.begin(); it != rows.end(); ++it) {
-        QString name = it.key().section(QLatin1Char(':'), -1);
-        while (!name.isEmpty() && name.front().isDigit())
-            name.remove(0, 1);
-        if (name.compare(table, Qt::CaseInsensitive) != 0)
+        if (!rowsOfTable(it.key(), table))
             continue;
         for (const QStringList& row : it.value())
             for (const QString& cell : row)
