@@ -542,7 +542,7 @@ const Known enterOpen[] = {
      "it opens on SELECT ALL, a button: the message and its font are reached by Tab"},
     {"FRMFNA",
      "TXT_DP_CODE",
-     "the department follows a primary group, a choice picked from its list, and the walk guesses no entry"},
+     "the department follows a PRIMARY GROUP of N; the walk types Y there, a charge of no department"},
     {"FRMHIST",
      "Text5, Text6, TXTREF, TXTN, TXTMOBILE",
      "Enter in the summary's text RT1 is a new line of the text; the boxes past it are reached by Tab, and the search panel's hide once the admission opens"},
