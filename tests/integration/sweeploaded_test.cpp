@@ -1974,6 +1974,8 @@ struct TypedFigure
     // The answers to the questions the keys meet, in turn ("Y" Yes, "N" No); past them,
     // No.
     const char* answers = "";
+    // A master, which keeps no numbered document: opened as its opener opens it.
+    bool master = false;
 };
 void PrintTo(const TypedFigure& c, std::ostream* os) { *os << c.form << " " << c.typed; }
 
@@ -2000,6 +2002,10 @@ const char* const LabKeys = "\n\n98300\ng\nm\nRAM\n40\n\n\nsen\ncbc\n\u2191\u219
 // A VAT bill: date, code, the party; PEN 7.5 at a rate typed over the proposed one; F2,
 // Enter down the footer to the payment account, CASH, and Enter in the payment saves.
 const char* const VatKeys = "\n\nac\npe\n7.5\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n";
+
+// The masters' rows, by the columns their stores write a figure into.
+db::Values doctorCharge(double figure) { return {{QStringLiteral("CPER"), figure}}; }
+db::Values wardRate(double figure) { return {{QStringLiteral("AMOUNT"), figure}}; }
 
 const TypedFigure TypedFigures[] = {
     {"fmsale", "1,234.56", "COUNTER_SALES", counterRate, CounterKeys, 1234.56},
@@ -2044,6 +2050,12 @@ const TypedFigure TypedFigures[] = {
     // over; F2, Enter down the footer to the payment account, CASH, and Enter in the
     // payment saves, Yes to it, No to the prints.
     {"FRMNKOTE", "1,234.56", "NFEE", ipdRate, "1\n\n\n\n\n\n1,234.56\n\n|\n\n\nca\n\n", 1234.56, "YNN"},
+    // The doctor master opens on the first doctor's SN: his visit charge typed over,
+    // SAVE.
+    {"FRMDRE", "1,234.56", "DNMK", doctorCharge, "\u2192\u21921,234.56\n^", 1234.56, "", true},
+    // The ward rates: the stocked ward by its first letters, DRESSING on the first line,
+    // new, its amount typed; SAVE.
+    {"FRMNM", "1,234.56", "FEED", wardRate, "gen\ndress\nN\n1,234.56\n^", 1234.56, "", true},
 };
 
 // The rows of `after` that `before` does not hold, each table's by itself: the rows a
@@ -2107,11 +2119,11 @@ void typeAndSave(const TypedFigure& c, TypedAndSaved& out)
 {
     Stocked s;
     Program& p = s.p;
-    Form* f = openedOnANewDocument(s, c.form);
+    p.env.msgs.questionsAnswerNo = true;
+    Form* f = c.master ? openedAsItsOpenerOpensIt(s, c.form) : openedOnANewDocument(s, c.form);
     ASSERT_NE(f, nullptr);
     const qint64 changes = changesMade();
     const QMap<QString, QList<QStringList>> before = everyRow();
-    p.env.msgs.questionsAnswerNo = true;
     for (const char* a = c.answers; *a; ++a)
         p.env.answer(*a == 'Y' ? MessageBox::Yes : MessageBox::No);
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
@@ -2231,7 +2243,8 @@ std::vector<TypedFigure> workedOutDocuments()
 {
     std::vector<TypedFigure> out;
     for (const TypedFigure& c : TypedFigures)
-        if (std::none_of(out.begin(), out.end(), [&](const TypedFigure& o) { return qstrcmp(o.form, c.form) == 0; }))
+        if (!c.master
+            && std::none_of(out.begin(), out.end(), [&](const TypedFigure& o) { return qstrcmp(o.form, c.form) == 0; }))
             out.push_back(c);
     return out;
 }
