@@ -486,7 +486,7 @@ const GridStep* gridStepOf(const QString& form)
 void SweepWalk::stop(const QString& control, const QString& why)
 {
     if (forms().isLoaded(form()))
-        m_stops << QStringLiteral("cannot reach %1: %2").arg(control, why);
+        m_stops << QStringLiteral("beyond the walk: %1: %2").arg(control, why);
 }
 void SweepWalk::checkPlace(Form* f)
 {
