@@ -171,8 +171,8 @@ const QList<screensources::ExcusedRead>& storedReads()
          "a proposed code when the stored codes cannot be read; the save takes the next free code"},
         {"payroll/salary/salary_row.cpp", "return a.value_or(Paise());",
          "a salary row's optional stored amount; no text is read"},
-        {"payroll/salary/salary_row.h", "return totalBasic.value_or(money::Paise());",
-         "the PF wages of a row whose basic was worked out, or none; no text is read"},
+        {"payroll/salary/salary_row.h", "totalBasic.value_or(money::Paise())",
+         "the basic a month pays, of a row whose basic was worked out, or none (0); no text is read"},
         {"accounts/master/account.cpp", "a.OP_BAL.value.value_or(money::Paise())",
          "an account with no opening balance is stored at 0; a typed text that is no amount is refused by the "
          "master's reader before the row is written"},
