@@ -398,7 +398,7 @@ void FRMAC::PRINT()
     FIELD_DEFAULTS();
     db::Tx tx(db::print());
     const Working& w = working(*this);
-    Status done = stageAdmission(tx, screen(), w.InvSeries, w);
+    Status done = tx.ok() ? stageAdmission(tx, screen(), w.InvSeries, w) : tx.status();
     if (done)
         done = tx.commit();
     if (done)
