@@ -224,6 +224,14 @@ public:
     void numberEntered();
     // Left without Enter.
     void numberLeft();
+    // The one check of a number typed into the box, before anything is loaded: a number
+    // past `largestNumber` (however many digits) is refused in the too-large words, and
+    // one that is no whole number above 0 ("0", "-5", "2.5") in the not-found words
+    // (`notFound` when given); the box shows the screen's number again and keeps the
+    // keyboard. False, nothing said, for a text that is no number (the caller words it)
+    // or that names the document on the screen. numberEntered and numberLeft run it; a
+    // screen whose box has keys of its own runs it from them.
+    bool refusesNumber(const QString& typed, const QString& notFound = QString());
     // The stored document of that number onto the screen, asking before unsaved lines
     // go; false when it was not loaded (the box shows the screen's number again).
     bool loadNumber(qint64 number);
@@ -288,8 +296,6 @@ protected:
 private:
     QString text(const QString& own, const QString& fallback) const;
     QString notFoundText() const;
-    // False after refusing a number past `largestNumber` at the box.
-    bool withinLargest(qint64 number);
     void restoreBox();
     // Whether a document is stored under that number now, as the stored mark (or the
     // `stored` hook) tells; a read that fails counts as stored, so the load says why.

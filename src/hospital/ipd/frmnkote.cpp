@@ -273,6 +273,8 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
 void FRMNKOTE::numberEntered(bool byEnter)
 {
     const QString typed = TXTKOT->text();
+    if (byEnter && m_doc->refusesNumber(typed, NotFoundOnEnter))
+        return;
     const qint64 n = hospital::billNumberOf(typed);
     if (n <= 0 || (!byEnter && n == loadedNo()))
         return;

@@ -131,6 +131,9 @@ bool FRMNKOTO::loadSaved(LoadPath path)
         return loaded;
     }
     const QString typed = TXTKOT->text();
+    // A number typed that names no bill, past the largest or below 1, is said.
+    if (path == LoadPath::BoxLeft && m_doc->refusesNumber(typed))
+        return false;
     const qint64 n = hospital::billNumberOf(typed);
     // Left holding no number, or a text that is not wholly one: the box names the bill
     // on the screen again.
