@@ -540,6 +540,30 @@ Status storiesInTables(db::Tx& tx)
                                                         actInWords(story, bad->first())));
                     return carried.status().prefixed(name + QStringLiteral(": "));
                 }
+                // A text where a figure belongs would stay a text in a number column,
+                // which no writer stores: the first such is named and nothing is carried.
+                const auto texts = db::query(
+                    db, storyjson::textsInNumbers(*table, QStringLiteral("s.ID"),
+                                                  head ? storyjson::single(QStringLiteral("s.J")) : QStringLiteral("s.J"),
+                                                  acts),
+                    {k.name()});
+                if (!texts.ok())
+                    return texts.status().prefixed(name + QStringLiteral(": "));
+                for (const QSqlRecord& t : *texts) {
+                    if (storyjson::carriedAsNumber(t.value(3).toString()))
+                        continue;
+                    const auto act = db::query(
+                        db, QStringLiteral("SELECT rowid, KIND, DOC_NO, ACT, ACT_DT FROM %1 WHERE rowid = ?").arg(story),
+                        {t.value(0)});
+                    if (!act.ok() || act->isEmpty())
+                        return Status::failure(QStringLiteral("act %1 of %2 could not be read").arg(t.value(0).toString(), story));
+                    return Status::failure(
+                        QStringLiteral("THE SNAPSHOT OF %1 HOLDS A TEXT WHERE A NUMBER BELONGS: %2 \"%3\"%4: %5")
+                            .arg(head ? QStringLiteral("THE TOTALS (HEAD)") : QStringLiteral("THE LINES (LINES)"),
+                                 t.value(2).toString(), t.value(3).toString(),
+                                 head ? QString() : QStringLiteral(" IN LINE %1").arg(t.value(1).toLongLong() + 1),
+                                 actInWords(story, act->first())));
+                }
             }
         }
         // Each act names the one before it, as a store now writes it.
