@@ -10,6 +10,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -443,6 +444,7 @@ DocumentFlow::Change DocumentFlow::deletion() const
     Change c;
     c.may = m_hooks.mayDelete;
     c.notAuthorised = t.notAuthorised;
+    c.right = m_hooks.deleteRight;
     c.question = t.deleteQuestion;
     c.named = m_hooks.deleteNamed;
     c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
@@ -466,7 +468,9 @@ bool DocumentFlow::allowed(const Change& c) const
         return false;
     }
     if (!*may)
-        MessageBox::show(c.notAuthorised);
+        MessageBox::show(c.right ? rights::refusalFor(working(*m_box).UserName, *c.right,
+                                                      text(c.notAuthorised, rights::NotAuthorised))
+                                 : c.notAuthorised);
     return *may;
 }
 

@@ -17,6 +17,9 @@ class QLineEdit;
 namespace db {
 class Tx;
 }
+namespace rights {
+enum class Step;
+}
 
 // The flow every document screen shares (bills, returns, receipts, vouchers), made
 // once and configured per screen by its hooks, in the way a master form is bound to
@@ -177,6 +180,10 @@ public:
         // Delete.
         // The signed-in user's right to delete, read now; unset: everyone may.
         std::function<Result<bool>()> mayDelete;
+        // The step of the rights table that right is: a No says `notAuthorised` and then
+        // who may, as every refusal of the table words it (rights::refusalFor); unset:
+        // `notAuthorised` alone.
+        std::optional<rights::Step> deleteRight;
         // What the stored document of that number is, named under the delete question
         // (deletewords); unset: the question alone.
         std::function<Result<deletewords::Named>(qint64)> deleteNamed;
@@ -194,6 +201,8 @@ public:
     {
         std::function<Result<bool>()> may; // the signed-in user's right, read now; unset: everyone may
         QString notAuthorised;             // when `may` says No
+        // The step of the rights table `may` reads: `notAuthorised` is followed by who may.
+        std::optional<rights::Step> right;
         QString question;                  // asked Yes/No, %1 the number; empty: none
         // What the change acts on, named under the question, read as it is asked; a
         // failure is said and nothing is asked or changed. Unset: the question alone.

@@ -422,6 +422,7 @@ void FRMAC::DELETE()
         return true;
     };
     c.notAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
+    c.right = rights::Step::DeleteAdmission;
     c.question = QStringLiteral("DELETE FEE STUDENT DETAILS");
     // The delete acts on the admission and the patient the boxes show: the question names them.
     c.named = [this](qint64) -> Result<deletewords::Named> {

@@ -22,6 +22,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -264,6 +265,7 @@ void FRMNKOTO::CMD_CANC_Click()
     cancel.nothingLoadedFirst = true;
     cancel.may = [this] { return hospital::mayCancelOpdBill(db::employee(), working(*this).UserName); };
     cancel.notAuthorised = hospital::CancelNotAuthorised;
+    cancel.right = rights::Step::CancelOpdBill;
     cancel.question = hospital::cancelQuestion(shown().actsOn())
                       + hospital::paidNote(db::data(), working(*this).YearCode, shown().actsOn());
     cancel.reasonAlone = true;

@@ -13,6 +13,7 @@
 #include "hospital/hospitalforms.h"
 #include "../opdbills.h"
 #include "platform/forms/datebox.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -139,7 +140,8 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     signInAndOpen("MANAGER");
     click(f->Command1);
     click(f->Command7);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{OtherChargesNotAuthorised, OtherChargesNotAuthorised}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{rights::refusalText(rights::Step::CancelOpdBill, "ADM", OtherChargesNotAuthorised),
+                                             rights::refusalText(rights::Step::DeleteOpdBill, "ADM", OtherChargesNotAuthorised)}));
     EXPECT_EQ(stored(), before);
 
     // Another number typed but not opened is not the bill the button acts on: the box
