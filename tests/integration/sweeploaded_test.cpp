@@ -1257,6 +1257,69 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
+// Every form whose number box loads a document by its number through the document flow.
+// Not here: the admission and the discharge summary, which take an IPD number, a text;
+// the lab bill, whose box loads nothing and opens only to the supervisor's password, to
+// renumber the bill on the screen.
+const char* const NumberBoxForms[] = {"FRMNKOTO", "FRMNKOTOE", "FRMNKOT", "FRMNKOTE", "FRMNKOTR", "FRMPAY",
+                                      "FRMJVNAD", "FRMCNAD",   "FRMJVADD", "FRMCNADD", "FRMREC",  "FRMPUR2",
+                                      "FRMPRR2",  "FRMSRR2",   "FRMPURN",  "FRMSRRN",  "FRMPRRN", "fmsale",
+                                      "FRMKOT",   "FRMPRRAD",  "r"};
+
+class NumberBox : public ::testing::TestWithParam<const char*>
+{
+};
+
+// A number that names no document is answered at the box, however it is written: one
+// past the largest the number column holds (of 16 digits and more too) in the too-large
+// words, 0, a sign below it and a fraction in a word of the screen's; never the
+// database's words. The box shows the screen's number again and keeps the keyboard.
+TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
+{
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedOnANewDocument(s, GetParam());
+    ASSERT_NE(f, nullptr);
+    auto* box = qobject_cast<QLineEdit*>(flowOf(f)->parent());
+    ASSERT_NE(box, nullptr);
+    const QString shown = box->text();
+    const QString largest = QStringLiteral("2147483647");
+    struct Typed
+    {
+        QString text;
+        bool tooLarge;
+    };
+    const Typed cases[] = {
+        {"2147483648", true},          {"99999999999", true}, {"9999999999999999", true},
+        {"123456789012345678901234", true}, {QString(400, QLatin1Char('9')), true},
+        {"0", false},                  {"-5", false},         {"2.5", false},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        p.env.msgs.clear();
+        typeNumber(box, c.text);
+        ASSERT_FALSE(HasFatalFailure());
+        const QStringList said = p.env.msgs.texts();
+        ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+        if (c.tooLarge) {
+            // The screen's name of its document, as its words begin.
+            const QString what = said[0].section(QStringLiteral(" NO. "), 0, 0);
+            EXPECT_FALSE(what.isEmpty());
+            EXPECT_EQ(said[0], QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3").arg(what, c.text, largest));
+        } else {
+            EXPECT_FALSE(said[0].contains(QStringLiteral("TOO LARGE"))) << said[0].toStdString();
+            EXPECT_FALSE(said[0].trimmed().isEmpty());
+        }
+        EXPECT_FALSE(said[0].contains(QStringLiteral("column"), Qt::CaseInsensitive)) << said[0].toStdString();
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
+        EXPECT_FALSE(flowOf(f)->shown().isLoaded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentNumber, NumberBox, ::testing::ValuesIn(NumberBoxForms),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // The date box of a document screen, by its name (the admission's TXTDTA).
 QLineEdit* dateBoxOf(Form* f)
 {

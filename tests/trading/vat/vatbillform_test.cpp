@@ -661,7 +661,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
         const char* party;
     } cases[] = {
         {"1abc", {"PURCHASE BILL_NO NOT FOUND  "}, "2", ""},
-        {"1.5", {}, "2", ""},
+        {"1.5", {"PURCHASE BILL_NO NOT FOUND  "}, "2", ""},
         {"1", {}, "1", "FARMER'S DEPOT"},
     };
     for (const Case& c : cases) {
