@@ -172,7 +172,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     // F2 to the sundries: Enter shows the list, the letters pick the 5 % sundry.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(gst(f)->MF6->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(gst(f)->MF6->text(0, 3), "19.50");
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "472.50");
@@ -522,10 +522,15 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_TRUE(f->MF2->hasFocus());
     env.msgs.clear();
 
-    // Enter on the empty line shows the list with its first item current, and the
-    // second Enter takes the item the clerk was shown.
+    // Enter on the empty line after the lines goes on, taking nothing; Down shows the
+    // list with its first item current, and Enter takes the item the clerk was shown.
     clickCell(f->MF2, 2, 0);
     ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->text(2, 0), "");
+    EXPECT_TRUE(gst(f)->MF6->hasFocus());
+    clickCell(f->MF2, 2, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentRow(), 0);
     const QString shown = f->List1->currentItem()->text();
@@ -603,7 +608,7 @@ TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
     // Row 1 takes a sundry whatever the item grid holds (typed: the list's first entry
     // is never taken untyped).
     clickCell(gst(f)->MF6, 0, 0);
-    ASSERT_TRUE(typeIntoFocus("\np\n"));
+    ASSERT_TRUE(typeIntoFocus("p\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(gst(f)->bill().sundries[0].SUN_EF, "Percentage");
 }
