@@ -50,6 +50,10 @@ public:
     GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);
 
     QString typed() const { return m_typed; }
+    // The grid, its list and the name column the list picks for (-1 when not given).
+    EntryGrid* grid() const { return m_grid; }
+    QListWidget* list() const { return m_list; }
+    int column() const { return m_options.column; }
     // The typed text as it last matched an entry, without trailing blanks.
     QString kept() const { return m_kept; }
     // The row of the last entry a typed text matched.
