@@ -416,7 +416,15 @@ void GstBody::openLinePopup(int row)
         MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
-    const PopupFill& fill = *filled;
+    PopupFill fill = *filled;
+    // A line that holds a rate but no price before discount (stored so by another path)
+    // is proposed the price its rate comes from: an Enter through the pop-up keeps the
+    // line, never prices it at 0.
+    const auto rate = cellreader::readHeld(m_screen.MF2->text(row, at(Rate)), QString(), cellreader::Typed::Figure);
+    const auto proposed = cellreader::readHeld(fill.TXTPRICE, QString(), cellreader::Typed::Figure);
+    if (!fill.FLAGCNV && rate && *rate > 0 && (fill.TXTPRICE.trimmed().isEmpty() || (proposed && *proposed <= 0)))
+        if (const Result<double> price = priceOfRate(m_bill.items[size_t(row)].line, *rate, m_taxType))
+            fill.TXTPRICE = grouped(*price);
     if (fill.FLAGCNV)
         forms().get<FRMCNV>()->open(this, row + 1, fill);
     else
