@@ -41,7 +41,6 @@ const Kept kept[] = {
     {"trading/bill/bill_lines.cpp", "QString::number(value, 'f', 4)", "a quantity or a rate to four places, no money"},
     {"masters/trading/frmsc.cpp", "'f', QLocale::FloatingPointShortest",
      "an item's stored price, tax or stock with every digit it holds, so an UPDATE writes it back"},
-    {"payroll/sheet/pay_reports.cpp", "toString(value, 'f', 2)", "the payslip's print pattern"},
     {"trading/registers/register_department.cpp", "toString(double(total), 'f', 2)",
      "the department register's printed totals, in its layout's pattern"},
     {"hospital/lab/lab_bill.cpp", "money::plainText(p)", "the lab bill's print fields, as its layout takes them; the "
