@@ -702,6 +702,31 @@ TEST_F(GstBill, ALineWithNoQuantityIsAskedForItBeforeItsPopUpsAndAtSave)
     EXPECT_EQ(env.count("4PUR"), 0);
 }
 
+// With no sundry in the master, Enter on the empty sundry line goes on to the party bill
+// number, as with sundries to pick from; the sundry grid says F2 goes on, as the item
+// grid does.
+TEST_F(GstBill, EnterOnAnEmptySundryLineGoesOnWithOrWithoutSundries)
+{
+    for (const bool sundries : {true, false}) {
+        SCOPED_TRACE(sundries);
+        if (!sundries)
+            env.exec("DELETE FROM \"4SUBM\"");
+        FRMPUR2* f = open();
+        EXPECT_TRUE(f->findChild<QLabel*>("LabelF2S")->isVisible());
+        ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(gst(f)->MF6->hasFocus());
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_TRUE(f->TXTCHQDD->hasFocus());
+        EXPECT_FALSE(gst(f)->SUNDLIST->isVisible());
+        EXPECT_EQ(gst(f)->MF6->text(0, 0), "");
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+        forms().unloadAll();
+        settle();
+    }
+}
+
 // A line that holds an item keeps it: a name typed over it is refused with how a line is
 // changed, and the line stays as it was.
 TEST_F(GstBill, AnItemTypedOverAFilledLineIsRefusedAndTheLineKept)
