@@ -735,7 +735,6 @@ const Reason escapeKept[] = {
 // Forms that ask their quit question at every leaving, typed work or none, as their
 // Parts give it, each with the reason: Esc and Alt+F4 ask it, and Yes closes the form.
 const Reason asksOverNothing[] = {
-    {"FRMBILL", "the lab bill asks DO WANT TO QUIT at every leaving, as its Part gives it"},
     {"FRMPRR2", "a GST bill asks DO WANT TO QUIT at Esc even with nothing typed, as its Part gives it"},
     {"FRMPUR2", "a GST bill asks DO WANT TO QUIT at Esc even with nothing typed, as its Part gives it"},
     {"FRMSRR2", "a GST bill asks DO WANT TO QUIT at Esc even with nothing typed, as its Part gives it"},

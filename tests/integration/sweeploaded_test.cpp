@@ -28,6 +28,7 @@
 #include "db/tx.h"
 #include "appstatewatch.h"
 #include "common/grid/datagrid.h"
+#include "core/passwordhash.h"
 #include "formdriver.h"
 #include "moneyshown.h"
 #include "hospital/admission/admission_store.h"
@@ -273,7 +274,28 @@ void loadStored(Program& p, const Case& c, Form* f)
     ASSERT_TRUE(showsStored(c, f)) << "not loaded: " << p.env.msgs.texts().join(" | ").toStdString();
 }
 
+// The lab bill's stored bill 1: the supervisor password set for the installation, F10
+// in Name and the password open the number box, where 1 is typed.
+void labBillOne(Program& p, Form* f)
+{
+    auto* number = f->findChild<QLineEdit*>(QStringLiteral("TXTKOT"));
+    ASSERT_NE(number, nullptr);
+    // Opened once, the box stays open while the screen is.
+    if (!number->isEnabled()) {
+        p.env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+        auto* name = f->findChild<QLineEdit*>(QStringLiteral("txtname"));
+        ASSERT_NE(name, nullptr);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_F10);
+        typeIntoFocus(QStringLiteral("Boss1\n"));
+        settle();
+        ASSERT_TRUE(number->hasFocus());
+    }
+    typeNumber(number, QStringLiteral("1"));
+}
+
 const Case Cases[] = {
+    {"FRMBILL", labBillOne, saveClicked({MessageBox::No}, "PRINT")},
     {"FRMNKOTO", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No})},
     {"FRMPAY"},
     {"FRMJVNAD"},
@@ -837,10 +859,7 @@ TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
 
 // Document forms not swept loaded, each with the reason.
 const Known notSweptLoaded[] = {
-    {"FRMBILL", "",
-     "the lab bill loads no stored bill: its number box, opened by the supervisor password, numbers the next "
-     "bill, and a stored one of that number is replaced only after a question; its money widgets are checked filled, "
-     "before its save, where StoresTyped types its figures"},
+    {nullptr, "", ""},
 };
 
 // Every registered form that keeps a document flow is swept loaded, or its row above
@@ -856,7 +875,7 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
     for (const QString& name : names) {
         const bool swept = std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return name == QLatin1String(c.form); });
         const bool listed = std::any_of(std::begin(notSweptLoaded), std::end(notSweptLoaded),
-                                        [&](const Known& k) { return name == QLatin1String(k.form); });
+                                        [&](const Known& k) { return k.form && name == QLatin1String(k.form); });
         EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
         if (swept || listed || forms().isLoaded(name))
             continue;
@@ -872,8 +891,11 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
         settle();
     }
     EXPECT_EQ(unswept, QStringList());
-    for (const Known& k : notSweptLoaded)
-        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    for (const Known& k : notSweptLoaded) {
+        if (k.form) {
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
+    }
     for (const Known& k : newAfterLoadedOpen)
         if (k.form) {
             EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
@@ -1566,12 +1588,8 @@ const Known takesAtOnce[] = {
 };
 
 // Pick boxes whose Esc over their open list is their own, as their screen is specified:
-// the form, the box, the reason.
-const Known escapeTakesShown[] = {
-    {"FRMBILL", "TXTINV",
-     "the lab bill's doctor box: Esc takes the doctor its list shows current and goes on to the tests, as its "
-     "screen is specified; the doctor taken is the one in sight"},
-};
+// the form, the box, the reason. None now: one Esc over any list closes it alone.
+const std::vector<Known> escapeTakesShown{};
 
 // Document forms whose new document shows no pick box to try: the form and the reason
 // (the finding column names where its lists are tried instead).
@@ -1583,11 +1601,11 @@ const Known noPickBox[] = {
     {"FRMCNADD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
     {"FRMREC", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
     {"FRMNKOTR", "grid",
-     "its payment types are a grid line's list, tried by GridPicks (sweepwalkloaded_test); its payer box shows filled"},
+     "its payment types are a grid line's list, tried by PickSweep (sweepwalkloaded_test); its payer box shows filled"},
 };
 
-// The screens with a number and a pick box, and the lab bill, which numbers its bills
-// and loads none.
+// The screens with a number and a pick box, and the lab bill, whose number box opens only
+// to the supervisor.
 std::vector<std::string> pickForms()
 {
     std::vector<std::string> names;

@@ -76,6 +76,9 @@ bool clearByKeys(QLineEdit* box)
     if (QApplication::focusWidget() != box)
         return false;
     QTest::keyClick(box, Qt::Key_End);
+    // A box whose every key opens its list (a title) hands the keyboard on at End.
+    if (QApplication::focusWidget() != box)
+        return false;
     if (box->text().size() > 1) {
         QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
         if (QApplication::focusWidget() == box && box->selectedText() == box->text())

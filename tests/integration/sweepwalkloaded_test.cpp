@@ -134,10 +134,9 @@ const Known takesAtOnce[] = {
      "specified; the visit is added only by its own Add"},
     {"FRMBILL", "TXT_SALES_PER", "the lab bill's referrer: Enter on the empty box sets \" SELF\", which names no doctor"},
 };
-// A pick box whose Esc over its open list is its own, as its screen is specified.
-const Known escapeTakesShown[] = {
-    {"FRMBILL", "TXTINV", "the lab bill's doctor box: Esc takes the doctor its list shows and goes on to the tests"},
-};
+// Pick boxes whose Esc over their open list is their own, as their screen is specified:
+// none, one Esc over any list closes it alone.
+const std::vector<Known> escapeTakesShown{};
 
 bool listed(const Known* begin, const Known* end, const QString& form, const QString& box)
 {
@@ -214,7 +213,7 @@ QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& 
             open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(name, held);
         if (pick->list()->isVisible() && current && current->text().trimmed().isEmpty() && held.isEmpty())
             open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
-        if (listed(std::begin(escapeTakesShown), std::end(escapeTakesShown), form, name))
+        if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, name))
             continue;
         open << escapeClosesTheListAlone(p, form, pick->list(), name, [box] { return QApplication::focusWidget() == box; });
         // The list goes with the keyboard.

@@ -41,6 +41,27 @@ Result<LabLine> LabLine::read(const QStringList& c)
     return l;
 }
 
+QStringList labLineCells(const LabLine& l)
+{
+    QStringList c(LabColumns);
+    c[TEST_NAME] = l.testName;
+    c[QTY] = numtext::plainNumber(l.qty);
+    c[RATE] = numtext::moneyText(l.rate);
+    c[AMOUNT] = numtext::moneyText(l.amount);
+    c[TS_CODE] = l.tsCode;
+    c[GS_CODE] = l.gsCode;
+    c[TS_TYPE] = l.tsType;
+    c[T_CODE] = l.tCode;
+    c[DRCP] = l.drcp;
+    c[DLINE] = numtext::plainNumber(l.dline);
+    c[TEST_HEADING] = l.heading;
+    c[TEST_GROUP] = l.group;
+    c[T_G_CODE] = QString::number(l.groupCode);
+    c[SHORT_DES] = l.shortDescription;
+    c[TEST_PLACE] = l.place;
+    return c;
+}
+
 double labLineAmount(double qty, double rate) { return numtext::roundHalfEven(qty * rate + 0.1); }
 
 bool endsLabLines(const LabLine& line)

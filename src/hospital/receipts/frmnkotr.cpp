@@ -187,6 +187,9 @@ BillFooter::Options FRMNKOTR::footerHooks()
     o.proposesTotal = false;
     // A receipt posts the money it receives, to the paisa.
     o.paymentIn = billfoot::PaymentIn::Paise;
+    // The receipt's account list has no blank entry: Enter on the empty box opens the
+    // list on the first account, and a second Enter takes it.
+    o.blankFirst = false;
     return o;
 }
 
@@ -241,10 +244,6 @@ void FRMNKOTR::Form_Load()
     // A list that cannot be read stays empty; the screen opens all the same.
     fillPaymentTypes();
     hospital::fillPaymentAccounts(footer, working(*this).YearCode);
-    // The receipt's account list has no blank entry: Enter on the empty box opens the
-    // list on the first account, and a second Enter takes it.
-    if (footer->tlist->count() > 0 && footer->tlist->item(0)->text().trimmed().isEmpty())
-        delete footer->tlist->takeItem(0);
     wlist->clear();
     if (const auto payers = hospital::payerAccountNames(db::data(), working(*this).YearCode, app().Rpt.SC_V_REC_YN))
         wlist->addItems(*payers);
@@ -323,6 +322,7 @@ void FRMNKOTR::CLEAR_FIELDS()
     FLAGWI = false;
     m_paymentTyped.reset();
     MF2->clearRows();
+    LBLNOBILL->clear();
     MF2->setCurrentCell(0, DESCRIPTION);
     // The admission's dues and its receipts belong to the payer that went with it.
     TXTDUE_AMT->clear();

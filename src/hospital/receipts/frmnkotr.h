@@ -17,6 +17,7 @@ class EntryGrid;
 class FieldChain;
 class GridPickSearch;
 class PickList;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -58,6 +59,10 @@ public:
     QListWidget* wlist;
     QLineEdit* TXTDUE_AMT;
     QLineEdit* TXTDRCR;
+    // Under the lines: which lines name no bill and so pay none, their amount going on the
+    // payer's account ("LINE 1 PAYS NO BILL: 88.88 GOES ON THE PATIENT'S ACCOUNT");
+    // empty while every line with an amount names its bill.
+    QLabel* LBLNOBILL;
     QTableWidget* MF3;
     // The lines and the footer.
     EntryGrid* MF2;
@@ -82,6 +87,7 @@ public:
     void BILLGEON();
     void CLEAR_FIELDS();
     void TOTCAL();
+    void markLinesPayingNoBill();
     void ROWDEL();
     void SAVE();
     void IPD_STAT();
