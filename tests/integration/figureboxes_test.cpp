@@ -167,7 +167,7 @@ TEST_F(FigureBoxes, TheItemMastersPriceAndRatesAndAnItemSavedAtThePriceTyped)
                               {"0.125", nullptr},
                               {"1,250",
                                [](const QString& what, const QString& typed) {
-                                   return QStringLiteral("%1 \"%2\" IS NOT A RATE FROM 0 TO 100: IT WAS NOT TAKEN")
+                                   return QStringLiteral("%1 \"%2\" IS NOT A PERCENT FROM 0 TO 100: IT WAS NOT TAKEN")
                                        .arg(what, typed);
                                }}};
     typeEdges(p, box(f, "txttx"), "TAX", rateEdges);

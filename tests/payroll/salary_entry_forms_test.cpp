@@ -1334,8 +1334,8 @@ TEST_F(SalaryScreens, ASalaryCellRefusesAFigurePastTheLimitTypedOrWorkedOut)
         const char* refusal;
     } cases[] = {
         {"OTHERS", "12345678901234567890", "OTHER ALLOWANCE \"12345678901234567890\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
-        {"HRA", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
-                                "(10,00,00,00,00,000.00)"},
+        // A rate is a percent from 0 to 100: past it, it is refused before any pay is worked out.
+        {"HRA", "999999999999", "HRA % \"999999999999\" IS NOT A PERCENT FROM 0 TO 100: IT WAS NOT TAKEN"},
         {"OTHERS", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
                                    "(10,00,00,00,00,000.00)"},
     };

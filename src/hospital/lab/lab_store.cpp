@@ -31,6 +31,19 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number, 
         return Result<SavedLabBill>::refusal(LabRefEmpty);
     if (const QString age = labAgeRefusal(bill.age); !age.isEmpty())
         return Result<SavedLabBill>::refusal(age);
+    // Every figure as its cell or box reads it, before any test is counted: nothing below
+    // 0 (the amount cell is the clerk's, over the quantity at the rate the grid proposes).
+    for (int i = 0; i < bill.lines.size(); ++i)
+        if (const QString refused = docguard::lineRefusal(QStringLiteral("LINE %1").arg(i + 1), bill.lines[i].qty,
+                                                          bill.lines[i].rate, bill.lines[i].amount,
+                                                          docguard::LineAmount::AsTyped, QStringLiteral("QTY"));
+            !refused.isEmpty())
+            return Result<SavedLabBill>::refusal(refused);
+    for (const auto& [box, figure] : {std::pair{QStringLiteral("DISCOUNT"), bill.discount},
+                                      std::pair{QStringLiteral("COLLECTION CHARGE"), bill.charge},
+                                      std::pair{QStringLiteral("AMOUNT PAID"), bill.paid}})
+        if (figure.isNegative())
+            return Result<SavedLabBill>::refusal(money::belowZeroRefusal(box, numtext::moneyText(figure)));
     const QList<LabLine> tests = labTests(bill.lines);
     if (tests.isEmpty())
         return Result<SavedLabBill>::refusal(LabNoTest);

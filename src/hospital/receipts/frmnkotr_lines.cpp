@@ -255,7 +255,10 @@ std::optional<money::Paise> FRMNKOTR::typedPayment() const
     return typed ? std::optional(money::Paise::fromRupees(*typed)) : std::nullopt;
 }
 
-money::Paise FRMNKOTR::paymentAmount() const { return typedPayment().value_or(money::Paise()); }
+QString FRMNKOTR::payerName() const
+{
+    return m_names->typed().isEmpty() ? cellreader::readText(txtname) : m_names->typed();
+}
 
 void FRMNKOTR::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
 

@@ -1,5 +1,6 @@
 #include "payroll/salary/salary_row.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "payroll/percent.h"
@@ -157,6 +158,29 @@ std::optional<QString> monthRefusal(const EmployeeMonth& e)
     if (!e.pastLimit.isEmpty())
         return QStringLiteral("%1: %2 GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%3)")
             .arg(who, e.pastLimit, numtext::moneyText(money::MaxAmount));
+    // Every figure as its cell reads it, whoever handed the row in: no count of days and
+    // no amount below 0, the CLA and HRA rates percents from 0 to 100.
+    const std::pair<const char*, std::optional<double>> counts[] = {
+        {"DAYS", e.days}, {"ABSENT", e.absent}, {"WORK DAYS", e.workDays}, {"EL", e.earnedLeave},
+        {"CL", e.casualLeave}, {"SL", e.specialLeave}, {"ML", e.medicalLeave}};
+    for (const auto& [what, count] : counts)
+        if (count && !(*count >= 0))
+            return who + QStringLiteral(": ") + money::belowZeroRefusal(QLatin1String(what), numtext::everyDigit(*count));
+    const std::pair<const char*, std::optional<Paise>> amounts[] = {
+        {"BASIC", e.basic}, {"TOTAL BASIC", e.totalBasic}, {"MONTH'S BASIC", e.monthBasic}, {"MEDICAL", e.medical},
+        {"WASHING", e.washing}, {"CONVEYANCE", e.conveyance}, {"OTHER ALLOWANCE", e.others},
+        {"CONV. ALLOWANCE", e.convAllowance}, {"PREVIOUS DUES", e.previousDues}, {"GPF", e.gpf}, {"CPF", e.cpf},
+        {"GLI", e.gli}, {"HOUSE RENT", e.houseRent}, {"WATER TAX", e.waterTax}, {"PAY ADVANCE", e.payAdvance},
+        {"FESTIVAL ADVANCE", e.festivalAdvance}, {"MEDICAL ADVANCE", e.medicalAdvance},
+        {"OTHER DEDUCTION", e.otherDeduction}, {"BANK LOAN", e.bankLoan}, {"INCOME TAX", e.incomeTax},
+        {"50% OF BASIC", e.halfBasic}, {"INTERIM RELIEF", e.interimRelief}, {"CLA", e.claAmount}};
+    for (const auto& [what, amount] : amounts)
+        if (amount && amount->isNegative())
+            return who + QStringLiteral(": ") + money::belowZeroRefusal(QLatin1String(what), numtext::moneyText(*amount));
+    for (const auto& [what, rate] : {std::pair{"CLA %", e.claRate}, std::pair{"HRA %", e.hraRate}})
+        if (rate)
+            if (const QString outside = cellreader::percentRefusal(*rate, QLatin1String(what)); !outside.isEmpty())
+                return who + QStringLiteral(": ") + outside;
     if (workDaysExceeded(e))
         return QLatin1String(WorkDaysMessage);
     if (absenceExceeded(e))

@@ -348,9 +348,14 @@ void GstBody::takeItem(const QString& entry, ItemLookup how)
 
 bool GstBody::quantityEntered(int row)
 {
-    const QString digits = numtext::NUMC(m_screen.MF2->text(row, at(Qty)));
-    if (const auto typed = numtext::number(digits))
-        qt = *typed;
+    // The cell read whole by its column's reader: a text it refuses is said and the line
+    // stays, never cut to its digits nor left at the quantity an earlier line had.
+    const cellreader::Reading typed = cellreader::cellReading(m_screen.MF2, row, at(Qty));
+    if (!typed.ok()) {
+        MessageBox::show(typed.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    qt = typed.value;
     m_screen.MF2->setText(row, at(Qty), numtext::data_qt(qt));
     m_bill.items[size_t(row)].line.QTY = m_screen.MF2->text(row, at(Qty));
     // On to UNIT, whose Enter opens the line's pop-up.

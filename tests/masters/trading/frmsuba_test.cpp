@@ -401,7 +401,7 @@ TEST_F(SundryMaster, TheEffectIsChosenByKeysOnTheEnterChain)
         pressEnter(f->TXTNAME);
         QTest::keyClicks(f->txtsnd_ty, "a");
         pressEnter(f->LISTSUND);
-        QTest::keyClicks(f->TXTSNDAMT, "150");
+        QTest::keyClicks(f->TXTSNDAMT, "15");
         pressEnter(f->TXTSNDAMT);
         ASSERT_TRUE(f->Option2->hasFocus());
         for (int k : c.keys)

@@ -406,8 +406,9 @@ TEST_F(SalarySave, ATotalBasicThatIsNotItsPartsIsWorkedOutAgainOrRefusedByName)
 }
 
 // The store checks each employee's month itself, by the check the grid refuses with:
-// days worked and on leave above the month's, or a figure past the largest amount,
-// refuse the whole month naming the employee, and nothing is written.
+// days worked and on leave above the month's, a figure past the largest amount or below
+// 0, or a rate that is no percent refuse the whole month naming the employee, and
+// nothing is written.
 TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
 {
     const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
@@ -419,8 +420,9 @@ TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
     } cases[] = {
         {"work_day", 30, "E7: work days +leave is more than dys of month please correct it: NOTHING WAS SAVED"},
         {"OTHERS", 2e12, "E7: OTHERS GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (10,00,00,00,00,000.00): NOTHING WAS SAVED"},
-        {"HRA", 1e11, "E7: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (10,00,00,00,00,000.00): "
-                      "NOTHING WAS SAVED"},
+        // A rate is a percent from 0 to 100, as its cell reads it.
+        {"HRA", 1e11, "E7: HRA % \"100000000000\" IS NOT A PERCENT FROM 0 TO 100: IT WAS NOT TAKEN: NOTHING WAS SAVED"},
+        {"OTHERS", -50.25, "E7: OTHER ALLOWANCE CANNOT BE BELOW 0: \"-50.25\" WAS NOT TAKEN: NOTHING WAS SAVED"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

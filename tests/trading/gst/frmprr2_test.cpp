@@ -482,7 +482,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         p.bill.party.name = QStringLiteral("O'HARA");
         p.bill.items[0].cell[Description] = QStringLiteral("PEN");
         p.bill.items[0].cell[Qty] = QStringLiteral("1");
-        p.bill.items[0].cell[Amount] = QStringLiteral("100.00");
+        p.bill.items[0].cell[Rate] = p.bill.items[0].cell[Amount] = QStringLiteral("100.00");
         db::Tx tx(db::data());
         ASSERT_TRUE(saveTradingBill(tx, 4, testbills::read(p, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());

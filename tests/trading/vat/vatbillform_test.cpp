@@ -543,7 +543,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
     gst.bill.items[0].cell[Description] = QStringLiteral("GST LINE");
     gst.bill.items[0].cell[Qty] = QStringLiteral("1");
-    gst.bill.items[0].cell[Amount] = QStringLiteral("100");
+    gst.bill.items[0].cell[Rate] = gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
         ASSERT_TRUE(saveTradingBill(tx, 4, testbills::read(gst, GstPurchase), {}).ok());
