@@ -3,6 +3,7 @@
 // the new document and on a loaded one after its lines; and every document form loads its
 // stored document, is walked by Enter from its number box to its save, saved, and writes
 // the same rows, its money figures never changing on the way.
+#include "allforms.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
@@ -177,8 +179,10 @@ QStringList escapeClosesTheListAlone(Program& p, const QString& form, QListWidge
 }
 
 // Each empty pick box in sight: clicked, Enter once. It takes no entry the clerk was not
-// shown; Esc over a list then shown closes the list alone. Returns the boxes tried.
-QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& open)
+// shown; Esc over a list then shown closes the list alone. With `emptied`, each pick box
+// in sight that holds a text instead, emptied first by Backspace from its end, as the
+// clerk empties a box to pick again. Returns the boxes tried.
+QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& open, bool emptied = false)
 {
     QStringList tried;
     QList<QPointer<QObject>> picks;
@@ -192,13 +196,22 @@ QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& 
         auto* pick = dynamic_cast<PickList*>(o.data());
         QLineEdit* box = pick->box();
         if (!box || Form::of(box) != f || !inSight(box) || !box->isEnabled() || box->isReadOnly()
-            || !box->text().trimmed().isEmpty() || box->objectName().isEmpty())
+            || box->text().trimmed().isEmpty() != !emptied || box->objectName().isEmpty())
             continue;
         QTest::mouseClick(box, Qt::LeftButton);
         settle();
         if (QApplication::focusWidget() != box)
             continue;
-        const QString name = box->objectName();
+        if (emptied) {
+            QTest::keyClick(box, Qt::Key_End);
+            for (qsizetype left = box->text().size() + 2; left > 0 && !box->text().isEmpty() && box->hasFocus(); --left)
+                QTest::keyClick(box, Qt::Key_Backspace);
+            settle();
+            // A box whose pick keeps the last entry matched is never empty: nothing to try.
+            if (!box->text().trimmed().isEmpty() || QApplication::focusWidget() != box)
+                continue;
+        }
+        const QString name = box->objectName() + (emptied ? QStringLiteral("(emptied)") : QString());
         tried << name;
         p.env.msgs.clear();
         pressEnter(box);
@@ -208,12 +221,12 @@ QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& 
         const QString held = box->text().trimmed();
         const QListWidgetItem* current = pick->list()->currentItem();
         const bool seen = pick->list()->isVisible() && current && current->text().trimmed() == held;
-        const bool atOnce = listed(std::begin(takesAtOnce), std::end(takesAtOnce), form, name);
+        const bool atOnce = listed(std::begin(takesAtOnce), std::end(takesAtOnce), form, box->objectName());
         if (!held.isEmpty() && !seen && !atOnce)
             open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(name, held);
         if (pick->list()->isVisible() && current && current->text().trimmed().isEmpty() && held.isEmpty())
             open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
-        if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, name))
+        if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, box->objectName()))
             continue;
         open << escapeClosesTheListAlone(p, form, pick->list(), name, [box] { return QApplication::focusWidget() == box; });
         // The list goes with the keyboard.
@@ -482,7 +495,11 @@ INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, WalkLoaded, ::testing::ValuesIn(Docu
 
 // Forms the pick sweep opens beyond the document forms: a master, the ward rates, the lab
 // bill, period dialogs and report forms that hold a pick list.
-const char* const MoreForms[] = {"FRMNM", "FRMBILL", "FRMRPL", "FRMABL", "FRMSC", "FRMSUBA", "FRMSLR4"};
+// Forms the pick sweep leaves out, with the reason.
+const Known notPickSwept[] = {
+    {"FRMMM", "", "the main window: every form of the sweep opens inside it, and it holds no pick list of its own"},
+    {"frmlogin", "", "the program's start: the stocked year is signed in through it before every form"},
+};
 
 // Forms whose new document (and loaded one) shows no pick list to try, with the reason.
 const Known noPickInSight[] = {
@@ -495,27 +512,62 @@ const Known noPickInSight[] = {
     {"FRMREC", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
 };
 
+// Forms whose pick box shows only after the clerk's first steps: the form, the list whose
+// first line the clerk clicks first (none: the keys go where the form puts them), the keys
+// typed then, and what they do. The box is tried as it shows.
+struct PickStep
+{
+    const char* form;
+    const char* clicked;
+    const char* keys;
+    const char* what;
+};
+const PickStep pickSteps[] = {
+    {"FRMHIST", "MF4", "\n", "the search panel's first admission taken: its summary shows the doctor box"},
+    {"FRMFNA", nullptr, "\nECG\n150\nN\n", "a new charge's name, price and N to PRIMARY GROUP: the department box shows"},
+    {"FRMACN", nullptr, "NEW TRADERS\n\n", "a new account's name and code: the group box takes the keys"},
+};
+
+bool namedIn(const Known* begin, const Known* end, const QString& form)
+{
+    return std::any_of(begin, end, [&](const Known& k) { return form == QLatin1String(k.form); });
+}
+
+// Every registered form the harness opens, the document forms among them.
 std::vector<std::string> pickForms()
 {
+    registerAllForms();
+    QStringList names = forms().factories().keys();
+    names.sort();
     std::vector<std::string> out;
-    for (const Walked& w : Documents)
-        out.emplace_back(w.form);
-    for (const char* f : MoreForms)
-        out.emplace_back(f);
+    for (const QString& n : names)
+        if (!namedIn(std::begin(notPickSwept), std::end(notPickSwept), n))
+            out.push_back(n.toStdString());
     return out;
+}
+
+// The pick lists and grid lists the form holds, in sight or not.
+int picksHeld(const Form* f)
+{
+    int n = 0;
+    for (QObject* o : f->findChildren<QObject*>())
+        n += dynamic_cast<PickList*>(o) || dynamic_cast<GridPickSearch*>(o) ? 1 : 0;
+    return n;
 }
 
 class PickSweep : public ::testing::TestWithParam<std::string>
 {
 };
 
-// Every pick box and grid list of the form, on its new document and, for a document form,
-// on its stored document after its lines: Enter takes nothing unseen, Esc over a list
-// closes it alone. A form where nothing could be tried fails unless it is named above.
+// Every pick box and grid list of every form, master, dialog, pop-up and report as it
+// opens and, for a document form, on its stored document after its lines: Enter takes
+// nothing unseen, Esc over a list closes it alone. A form that holds a pick list where
+// nothing could be tried fails unless it is named above.
 TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
 {
     const QString form = QString::fromStdString(GetParam());
-    Stocked s;
+    const SignIn* as = signInFor(form);
+    Stocked s(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Stocked::Dated::Earlier, as && as->serviceCode);
     Program& p = s.p;
     ASSERT_NE(s.mm, nullptr);
     settle();
@@ -523,9 +575,37 @@ TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
     QStringList open, tried;
     Form* f = openedOnStocked(s, form);
     ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    const int held = picksHeld(f);
     tried << tryPickBoxes(p, f, form, open);
     if (forms().isLoaded(form))
         tried << tryGridPicks(p, f, form, QStringLiteral("new"), open);
+    if (forms().isLoaded(form))
+        tried << tryPickBoxes(p, f, form, open, true);
+    const auto step = std::find_if(std::begin(pickSteps), std::end(pickSteps),
+                                   [&](const PickStep& k) { return form == QLatin1String(k.form); });
+    if (step != std::end(pickSteps)) {
+        forms().unload(form);
+        settle();
+        f = openedOnStocked(s, form);
+        ASSERT_NE(f, nullptr) << "does not open again";
+        p.env.msgs.clear();
+        if (step->clicked) {
+            auto* list = f->findChild<QAbstractItemView*>(QLatin1String(step->clicked));
+            ASSERT_NE(list, nullptr) << step->clicked;
+            clickCell(list, 0, 0);
+        }
+        typeIntoFocus(QLatin1String(step->keys));
+        settle();
+        QStringList shown = tryPickBoxes(p, f, form, open);
+        if (forms().isLoaded(form))
+            shown << tryPickBoxes(p, f, form, open, true);
+        for (const QString& box : std::as_const(tried))
+            shown.removeAll(box);
+        if (shown.isEmpty())
+            open << QStringLiteral("after %1 no pick box showed that the form did not show as it opened (said: %2)")
+                        .arg(QLatin1String(step->what), p.env.msgs.texts().join(QStringLiteral(" | ")));
+        tried << shown;
+    }
     const auto document = std::find_if(std::begin(Documents), std::end(Documents),
                                        [&](const Walked& w) { return form == QLatin1String(w.form); });
     if (document != std::end(Documents)) {
@@ -536,17 +616,22 @@ TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
         ASSERT_TRUE(loadByNumber(f, document->number)) << "its stored document does not load";
         tried << tryGridPicks(p, f, form, QStringLiteral("loaded"), open);
     }
-    std::fprintf(stderr, "PICKS %s: %s\n", qPrintable(form), qPrintable(tried.join(QLatin1Char(' '))));
-    const bool none = std::any_of(std::begin(noPickInSight), std::end(noPickInSight),
-                                  [&](const Known& k) { return form == QLatin1String(k.form); });
-    if (tried.isEmpty() && !none)
-        open << QStringLiteral("no pick list was tried, and noPickInSight gives no reason");
+    std::fprintf(stderr, "PICKS %s (%d held): %s\n", qPrintable(form), held, qPrintable(tried.join(QLatin1Char(' '))));
+    const bool none = namedIn(std::begin(noPickInSight), std::end(noPickInSight), form);
+    if (tried.isEmpty() && !none && (held > 0 || document != std::end(Documents)))
+        open << QStringLiteral("it holds %1 pick lists; none was tried, and noPickInSight gives no reason").arg(held);
     else if (!tried.isEmpty() && none)
         open << QStringLiteral("its row in noPickInSight is stale: %1 tried").arg(tried.join(QLatin1Char(' ')));
     EXPECT_EQ(open, QStringList()) << form.toStdString() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPickForm, PickSweep, ::testing::ValuesIn(pickForms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 } // namespace sweepwalkloaded_test
