@@ -22,6 +22,7 @@
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
+#include "trading/registers/register_admin.h"
 #include "trading/vat/vat_bill.h"
 #include "typedgstbill.h"
 #include "typedvatbill.h"
@@ -372,6 +373,16 @@ Status sundryMaster(db::Tx& tx, const Handed& h)
     return h.handedOn([&] { return status(masters::saveSundry(tx, Year, s)); });
 }
 
+// The register's settings: the report percent and the tax every item takes, each handed
+// as its box holds it (the store reads the texts), or as the number past any reader.
+Status registerSettings(db::Tx& tx, const Handed& h)
+{
+    const auto text = [&](const char* slot, const char* good) {
+        return h.past(slot) ? numtext::everyDigit(Handed::loose(h.text)) : h.textOf(slot, good);
+    };
+    return saveRegisterSettings(tx, Year, text("PERCENT", "55"), QStringLiteral("Boss7"), text("VAT", "5"));
+}
+
 // ---- the table ----
 
 struct Store
@@ -400,10 +411,12 @@ const Store Charge{"ChargeMaster", chargeMaster, {"FEEN"}};
 const Store ItemStore{"ItemMaster", itemMaster, {"SCHEEM", "ACCOUNT"}};
 const Store SundryStore{"SundryMaster", sundryMaster, {"SUBM"}};
 const Store Salary{"SalaryRow", salaryRow, {"=EMPMAST", "=pay"}};
+const Store RegisterSettings{"RegisterSettings", registerSettings, {"=RPT", "SCHEEM_F"}};
 
 const Store* const Stores[] = {&Opd,  &Ipd,    &Lab,     &ReceiptStore, &Payment,          &Journal,
                                &Contra, &ReceiptVoucherStore, &GstBuy, &GstReturn, &VatBuy, &VatReturn,
-                               &Counter, &Kot, &OlderReturnStore, &Charge, &ItemStore, &SundryStore, &Salary};
+                               &Counter, &Kot, &OlderReturnStore, &Charge, &ItemStore, &SundryStore, &Salary,
+                               &RegisterSettings};
 
 struct Case
 {
@@ -498,6 +511,10 @@ QList<Case> allCases()
     c << badFigures(&ItemStore, "PRICE", Holds::Money) << badFigures(&ItemStore, "TAX", Holds::Percent)
       << badFigures(&ItemStore, "CGST", Holds::Percent) << badFigures(&ItemStore, "SGST", Holds::Percent);
     c << badFigures(&Charge, "PRICE", Holds::Money) << badFigures(&SundryStore, "VALUE", Holds::Percent);
+    // The register's settings read their texts themselves, naming the text refused.
+    for (const char* slot : {"PERCENT", "VAT"})
+        for (const Case& b : badFigures(&RegisterSettings, slot, Holds::Percent))
+            c << Case{b.store, b.slot, b.text, b.hand, b.kind, QLatin1String(b.kind) == QLatin1String("Negative") ? b.text : b.words};
     // A receipt's line pays a bill beyond its dues (asked on the screen), never past the
     // largest amount a document holds.
     c << Case{&ReceiptStore, "BILL+AMOUNT", "9,99,99,99,99,999.99", Hand::Typed, "BillPaidPastTheLargestAmount",
