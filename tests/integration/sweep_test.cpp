@@ -795,25 +795,8 @@ TEST_P(Sweep, EscAndAltF4CloseTheFormInFrontAndTheKeysGoBehind)
     }
 }
 
-std::vector<std::string> registeredForms()
-{
-    registerAllForms();
-    QStringList names = forms().factories().keys();
-    names.sort();
-    std::vector<std::string> out;
-    for (const QString& n : names)
-        out.push_back(n.toStdString());
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryForm, Sweep, ::testing::ValuesIn(registeredForms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryForm, Sweep, ::testing::ValuesIn(registeredFormNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return testNameOf(info.param); });
 
 // Every form the sweep leaves unwalked is one the registry lists, with its reason.
 TEST(SweepTables, NameRegisteredFormsWithTheirReasons)

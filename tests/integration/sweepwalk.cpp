@@ -1,5 +1,7 @@
 #include "sweepwalk.h"
 
+#include "allforms.h"
+
 #include "accounts/master/account_store.h"
 #include "app/dialogtargets.h"
 #include "app/frmd.h"
@@ -39,6 +41,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QToolBar>
+#include <cctype>
 #include <functional>
 
 namespace sweepwalk {
@@ -59,6 +62,25 @@ const std::vector<SignIn> signIns{
     {"FRMFNCDT", "SUPERVISOR", false, "Financial Year > Create is a supervisor's"},
     {"FRMCLEAR", "SUPERVISOR", true, "the service panel's CLEAR DATA is a supervisor's, behind the service code"},
 };
+
+std::vector<std::string> registeredFormNames()
+{
+    registerAllForms();
+    QStringList names = forms().factories().keys();
+    names.sort();
+    std::vector<std::string> out;
+    for (const QString& n : names)
+        out.push_back(n.toStdString());
+    return out;
+}
+
+std::string testNameOf(std::string form)
+{
+    for (char& c : form)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return form;
+}
 
 const SignIn* signInFor(const QString& form)
 {

@@ -142,6 +142,11 @@ PictureButton* desktopButtonTo(Program& p, const QString& form);
 // steps are swept (the panel asks it).
 extern const char* const ServiceCode;
 
+// Every registered form's name, sorted.
+std::vector<std::string> registeredFormNames();
+// A form's name as a test's name takes it: each character but a letter or a digit as '_'.
+std::string testNameOf(std::string form);
+
 // Forms the sweeps open signed in as another seeded user than ADMIN, because their
 // opener is that user's: the form, the user, whether the installation's service code is
 // set first, the reason.

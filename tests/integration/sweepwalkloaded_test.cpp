@@ -3,7 +3,6 @@
 // the new document and on a loaded one after its lines; and every document form loads its
 // stored document, is walked by Enter from its number box to its save, saved, and writes
 // the same rows, its money figures never changing on the way.
-#include "allforms.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -536,13 +535,10 @@ bool namedIn(const Known* begin, const Known* end, const QString& form)
 // Every registered form the harness opens, the document forms among them.
 std::vector<std::string> pickForms()
 {
-    registerAllForms();
-    QStringList names = forms().factories().keys();
-    names.sort();
     std::vector<std::string> out;
-    for (const QString& n : names)
-        if (!namedIn(std::begin(notPickSwept), std::end(notPickSwept), n))
-            out.push_back(n.toStdString());
+    for (const std::string& n : registeredFormNames())
+        if (!namedIn(std::begin(notPickSwept), std::end(notPickSwept), QString::fromStdString(n)))
+            out.push_back(n);
     return out;
 }
 
@@ -626,12 +622,6 @@ TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPickForm, PickSweep, ::testing::ValuesIn(pickForms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return testNameOf(info.param); });
 
 } // namespace sweepwalkloaded_test
