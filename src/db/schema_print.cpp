@@ -64,8 +64,9 @@ Table tempRece()
 // The discharge summary: a title row and a text row per section that holds text, then
 // the medicines heading and one row per medicine, in the order they print. The first
 // 23 columns are the saved summary's (PERH_DT, with the row number and the row's text
-// in 8 and 9), then the row kind (1 title or heading, 0 text), the firm and the path of
-// the admission's QR picture. Every value is staged as text.
+// in 8 and 9), then the row kind (1 title or heading, 0 text), the firm, the path of
+// the admission's QR picture, and a medicine row's medicine, dose and days, each printed
+// in its own column (its row text then empty). Every value is staged as text.
 Table tempHDt()
 {
     return Table{QStringLiteral("TEMPH_DT"), Year::Fixed,
@@ -74,7 +75,8 @@ Table tempHDt()
                   {"SECTION", T},   {"BED_NO", T},    {"age", T},       {"USER_NAME", T}, {"DBLANK", T},
                   {"USER_TYPE", T}, {"TIME_A", T},    {"dch_DT", T},    {"dch_time", T},  {"bill_no", T},
                   {"amount", T},    {"due", T},       {"D_DR", T},      {"ROW_KIND", T},  {"COMP_N", T},
-                  {"CADD2", T},     {"CADD3", T},     {"CADD4", T},     {"QR_PIC", T}}};
+                  {"CADD2", T},     {"CADD3", T},     {"CADD4", T},     {"QR_PIC", T},    {"MED_NAME", T},
+                  {"MED_DOSE", T},  {"MED_DAYS", T}}};
 }
 
 // The admission form: the admission as the registration screen shows it, with the

@@ -47,6 +47,10 @@ BillFooter::Options footerOptions(const QWidget* screen, std::function<money::Pa
             .accountGroup =
                 [screen](const QString& name) { return accountGroupOf(db::data(), working(*screen).YearCode, name); },
             .save = std::move(save),
+            .accounts = [screen]() -> std::optional<QStringList> {
+                const auto accounts = paymentAccounts(db::data(), working(*screen).YearCode);
+                return accounts ? std::optional<QStringList>(*accounts) : std::nullopt;
+            },
             .escape = std::move(escape)};
 }
 
@@ -54,15 +58,6 @@ void fillPaymentAccounts(BillFooter* footer, int16_t yearCode)
 {
     const auto accounts = paymentAccounts(db::data(), yearCode);
     footer->setAccounts(accounts ? *accounts : QStringList());
-}
-
-void refreshPaymentAccounts(BillFooter* footer, int16_t yearCode)
-{
-    const auto accounts = paymentAccounts(db::data(), yearCode);
-    if (!accounts)
-        return;
-    // setAccounts' blank first entry, so that an unchanged list is not filled again.
-    controls::refill(footer->tlist, QStringList{QStringLiteral(" ")} + *accounts);
 }
 
 std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent)

@@ -15,8 +15,8 @@ namespace namedreport { struct Request; }
 // working year and the preview of a print.
 namespace hospital {
 
-// A bill screen's footer hooks: the payment accounts' groups are those of the year the
-// screen works in when the account is taken. The screen sets what else its footer does.
+// A bill screen's footer hooks: the payment accounts and their groups are those of the
+// year the screen works in, read when the list is used and when the account is taken. The screen sets what else its footer does.
 BillFooter::Options footerOptions(const QWidget* screen, std::function<money::Paise()> gridtot,
                                   std::function<void()> save, std::function<void()> escape);
 // The payment part of a hospital bill's footer as the OPD bill and the receipt lay it
@@ -29,9 +29,6 @@ BillFooter::Places paymentPlaces(double payTop, double listHeight);
 void paymentLabels(QWidget* screen, double payTop);
 // The year's payment accounts into the footer's list; none when they cannot be read.
 void fillPaymentAccounts(BillFooter* footer, int16_t yearCode);
-// The same, read afresh when the screen comes back to the front: an account added in its
-// master while the screen was open is offered, and the list is left alone when unchanged.
-void refreshPaymentAccounts(BillFooter* footer, int16_t yearCode);
 
 // A box the screen carries out of sight (a bill screen's table box; on the receipt the
 // doctor box too): named, marked by the kind of text it holds, and hidden.

@@ -174,6 +174,63 @@ Result<int> rankInClass(QSqlDatabase db, const QString& cls, const QString& sect
     return rank;
 }
 
+namespace {
+
+// A rank the program worked out is a whole number alone; a typed one ("1st") is any
+// other text, and stays as typed.
+bool workedRank(const QString& stored)
+{
+    const QString t = stored.trimmed();
+    if (t.isEmpty())
+        return true;
+    for (const QChar ch : t)
+        if (!ch.isDigit())
+            return false;
+    return true;
+}
+
+// Every stored card of the class and section whose rank in a term the program worked
+// out is ranked again among the class's stored cards: a card a later one passed drops a
+// place. The term's total stands in row `row` (the TOTAL row's SL), marks column
+// `column`; its rank in `rankColumn`.
+Status rankClassAgain(db::Tx& tx, const QString& cls, const QString& section, int row, int column,
+                      const QString& rankColumn)
+{
+    const db::TableRef result = db::TableRef::fixed(QStringLiteral("RESULT"));
+    const QString exam = QStringLiteral("EXAM%1").arg((column + 1) / 2);
+    const auto rows = db::select(tx.db(), result,
+                                 {{QStringLiteral("ADNO"), exam, rankColumn},
+                                  {db::eq("SL", row), db::eq("clp", cls), db::eq("section", section)},
+                                  {}});
+    if (!rows)
+        return rows.status();
+    struct Card
+    {
+        QString adno;
+        double total;
+        QString rank;
+    };
+    QList<Card> cards;
+    for (const QSqlRecord& r : *rows)
+        if (!r.value(1).toString().trimmed().isEmpty())
+            cards << Card{r.value(0).toString(), cellNumber(r.value(1).toString()), r.value(2).toString()};
+    for (const Card& c : cards) {
+        if (!workedRank(c.rank))
+            continue;
+        int rank = 1;
+        for (const Card& other : cards)
+            if (other.adno.compare(c.adno, Qt::CaseInsensitive) != 0 && other.total > c.total)
+                ++rank;
+        if (c.rank.trimmed() == QString::number(rank))
+            continue;
+        if (Status s = db::update(tx, result, {{rankColumn, QString::number(rank)}}, {db::eq("ADNO", c.adno)}); !s)
+            return s;
+    }
+    return Status::success();
+}
+
+} // namespace
+
 Status saveCard(db::Tx& tx, const CardToSave& card)
 {
     if (!tx.ok())
@@ -205,6 +262,16 @@ Status saveCard(db::Tx& tx, const CardToSave& card)
         for (const QString& name : coScholNames())
             cells.append({name, card.cells.value(name, QString(""))});
         s = db::insert(tx, cellsTable, cells);
+    }
+    // The class's worked-out ranks follow this card's totals.
+    const QString cls = card.header.presentClass.trimmed();
+    for (int r = 1; s.ok() && !cls.isEmpty() && r <= n; ++r) {
+        if (card.grid.text(r, 0) != TotalSubject)
+            continue;
+        s = rankClassAgain(tx, card.header.presentClass, card.header.section, r, 7, QStringLiteral("hr1"));
+        if (s.ok())
+            s = rankClassAgain(tx, card.header.presentClass, card.header.section, r, 15, QStringLiteral("ar1"));
+        break;
     }
     return s;
 }

@@ -144,7 +144,14 @@ TEST_F(FigureBoxes, TheLabBillsDiscountChargeAndPayment)
     Form* f = chosen<Form>(p, {"SAL", "LABBILL"}, "FRMBILL");
     ASSERT_NE(f, nullptr);
     // Each amount taken is written back in the one money text, as the bills' payments are.
-    typeEdges(p, box(f, "txtdisp"), "DISCOUNT", amountEdges, true);
+    // The discount of a bill with no test yet takes none above its total of 0.
+    const auto aboveTotal = [](const QString&, const QString& typed) {
+        return QStringLiteral("THE DISCOUNT %1 IS MORE THAN THE TOTAL 0.00 OF THE TESTS: TYPE A DISCOUNT UP TO 0.00")
+            .arg(numtext::moneyText(*money::typed(typed)));
+    };
+    const Edge discountEdges[] = {
+        {"12x", noAmount}, {"-5", belowZero}, {"1,250", aboveTotal}, {"99999999999", aboveTotal}, {"0.125", pastThePaisa}};
+    typeEdges(p, box(f, "txtdisp"), "DISCOUNT", discountEdges, true);
     typeEdges(p, box(f, "TXTCOL_CH"), "COLLECTION CHARGE", amountEdges, true);
     typeEdges(p, box(f, "txtpay"), "AMOUNT PAID", amountEdges, true);
 }
@@ -160,7 +167,7 @@ TEST_F(FigureBoxes, TheItemMastersPriceAndRatesAndAnItemSavedAtThePriceTyped)
                               {"0.125", nullptr},
                               {"1,250",
                                [](const QString& what, const QString& typed) {
-                                   return QStringLiteral("%1 \"%2\" IS NOT A RATE FROM 0 TO 100: IT WAS NOT TAKEN")
+                                   return QStringLiteral("%1 \"%2\" IS NOT A PERCENT FROM 0 TO 100: IT WAS NOT TAKEN")
                                        .arg(what, typed);
                                }}};
     typeEdges(p, box(f, "txttx"), "TAX", rateEdges);

@@ -362,9 +362,9 @@ TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
 // typed straight away goes whole.
 TEST_F(PurchaseMonth, AValueTypedRightAfterTheSundryTypeIsTakenIsNotLost)
 {
-    for (const auto& [name, keys] : {std::pair{"LOADING", "\nLOADING\nAd\n150\n\n\n"},
-                                     std::pair{"CARTAGE", "\nCARTAGE\nsu\n150\n\n\n"},
-                                     std::pair{"OCTROI", "\nOCTROI\n\n\n150\n\n\n"}}) {
+    for (const auto& [name, keys] : {std::pair{"LOADING", "\nLOADING\nAd\n15\n\n\n"},
+                                     std::pair{"CARTAGE", "\nCARTAGE\nsu\n15\n\n\n"},
+                                     std::pair{"OCTROI", "\nOCTROI\n\n\n15\n\n\n"}}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(p.choose({"MAST", "SNDM", "SDMAD"}));
         auto* master = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
@@ -377,9 +377,9 @@ TEST_F(PurchaseMonth, AValueTypedRightAfterTheSundryTypeIsTakenIsNotLost)
         forms().unload(QStringLiteral("FRMSUBA"));
     }
     EXPECT_EQ(rows("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM \"%1SUBM\" ORDER BY SU_NO"),
-              (QList<QStringList>{{"LOADING", "Additive", "Percentage", "150"},
-                                  {"CARTAGE", "Substractive", "Percentage", "150"},
-                                  {"OCTROI", "Additive", "Percentage", "150"}}));
+              (QList<QStringList>{{"LOADING", "Additive", "Percentage", "15"},
+                                  {"CARTAGE", "Substractive", "Percentage", "15"},
+                                  {"OCTROI", "Additive", "Percentage", "15"}}));
 }
 
 TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClassItsBoxShows)

@@ -831,8 +831,8 @@ const Case Cases[] = {
          t.env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 412.35, 5), "
                     "(' ', 'BUN', 12.5, 0)");
          const kot::KotOrder o{1, QDate(2025, 6, 2), 5, "RAVI", "10:30:00",
-                               {{1, 11, "TEA", 2, money::Paise(41235), money::Paise::wholeRupees(825), 5},
-                                {2, 0, "BUN", 3, money::Paise(1250), money::Paise::wholeRupees(38), 0}}};
+                               {{1, 11, "TEA", 2, money::Paise(41235), money::Paise(82470), 5},
+                                {2, 0, "BUN", 3, money::Paise(1250), money::Paise(3750), 0}}};
          t.inOneUnit([&](db::Tx& tx) { return kot::saveKot(tx, o, {}).status(); });
      },
      [](Documents& t) {

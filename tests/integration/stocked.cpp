@@ -320,6 +320,7 @@ void storeDocuments(int year, const QDate& day)
         l.qty = 1;
         l.rate = l.amount = money::Paise(25000);
         b.lines = {l};
+        b.descriptions = hospital::labDescriptions(b.lines);
         b.paid = money::Paise(25000);
         b.user = QStringLiteral("ADMIN");
         b.userType = QStringLiteral("SUADM");

@@ -85,7 +85,7 @@ TEST_F(PayScreens, Form3FillsTheMonthOnceAndPrintsTheRegister)
     ASSERT_TRUE(f->shownReport());
     EXPECT_EQ(f->shownReport()->layout().name, "PAYRPTES");
     EXPECT_EQ(detailTexts(*f->shownReport(), "tx0"), (QStringList{"1", "3", "9"}));
-    EXPECT_EQ(detailTexts(*f->shownReport(), "sm5"), QStringList{"4,001"});
+    EXPECT_EQ(detailTexts(*f->shownReport(), "sm5"), QStringList{"4,001.00"});
 
     yearAndMonth(f, "2024", "May");
     EXPECT_EQ(env.msgs.last(), "No data found for this month ");
@@ -104,30 +104,35 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
             {"current_basic", 18000}, {"total", 18000}, {"grand_total", 18000},
             {"loan_deduct", 1000}, {"total_deduct", 1000}, {"net_amount", 17000}, {"NET_AMOUNT", 17000},
             {"epf_employer", 2160}, {"epf_employe", 2160}, {"ESI_EMPLOYEE_SHARE", 135}, {"days", 31},
-            {"work_day", 29}, {"el", 2}});
+            {"work_day", 29}, {"el", 2}, {"PRV_DUE", 0}});
     payRow(5, "2026", "December", 12,
            {{"emp_type", "Permanent"}, {"emp_name", "PRIYA"}, {"total", 24000}, {"grand_total", 24000},
             {"total_deduct", 0}, {"net_amount", 24000}, {"NET_AMOUNT", 24000}, {"days", 31}, {"work_day", 17}});
     const QString shares = "Employees' PF 2,160.00 and ESI 135.00 worked out, not deducted on this sheet";
     const QString days = "The whole basic is paid for the month, the days not worked are not deducted: PRIYA 17 of "
-                         "31 days. To pay only the days worked, type the pay of the days not worked in OTHER "
-                         "DEDUCTION on SALARY ENTRY and save the month again";
+                         "31 days. To pay only the days worked, type their basic in MONTH'S BASIC on SALARY ENTRY "
+                         "and save the month again";
 
     auto* f = open<Form3>();
     yearAndMonth(f, "2026", "December");
     press(f->CMDPRINT);
     ASSERT_TRUE(f->shownReport());
     const report::Designer& form3a = *f->shownReport();
-    // The second basic is the month's, the basic and its DA together, and says so.
+    // The month's basic stands as its basic and its DA; with CLA and IR they make the
+    // total, which the allowances take to the grand total; every figure in the one money
+    // form, the master's basic too.
     EXPECT_EQ(detailTexts(form3a, "hd5"), QStringList{"Month's Basic"});
     EXPECT_EQ(pagecheck::cutOnPages(form3a.pages()), QStringList());
-    EXPECT_EQ(detailTexts(form3a, "tx5"), (QStringList{"18,000", ""}));
-    EXPECT_EQ(detailTexts(form3a, "tx6"), (QStringList{"6,000", ""}));
-    EXPECT_EQ(detailTexts(form3a, "tx14"), (QStringList{"2,160", ""}));
-    EXPECT_EQ(detailTexts(form3a, "tx16"), (QStringList{"4,320", "0"}));
-    EXPECT_EQ(detailTexts(form3a, "sm16"), QStringList{"4,320"});
-    EXPECT_EQ(detailTexts(form3a, "txOther"), (QStringList{"1,000", "0"}));
-    EXPECT_EQ(detailTexts(form3a, "tx19"), (QStringList{"17,000", "24,000"}));
+    EXPECT_EQ(detailTexts(form3a, "tx3"), (QStringList{"12,000.00", ""}));
+    EXPECT_EQ(detailTexts(form3a, "tx5"), (QStringList{"12,000.00", "24,000.00"}));
+    EXPECT_EQ(detailTexts(form3a, "tx6"), (QStringList{"6,000.00", "0.00"}));
+    EXPECT_EQ(detailTexts(form3a, "tx9"), (QStringList{"18,000.00", "24,000.00"}));
+    EXPECT_EQ(detailTexts(form3a, "tx13"), (QStringList{"18,000.00", "24,000.00"}));
+    EXPECT_EQ(detailTexts(form3a, "tx14"), (QStringList{"2,160.00", ""}));
+    EXPECT_EQ(detailTexts(form3a, "tx16"), (QStringList{"4,320.00", "0.00"}));
+    EXPECT_EQ(detailTexts(form3a, "sm16"), QStringList{"4,320.00"});
+    EXPECT_EQ(detailTexts(form3a, "txOther"), (QStringList{"1,000.00", "0.00"}));
+    EXPECT_EQ(detailTexts(form3a, "tx19"), (QStringList{"17,000.00", "24,000.00"}));
     EXPECT_EQ(detailTexts(form3a, "lblShares"), QStringList{shares});
     EXPECT_EQ(detailTexts(form3a, "lblDays"), QStringList{days});
     forms().remove("Form3");
@@ -138,6 +143,9 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
     ASSERT_TRUE(sheet->shownReport());
     // Deductions print in the two-decimal format of the sheet's other money columns.
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx22"), (QStringList{"1,000.00", ""}));
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "txRO"), (QStringList{"0.00", "0.00"}));
+    // No previous due prints alike, stored 0 (SUNITA) or empty (PRIYA).
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx10"), (QStringList{"", ""}));
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx23"), (QStringList{"1,000.00", "0.00"}));
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx24"), (QStringList{"17,000.00", "24,000.00"}));
     EXPECT_EQ(pagecheck::cutOnPages(sheet->shownReport()->pages()), QStringList());

@@ -14,6 +14,7 @@
 #include "payroll/returns/frmpf.h"
 #include "payroll/salary/frmmsl.h"
 #include "payroll/salary/salary_row.h"
+#include "payroll/sheet/form3.h"
 #include "moneyshown.h"
 #include "payscreen.h"
 #include "qtprint.h"
@@ -74,7 +75,7 @@ class SalaryScreens : public PayScreen
 protected:
     ~SalaryScreens() override
     {
-        for (const char* name : {"FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS", "frmempmu"})
+        for (const char* name : {"FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS", "frmempmu", "Form3"})
             forms().remove(QLatin1String(name));
     }
     void type(QLineEdit* box, const QString& text)
@@ -450,7 +451,7 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     // 5876 + 3124, the administrative charges 188 and 4, and the insurance of the month's
     // 37500 at 0.5 %: 187.5, to the even 188 (the members' 112.5 and 75 share it out).
     EXPECT_EQ(grand, "9,380.00");
-    EXPECT_EQ(printed, (QStringList{"9,380", "5,876", "3,124",
+    EXPECT_EQ(printed, (QStringList{"9,380.00", "5,876.00", "3,124.00",
                                     "Employers EPF 3.67 %", "Contribution penf 8.33 %",
                                     "Administrative Charges ( 0.5 %)  of (Basic+DA) = "}));
 
@@ -541,12 +542,14 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
         press(pf->Command1);
         ASSERT_TRUE(pf->shownReport());
         const report::Page last = pf->shownReport()->pages().pages.back();
-        EXPECT_EQ(besideCaption(last, "A/C No. 1"), grouped(box("txtac1")));
-        EXPECT_EQ(besideCaption(last, "Employers Contribution Rs."), grouped(label("Lbec")));
-        EXPECT_EQ(besideCaption(last, "Employees Subscription Rs."), grouped(label("Lbes")));
-        EXPECT_EQ(besideCaption(last, "Penf(8.33 %)"), grouped(box("Txtac10")));
-        EXPECT_EQ(besideCaption(last, "Insurance(0.5 %) of (Basic+DA)"), grouped(box("txtins")));
-        EXPECT_EQ(besideCaption(last, withEsi ? "PF Total" : "Grand Total"), grouped(box("txtgd")));
+        // The print shows each figure as the screen shows it, in the one money form.
+        const auto amount = [](const QString& caption) { return caption.section(QLatin1Char(' '), -1); };
+        EXPECT_EQ(besideCaption(last, "A/C No. 1"), box("txtac1"));
+        EXPECT_EQ(besideCaption(last, "Employers Contribution Rs."), amount(label("Lbec")));
+        EXPECT_EQ(besideCaption(last, "Employees Subscription Rs."), amount(label("Lbes")));
+        EXPECT_EQ(besideCaption(last, "Penf(8.33 %)"), box("Txtac10"));
+        EXPECT_EQ(besideCaption(last, "Insurance(0.5 %) of (Basic+DA)"), box("txtins"));
+        EXPECT_EQ(besideCaption(last, withEsi ? "PF Total" : "Grand Total"), box("txtgd"));
         EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
         for (const report::Page& p : pf->shownReport()->pages().pages)
             heads += p.textsOf("LBLHD1");
@@ -557,8 +560,8 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     EXPECT_EQ(box("txtgd"), "9,380.00");
     EXPECT_EQ(besideCaption(challan, "Amount in words"), "Rupees Nine Thousand Three Hundred Eighty only");
     EXPECT_EQ(besideCaption(challan, "Name of Establishment"), "CITY HOSPITAL");
-    EXPECT_EQ(besideCaption(challan, "Employer's Share of Cont."), grouped(label("Lbec")));
-    EXPECT_EQ(besideCaption(challan, "Employees Share of Cont."), grouped(label("Lbes")));
+    EXPECT_EQ(besideCaption(challan, "Employer's Share of Cont."), "1,376.00");
+    EXPECT_EQ(besideCaption(challan, "Employees Share of Cont."), "4,500.00");
     EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
 
     // An employee who is no ESI member is left out of the bonus statement, which says so.
@@ -611,7 +614,7 @@ TEST_F(SalaryScreens, TheEsiChallanIsForm6sMonthAndLeavesANonMemberOut)
     QStringList pensionWages;
     for (const report::Page& p : pf->shownReport()->pages().pages)
         pensionWages += p.textsOf("Field16") + p.textsOf("Sum95");
-    EXPECT_EQ(pensionWages, (QStringList{"22,500", "15,000", "37,500", "75,000"}));
+    EXPECT_EQ(pensionWages, (QStringList{"22,500.00", "15,000.00", "37,500.00", "75,000.00"}));
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     EXPECT_EQ(besideCaption(pf->shownReport()->pages().pages.front(), "Total no. of Subscriber"), "3");
@@ -625,6 +628,9 @@ TEST_F(SalaryScreens, TheEsiChallanIsForm6sMonthAndLeavesANonMemberOut)
                               besideCaption(challan, "Employees Contribution"),
                               besideCaption(challan, "Employer's  Contribution"), besideCaption(challan, "Total")};
     EXPECT_EQ(printed, (QStringList{"2", "41,250.00", "309.38", "1,340.63", "1,650.00"}));
+    // Both copies name the month and the year of the contribution.
+    EXPECT_EQ(challan.textsOf("FieldPeriod1") + challan.textsOf("FieldPeriod2"),
+              (QStringList{"March 2024", "March 2024"}));
     EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
 
     auto* esi = open<frm6>();
@@ -1101,10 +1107,32 @@ TEST_F(SalaryScreens, ADayCountThatIsNoNumberIsRefusedAsNoNumberOfDays)
     }
 }
 
-// A month the program proposes short of its days (PRIYA joined on the 15th: 17 of 31)
-// still pays the whole basic: ENTRY CONFIRMED says so and how to pay only the days
-// worked, No keeps the row and goes to OTHER DEDUCTION; the sheet says it as well.
-TEST_F(SalaryScreens, AJoinersConfirmSaysTheWholeBasicIsPaidAndHowToDeductTheRest)
+// The figures of a control on every page of a print.
+QStringList printedTexts(const report::Designer& d, const char* control)
+{
+    QStringList out;
+    for (const report::Page& p : d.pages().pages)
+        out += p.textsOf(QLatin1String(control));
+    return out;
+}
+
+// A printed figure in the one money form read back ("1,212.50"), empty as 0.
+money::Paise printedPaise(const QString& text)
+{
+    return text.isEmpty() ? money::Paise() : money::Paise::fromRupees(*numtext::number(text));
+}
+
+// A December with a joiner (PRIYA joined on the 15th: 17 of 31 days), an OTHER
+// ALLOWANCE and paise in a deduction (SUNITA). PRIYA's first ENTRY CONFIRMED proposes
+// the basic of her days in the figures her row would show, and Yes pays it; the
+// question is not asked again. Each row adds across on the screen and on the sheet
+// (gross - total deduction + round off = net), and the payslip, the sheet, FORM 3A,
+// FORM 6, the ESI challan and the bonus all tell PRIYA's one month. Hand figures:
+// PRIYA 15,000 x 17 / 31 = 8,225.81, HRA 10 % 823, gross 9,048.81, GPF 1,000, net
+// 8,048.81 to 8,049 (round off 0.19), ESI 0.75 % 67.87 and 3.25 % 294.09, PF 12 % 987;
+// SUNITA 15,000 + HRA 1,500 + 1,212.50 = 17,712.50, deductions 1,000 + 225.81 =
+// 1,225.81, net 16,486.69 to 16,487 (0.31), ESI 132.84 and 575.66.
+TEST_F(SalaryScreens, AJoinersMonthPaysTheDaysWorkedAndEveryPrintTellsItsOneFigure)
 {
     addEmployee(open<FRMEM>(), "SUNITA");
     addEmployee(open<FRMEM>(), "PRIYA");
@@ -1112,42 +1140,182 @@ TEST_F(SalaryScreens, AJoinersConfirmSaysTheWholeBasicIsPaidAndHowToDeductTheRes
     auto* s = open<FRMMSL>();
     yearAndMonth(s->txtyr, "2026", "December");
     press(s->Command3);
+    type(s->TXTOTHERS, "1212.50");
+    type(s->TXTOTHER, "225.81");
     env.msgs.clear();
     press(s->Command8);
     EXPECT_EQ(env.msgs.texts(), QStringList()) << "SUNITA works the whole month";
     press(s->Command4);
     ASSERT_EQ(s->TXTEMPNAME->text(), "PRIYA");
-    // Gross 16,500.00; 14 of 31 days of it is 7,451.61.
-    const QString question = "PRIYA: WORK DAYS 17 OF THE MONTH'S 31, BUT THE WHOLE BASIC IS PAID. TO PAY ONLY THE "
-                             "DAYS WORKED, TYPE THE PAY OF THE 14 DAYS NOT WORKED (7,451.61 OF THE GROSS 16,500.00) "
-                             "IN OTHER DEDUCTION. CONFIRM THE ROW AS IT STANDS?";
-    env.answer(MessageBox::No);
-    press(s->Command8);
-    ASSERT_EQ(env.msgs.texts(), QStringList{question});
-    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
-    EXPECT_EQ(QApplication::focusWidget(), s->TXTOTHER);
-    EXPECT_EQ(s->WorkRows.value(1, "OTHER_DEDUCT").toDouble(), 0);
-
-    type(s->TXTOTHER, "7451.61");
-    env.msgs.clear();
+    const QString question = "PRIYA: WORK DAYS 17 OF THE MONTH'S 31. PAY THE 17 DAYS WORKED AND ON LEAVE: MONTH'S "
+                             "BASIC 8,225.81 OF THE TOTAL BASIC 15,000.00, GROSS 9,048.81, NET AMOUNT 8,049.00? (NO "
+                             "PAYS THE WHOLE BASIC: GROSS 16,500.00, NET AMOUNT 15,500.00)";
     env.answer(MessageBox::Yes);
     press(s->Command8);
-    EXPECT_EQ(env.msgs.texts(), QStringList{question});
-    EXPECT_EQ(s->WorkRows.value(1, "OTHER_DEDUCT").toDouble(), 7451.61);
-    EXPECT_EQ(s->WorkRows.value(1, "NET_AMOUNT").toDouble(), 8048); // 16500 less 1000 GPF and 7452
+    ASSERT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::Yes);
+    env.msgs.clear();
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts(), QStringList()) << "answered once";
+    const auto shown = [s](int row, const char* field) {
+        return s->DataGrid1->model()->index(row, s->DataGrid1->columnOf(QLatin1String(field))).data().toString();
+    };
+    for (const auto& [row, figures] :
+         {std::pair{0, QStringList{"15,000.00", "17,712.50", "1,225.81", "0.31", "16,487.00"}},
+          std::pair{1, QStringList{"8,225.81", "9,048.81", "1,000.00", "0.19", "8,049.00"}}})
+        EXPECT_EQ((QStringList{shown(row, "current_basic"), shown(row, "GROSS"), shown(row, "TOTAL_DEDUCT"),
+                               shown(row, "NET_ROUND"), shown(row, "NET_AMOUNT")}),
+                  figures)
+            << row;
 
+    press(s->Command1);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(tableRows(env.db(), "pay",
+                        {"EMP_NAME", "current_basic", "grand_total", "total_deduct", "net_amount", "epf_employe",
+                         "ESI_EMPLOYEE_SHARE", "ESI_EMPLOYER_SHARE"}),
+              (QList<QStringList>{{"SUNITA", "15000", "17712.5", "1225.81", "16487", "1800", "132.84", "575.66"},
+                                  {"PRIYA", "8225.81", "9048.81", "1000", "8049", "987", "67.87", "294.09"}}));
+
+    // The sheet: every part of the gross in a column, every deduction in one, the
+    // round off beside the net; PRV. DUE alike on both rows.
+    choose(s->Option1);
+    press(s->Command2);
+    ASSERT_TRUE(s->shownReport());
+    const report::Designer& sheet = *s->shownReport();
+    EXPECT_EQ(printedTexts(sheet, "tx2"), (QStringList{"15,000.00", "8,225.81"}));
+    EXPECT_EQ(printedTexts(sheet, "txOA"), (QStringList{"1,212.50", "0.00"}));
+    EXPECT_EQ(printedTexts(sheet, "tx10"), (QStringList{"", ""}));
+    EXPECT_EQ(printedTexts(sheet, "tx21"), (QStringList{"225.81", "0.00"}));
+    EXPECT_EQ(printedTexts(sheet, "txRO"), (QStringList{"0.31", "0.19"}));
+    EXPECT_EQ(printedTexts(sheet, "sm24"), QStringList{"24,536.00"});
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const auto at = [&](const QString& control) { return printedPaise(printedTexts(sheet, qPrintable(control)).value(row)); };
+        money::Paise gross = at("txOA");
+        for (int k = 2; k <= 10; ++k)
+            gross += at(QStringLiteral("tx%1").arg(k));
+        money::Paise deducted;
+        for (int k = 12; k <= 22; ++k)
+            deducted += at(QStringLiteral("tx%1").arg(k));
+        EXPECT_EQ(gross, at("tx11"));
+        EXPECT_EQ(deducted, at("tx23"));
+        EXPECT_EQ(at("tx11") - at("tx23") + at("txRO"), at("tx24"));
+    }
+    EXPECT_EQ(printedTexts(sheet, "lblDays"),
+              QStringList{"Paid for the days worked and on leave: PRIYA 17 of 31 days, basic 8,225.81 of 15,000.00"});
+    EXPECT_EQ(pagecheck::cutOnPages(sheet.pages()), QStringList());
+
+    // The payslip: the basic of her days, the round off, the net.
+    choose(s->Option2);
+    press(s->Command2);
+    ASSERT_TRUE(s->shownReport());
+    const report::Designer& slip = *s->shownReport();
+    EXPECT_EQ(printedTexts(slip, "lblRow2"),
+              (QStringList{"3.   Total Basic ", "3.   Basic of 17 of 31 days (total basic 15,000.00)"}));
+    EXPECT_EQ(printedTexts(slip, "txttotal"), (QStringList{"15,000.00", "8,225.81"}));
+    EXPECT_EQ(printedTexts(slip, "txtgrand_total"), (QStringList{"17,712.50", "9,048.81"}));
+    EXPECT_EQ(printedTexts(slip, "txtround_off"), (QStringList{"0.31", "0.19"}));
+    EXPECT_EQ(printedTexts(slip, "txtnet_amount"), (QStringList{"16,487.00", "8,049.00"}));
+    EXPECT_EQ(printedTexts(slip, "txtdays"), (QStringList{"", ""}));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const auto at = [&](const char* control) { return printedPaise(printedTexts(slip, control).value(row)); };
+        money::Paise gross, deducted;
+        for (const char* line : {"txttotal", "txtdaar_amt", "txtin_ariear", "txthra_amt", "txtmedical",
+                                 "txtother_alowance", "txtspecial", "txtta", "txtatnam", "txtprv_due"})
+            gross += at(line);
+        for (const char* line : {"txtepf_contri", "txtemp_contri", "txtlic", "txtincome_tax", "txtgic", "txtwt",
+                                 "txtfe_ad", "txtme_ad", "txtadv_deduct", "txtloan_deduct", "txtother_adjust"})
+            deducted += at(line);
+        EXPECT_EQ(gross, at("txtgrand_total"));
+        EXPECT_EQ(deducted, at("txttotal_deduct"));
+        EXPECT_EQ(at("txtgrand_total") - at("txttotal_deduct") + at("txtround_off"), at("txtnet_amount"));
+    }
+    EXPECT_EQ(pagecheck::cutOnPages(slip.pages()), QStringList());
+    forms().remove("FRMMSL");
+
+    // FORM 3A: her basic and DA as paid, the total, the grand total.
+    auto* f3 = open<Form3>();
+    type(f3->txtyr, "2026");
+    pressEnter(f3->txtyr);
+    ASSERT_TRUE(typeIntoFocus("December\n"));
+    settle();
+    press(f3->CMDPRINT);
+    ASSERT_TRUE(f3->shownReport());
+    const report::Designer& form3a = *f3->shownReport();
+    EXPECT_EQ(printedTexts(form3a, "tx5"), (QStringList{"10,000.00", "5,483.87"}));
+    EXPECT_EQ(printedTexts(form3a, "tx6"), (QStringList{"5,000.00", "2,741.94"}));
+    EXPECT_EQ(printedTexts(form3a, "tx9"), (QStringList{"15,000.00", "8,225.81"}));
+    EXPECT_EQ(printedTexts(form3a, "tx11"), (QStringList{"1,500.00", "823.00"}));
+    EXPECT_EQ(printedTexts(form3a, "txOA"), (QStringList{"1,212.50", "0.00"}));
+    EXPECT_EQ(printedTexts(form3a, "tx13"), (QStringList{"17,712.50", "9,048.81"}));
+    for (int row = 0; row < 2; ++row) {
+        const auto at = [&](const char* control) { return printedPaise(printedTexts(form3a, control).value(row)); };
+        EXPECT_EQ(at("tx5") + at("tx6") + at("tx7") + at("tx8"), at("tx9")) << row;
+        EXPECT_EQ(at("tx9") + at("tx10") + at("tx11") + at("txOA"), at("tx13")) << row;
+    }
+    EXPECT_EQ(pagecheck::cutOnPages(form3a.pages()), QStringList());
+    forms().remove("Form3");
+
+    // The ESI challan and FORM 6 file her wages paid and the shares stored.
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2026", "December");
+    press(pf->Command3);
+    ASSERT_TRUE(pf->shownReport());
+    const report::Page challan = pf->shownReport()->pages().pages.front();
+    EXPECT_EQ((QStringList{besideCaption(challan, "Total Wages"), besideCaption(challan, "Employees Contribution"),
+                           besideCaption(challan, "Employer's  Contribution")}),
+              (QStringList{"26,761.31", "200.71", "869.75"}));
+    auto* esi = open<frm6>();
+    choose(esi->Option2);
+    type(esi->TXTYR, "2026");
+    pressEnter(esi->TXTYR);
+    settle();
+    press(esi->cmdpd);
+    ASSERT_TRUE(esi->shownReport());
+    EXPECT_EQ(printedTexts(*esi->shownReport(), "Field535"), (QStringList{"17,712.50", "9,048.81"}));
+    EXPECT_EQ(printedTexts(*esi->shownReport(), "Field538"), (QStringList{"132.84", "67.87"}));
+
+    // The bonus reads the basic the month paid.
+    auto* bonus = open<FRMBONUS>();
+    type(bonus->TXTYR, "2026");
+    pressEnter(bonus->TXTYR);
+    settle();
+    EXPECT_EQ(tableRows(env.db(), "BONUS", {"emp_name", "dec_net"}),
+              (QList<QStringList>{{"SUNITA", "15000"}, {"PRIYA", "8225.81"}}));
+}
+
+// A joiner's month answered No pays the whole basic and the sheet says so; Esc on the
+// question leaves the row as it was, to be asked again.
+TEST_F(SalaryScreens, AJoinersMonthAnsweredNoPaysTheWholeBasicAndSaysSo)
+{
+    addEmployee(open<FRMEM>(), "PRIYA");
+    env.exec("UPDATE EMPMAST SET DT_JOIN = '2026-12-15' WHERE EMP_NAME = 'PRIYA'");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "December");
+    press(s->Command3);
+    env.msgs.clear();
+    env.answer(MessageBox::Cancel);
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts().size(), 1) << "asked again after Esc";
+    EXPECT_EQ(s->WorkRows.value(0, "current_basic").toDouble(), 15000);
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15500);
+    env.msgs.clear();
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
     press(s->Command1);
     ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
     choose(s->Option1);
     press(s->Command2);
     ASSERT_TRUE(s->shownReport());
-    QStringList days;
-    for (const report::Page& p : s->shownReport()->pages().pages)
-        days += p.textsOf("lblDays");
-    EXPECT_EQ(days, QStringList{"The whole basic is paid for the month, the days not worked are not deducted: PRIYA "
-                                "17 of 31 days. To pay only the days worked, type the pay of the days not worked in "
-                                "OTHER DEDUCTION on SALARY ENTRY and save the month again"});
-    EXPECT_EQ(pagecheck::cutOnPages(s->shownReport()->pages()), QStringList());
+    EXPECT_EQ(printedTexts(*s->shownReport(), "lblDays"),
+              QStringList{"The whole basic is paid for the month, the days not worked are not deducted: PRIYA 17 of "
+                          "31 days. To pay only the days worked, type their basic in MONTH'S BASIC on SALARY ENTRY "
+                          "and save the month again"});
 }
 
 // A salary cell holds no figure past the largest amount, typed or worked out: twenty
@@ -1166,8 +1334,8 @@ TEST_F(SalaryScreens, ASalaryCellRefusesAFigurePastTheLimitTypedOrWorkedOut)
         const char* refusal;
     } cases[] = {
         {"OTHERS", "12345678901234567890", "OTHER ALLOWANCE \"12345678901234567890\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
-        {"HRA", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
-                                "(10,00,00,00,00,000.00)"},
+        // A rate is a percent from 0 to 100: past it, it is refused before any pay is worked out.
+        {"HRA", "999999999999", "HRA % \"999999999999\" IS NOT A PERCENT FROM 0 TO 100: IT WAS NOT TAKEN"},
         {"OTHERS", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
                                    "(10,00,00,00,00,000.00)"},
     };

@@ -52,7 +52,7 @@ TEST(FrontPage, MarksCardHeadsEachNamedExamAndFormatsTheMarks)
     EXPECT_EQ(textOf(p, "Label1"), "SECONDARY SCHOOL EXAMINATION (SESSION:2026-27)");
     EXPECT_EQ(textOf(p, "Label9"), ""); // the guardian's name is never filled
     EXPECT_EQ(p.textsOf("Text3"), (QStringList{"ENGLISH", "HINDI"}));
-    EXPECT_EQ(p.textsOf("Text5"), (QStringList{"45.00", "AB"}));
+    EXPECT_EQ(p.textsOf("Text5"), (QStringList{"45", "AB"})); // marks as typed, whole: no money form
     EXPECT_EQ(p.textsOf("Text1"), (QStringList{"B1", " "}));
     EXPECT_EQ(textOf(p, "LBLHWK"), "210");
     EXPECT_EQ(textOf(p, "lblhatn"), " ");

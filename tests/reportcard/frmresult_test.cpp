@@ -90,6 +90,18 @@ protected:
         marks(1, 0);
         ASSERT_TRUE(typeIntoFocus("88\n"));
     }
+    // The graded card saved, then a classmate (RAVI, C3) with one mark of 60 graded by
+    // GENERATE TOTAL (A) and not yet saved.
+    void savedThenClassmate()
+    {
+        press(m_form->Command1);
+        ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+        admit("C3", "RAVI");
+        student("C3");
+        marks();
+        ASSERT_TRUE(typeIntoFocus("60\n"));
+        press(m_form->Command4);
+    }
     QString cell(int row, int column) const { return m_form->MF2->text(row - 1, column - 1); }
 
     FRMRESULT* m_form = nullptr;
@@ -163,7 +175,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(f->ShownReport->title(), "REPORT CARD"); // the preview's title
     const report::Page front = f->ShownReport->pages().pages.value(0);
     EXPECT_EQ(front.textsOf("lblex1"), QStringList{"HALF YEARLY 100"});
-    EXPECT_EQ(front.textsOf("Text5").value(0), "78.00");
+    EXPECT_EQ(front.textsOf("Text5").value(0), "78");
     EXPECT_EQ(front.textsOf("lbln"), QStringList{"ASHA"});
     EXPECT_EQ(front.textsOf("Label1"), QStringList{"SECONDARY SCHOOL EXAMINATION (SESSION:2025-26)"});
 
@@ -1078,7 +1090,7 @@ TEST_F(ResultScreen, AnAbsentPaperIsTypedAsAbAndCountsNoughtOfItsMaximum)
     ASSERT_TRUE(f->ShownReport.has_value());
     const report::Page front = f->ShownReport->pages().pages.value(0);
     EXPECT_EQ(front.textsOf("Text2").mid(0, 2), (QStringList{"AB", "AB"}));
-    EXPECT_EQ(front.textsOf("Text8").mid(0, 2), (QStringList{"AB", "92.00"}));
+    EXPECT_EQ(front.textsOf("Text8").mid(0, 2), (QStringList{"AB", "92"}));
     EXPECT_EQ(front.textsOf("lblex4") + front.textsOf("LBLEX8") + front.textsOf("LBLEX9"),
               (QStringList{"TOTAL (A)", "", "TOTAL (A+B)"}));
     EXPECT_EQ(f->ShownReport->pages().pages.back().textsOf("lblAbsent"), QStringList{reportcard::AbsentNote});
@@ -1107,13 +1119,7 @@ TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
     EXPECT_EQ(f->txthr1->text(), "1");
 
     // A classmate's lower total ranks second behind the saved card.
-    press(f->Command1);
-    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
-    admit("C3", "RAVI");
-    student("C3");
-    marks();
-    ASSERT_TRUE(typeIntoFocus("60\n"));
-    press(f->Command4);
+    savedThenClassmate();
     EXPECT_EQ(f->txthr1->text(), "2");
     EXPECT_EQ(f->txthg1->text(), "C1");
 
@@ -1162,6 +1168,52 @@ TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
         for (const report::Page& p : f->ShownReport->pages().pages)
             printed += p.textsOf(QLatin1String(control));
     EXPECT_EQ(printed, (QStringList{"A1", "ASHA", "12", "V", "C1"}));
+}
+
+// A rank the program worked out is worked out again for the whole class at each save:
+// a later card that passes two saved ones moves both down, so no two cards of the class
+// print the same place; a rank the clerk typed stays as typed. Totals: ASHA 250, RAVI
+// 60, MEERA 285.
+TEST_F(ResultScreen, AWorkedRankIsWorkedAgainForTheClassAtEachSaveAndATypedOneStays)
+{
+    FRMRESULT* f = open();
+    halfYearMarks();
+    press(f->Command4);
+    ASSERT_EQ(f->txthr1->text(), "1");
+    savedThenClassmate();
+    ASSERT_EQ(f->txthr1->text(), "2");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    admit("D4", "MEERA");
+    student("D4");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("95\n95\n"));
+    marks(1, 0);
+    ASSERT_TRUE(typeIntoFocus("95\n"));
+    press(f->Command4);
+    ASSERT_EQ(f->txthr1->text(), "1");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"ADNO", "hr1"}, "WHERE SL = 6", "ADNO"),
+              (QList<QStringList>{{"A1", "2"}, {"C3", "3"}, {"D4", "1"}}));
+    student("A1");
+    EXPECT_EQ(f->txthr1->text(), "2");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+
+    // RAVI's rank typed over: a later save of the class leaves it.
+    student("C3");
+    click(f->txthr1);
+    typeOver(f->txthr1, "3rd");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    student("D4");
+    marks(1, 0);
+    ASSERT_TRUE(typeIntoFocus("10\n")); // MEERA 200: behind ASHA now
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"ADNO", "hr1"}, "WHERE SL = 6", "ADNO"),
+              (QList<QStringList>{{"A1", "1"}, {"C3", "3rd"}, {"D4", "2"}}));
 }
 
 // A grade point and a rank the clerk typed over the card's own figures ("7.9", "1st")

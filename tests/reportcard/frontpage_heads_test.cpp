@@ -220,14 +220,14 @@ TEST_F(FrontPageHeads, AMarkPrintsWholeInItsBoxAndAgainOnlyAsTheTermTotal)
     for (int k = 1; k <= 9; ++k) {
         const report::PageItem box = page.itemsOf(marksBoxes[k - 1]).value(0);
         SCOPED_TRACE(box.control.toStdString());
-        EXPECT_EQ(box.text.trimmed(), k == 1 || k == 4 || k == 9 ? "78.00" : "") << k;
+        EXPECT_EQ(box.text.trimmed(), k == 1 || k == 4 || k == 9 ? "78" : "") << k;
         EXPECT_TRUE(showsWhole(box));
         EXPECT_GE(box.font.points, smallest(layout, box.control));
     }
-    // The 400-twip box draws the figure smaller; the wider total column keeps its size.
+    // A whole mark fits the 400-twip box at its own size, as the wider total column.
     const report::PageItem typed = page.itemsOf("Text5").value(0);
-    EXPECT_EQ(typed.lines, QStringList{"78.00"});
-    EXPECT_LT(typed.font.points, smallest(layout, "Text5") * 2);
+    EXPECT_EQ(typed.lines, QStringList{"78"});
+    EXPECT_EQ(typed.font.points, smallest(layout, "Text5") * 2);
     EXPECT_EQ(page.itemsOf("Text8").value(0).font.points, smallest(layout, "Text8") * 2);
     // The row keeps its height: the smaller figure stands on one line.
     EXPECT_EQ(page.itemsOf("Text3").value(1).rect.top() - page.itemsOf("Text3").value(0).rect.top(),

@@ -31,7 +31,7 @@ struct VatTexts
 inline trading::VatEntry entryOf(const VatTexts& t)
 {
     using cellreader::Typed;
-    return {cellreader::read(t.disc, QStringLiteral("DISC %"), Typed::Percent),
+    return {cellreader::read(t.disc, QStringLiteral("DISC %"), Typed::Discount),
             cellreader::read(t.cst, QStringLiteral("VAT %"), Typed::Percent),
             t.freightSign,
             cellreader::read(t.freight, QStringLiteral("FREIGHT")),

@@ -99,7 +99,8 @@ testbills::TypedGstBill gstBill(const QList<std::array<const char*, 4>>& lines, 
         ItemRow& r = b.bill.items[size_t(i)];
         r.cell[Description] = QStringLiteral("ITEM%1").arg(i + 1);
         r.cell[Qty] = QStringLiteral("1");
-        r.cell[Amount] = QString::fromLatin1(lines[i][0]);
+        // One of it at the amount: a line's amount is its quantity at its rate.
+        r.cell[Rate] = r.cell[Amount] = QString::fromLatin1(lines[i][0]);
         r.cell[Igst] = QString::fromLatin1(lines[i][1]);
         r.cell[Cgst] = QString::fromLatin1(lines[i][2]);
         r.cell[Sgst] = QString::fromLatin1(lines[i][3]);

@@ -59,6 +59,8 @@ QString receiptRefusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
         return VoucherDateNotCorrect;
     if (lines.isEmpty())
         return NoVoucherLine;
+    if (const QString below = sideBelowZero(lines); !below.isEmpty())
+        return below;
     VoucherTotals t;
     for (const VoucherLine& l : lines) {
         t.debit += l.debit;
@@ -68,6 +70,8 @@ QString receiptRefusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
         return VoucherUnbalanced;
     if (receiptDebitAccount(lines).isEmpty() || otherDebitLines(lines) > 0)
         return ReceiptVoucherOneDebit;
+    if (t.debit.isZero())
+        return VoucherWithoutAmount;
     return {};
 }
 

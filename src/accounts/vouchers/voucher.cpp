@@ -290,6 +290,16 @@ QString amountBelowZero(const QString& column, const QString& typedText)
     return QStringLiteral("%1 \"%2\" IS BELOW 0: A VOUCHER AMOUNT MUST BE ABOVE 0").arg(column, typedText.trimmed());
 }
 
+QString sideBelowZero(const QList<VoucherLine>& lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        for (const auto& [column, amount] : {std::pair{QStringLiteral("DEBIT"), lines.at(i).debit},
+                                             std::pair{QStringLiteral("CREDIT"), lines.at(i).credit}})
+            if (amount.isNegative())
+                return QStringLiteral("LINE %1: ").arg(i + 1) + amountBelowZero(column, numtext::moneyText(amount));
+    return QString();
+}
+
 QString amountRefusal(const QList<VoucherCells>& lines, RefusedCell* where)
 {
     RefusedCell unused;

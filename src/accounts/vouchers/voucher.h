@@ -208,6 +208,10 @@ inline const QString VoucherOfOneAccount =
     QStringLiteral("THE VOUCHER DEBITS AND CREDITS ONE ACCOUNT ONLY, WHICH MOVES NO MONEY: NOTHING WAS SAVED");
 // The refusal of an amount below 0; `column` names its column ("DEBIT").
 QString amountBelowZero(const QString& column, const QString& typedText);
+// The same for the lines a store is handed: the first DEBIT or CREDIT below 0, named by
+// its line, as the grid's cells refuse it (a voucher of sides below 0 balances but posts
+// nothing the books could show); empty when none is.
+QString sideBelowZero(const QList<VoucherLine>& lines);
 
 // A payment line's VOUCHER / BILL NO: the purchase bill the line pays, stored as a
 // number. A whole number of up to 15 digits, blanks around it allowed; an empty cell is

@@ -188,6 +188,8 @@ QString refusal(const Voucher& v, const QList<VoucherLine>& lines, bool oneCredi
         return VoucherNumberNotCorrect;
     if (lines.isEmpty())
         return NoVoucherLine;
+    if (const QString below = sideBelowZero(lines); !below.isEmpty())
+        return below;
     const VoucherTotals t = voucherTotals(v);
     if (t.debit != t.credit)
         return VoucherUnbalanced;

@@ -65,6 +65,12 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
             m_options.escape();
         return false;
     };
+    // Ahead of the pick's own keys: the list it shows or searches is the books' list now.
+    events::onKeyPress(TXTPAYMOD, [this](QKeyEvent*) {
+        readAccounts();
+        return false;
+    });
+    events::onGotFocus(TXTPAYMOD, [this] { readAccounts(); });
     m_pick = new PickList(TXTPAYMOD, tlist, o);
     events::focusColours(TXTPAYMOD);
     events::onGotFocus(TXTPAYMOD, [this] { m_pick->setText(m_pick->typed()); });
@@ -145,8 +151,21 @@ void BillFooter::wireExtras()
 void BillFooter::setAccounts(const QStringList& accounts)
 {
     tlist->clear();
-    tlist->addItem(QStringLiteral(" "));
-    tlist->addItems(accounts);
+    tlist->addItems(listed(accounts));
+}
+
+QStringList BillFooter::listed(const QStringList& accounts) const
+{
+    return m_options.blankFirst ? QStringList{QStringLiteral(" ")} + accounts : accounts;
+}
+
+void BillFooter::readAccounts()
+{
+    if (!m_options.accounts)
+        return;
+    const std::optional<QStringList> accounts = m_options.accounts();
+    if (accounts)
+        controls::refill(tlist, listed(*accounts));
 }
 
 void BillFooter::SUNCAL() { refigure(true); }
@@ -162,6 +181,10 @@ void BillFooter::refigure(bool boxes)
     e.payment = m_payment;
     e.discountPercent = m_sums.discountPercent;
     m_sums = billfoot::SUNCAL(e);
+    if (m_owesNothing) {
+        m_sums.figures.dues = {};
+        m_sums.duesText = numtext::moneyText(money::Paise());
+    }
     if (boxes && m_sums.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
     // Every figure shows whole, up to the largest amount a bill holds.
@@ -275,6 +298,12 @@ void BillFooter::pick()
 
 void BillFooter::showAccount(const QString& name) { m_pick->setText(name); }
 
+void BillFooter::owesNothing()
+{
+    m_owesNothing = true;
+    refigure(false);
+}
+
 void BillFooter::clear(const QString& extraText)
 {
     m_pick->reset();
@@ -289,4 +318,5 @@ void BillFooter::clear(const QString& extraText)
     m_payment = {};
     holdStoredPayment(std::nullopt);
     m_group.clear();
+    m_owesNothing = false;
 }

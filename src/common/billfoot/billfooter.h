@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,6 +36,14 @@ public:
         // The group of the account of that name; none when the year has no such account.
         std::function<std::optional<QString>(const QString& account)> accountGroup;
         std::function<void()> save;
+        // The payment accounts as the books hold them now, read each time the payment-mode
+        // box takes the focus or a key, so that an account added while the screen is open
+        // is offered; none when they cannot be read (the list stays as it is). Unset: the
+        // list is what setAccounts gave.
+        std::function<std::optional<QStringList>()> accounts;
+        // The account list starts with one blank entry (Enter on the empty box shows the
+        // list under it); false: it starts with the first account.
+        bool blankFirst = true;
         // Esc in the payment-mode, payment and dues boxes.
         std::function<void()> escape;
         // The discount, extra-amount and freight boxes and their labels are shown.
@@ -71,8 +80,10 @@ public:
     QLabel* LBLSVAMT;
     QLabel* LBLNETAMT;
 
-    // The payment accounts, after one blank entry.
+    // The payment accounts, after one blank entry when `blankFirst` says so.
     void setAccounts(const QStringList& accounts);
+    // The accounts read again through the `accounts` hook; an unchanged list is left alone.
+    void readAccounts();
 
     // Recomputes discount, net amount and dues from the total and the boxes.
     void SUNCAL();
@@ -99,6 +110,10 @@ public:
     // the payment box.
     void pick();
 
+    // A cancelled bill owes nothing: while set, its dues are 0.00 whatever its lines and
+    // payment (the cancel returned what it took); clear() ends it.
+    void owesNothing();
+
     // The payment account box shows the name as its typed text (a stored bill's).
     void showAccount(const QString& name);
 
@@ -114,6 +129,7 @@ public:
 
 private:
     void wireExtras();
+    QStringList listed(const QStringList& accounts) const;
     // The figures over the boxes into the labels and the dues; `boxes`: an empty discount
     // box and a payment not above 0 show "0".
     void refigure(bool boxes);
@@ -131,4 +147,5 @@ private:
     // The stored payment a loaded bill received, while the box holds one.
     std::optional<money::Paise> m_stored;
     QString m_group;
+    bool m_owesNothing = false;
 };

@@ -1,6 +1,7 @@
 #include "common/document/docguard.h"
 
 #include "common/document/billload.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -322,6 +323,37 @@ Status checkQuantities(const QString& what, const QList<double>& quantities)
         if (!money::fits(q))
             return Status::refusal(limitRefusal(what, q));
     return Status::success();
+}
+
+QString lineRefusal(const QString& where, double qty, money::Paise rate, money::Paise amount, LineAmount how,
+                    const QString& qtyName)
+{
+    const QString line = where + QStringLiteral(": ");
+    if (std::isnan(qty) || !money::fits(qty))
+        return line + cellreader::notAQuantity(qtyName, std::isnan(qty) ? QStringLiteral("NaN") : numtext::plainNumber(qty));
+    if (qty < 0)
+        return line + money::belowZeroRefusal(qtyName, numtext::plainNumber(qty));
+    if (money::pastTwoDecimals(qty))
+        return line + money::pastTwoDecimalsRefusal(qtyName, numtext::everyDigit(qty));
+    if (rate.isNegative())
+        return line + money::belowZeroRefusal(QStringLiteral("RATE"), numtext::moneyText(rate));
+    if (amount.isNegative())
+        return line + money::belowZeroRefusal(QStringLiteral("AMOUNT"), numtext::moneyText(amount));
+    // Past the largest amount the limit checks refuse the line in their own words; only a
+    // product no paise count can hold is refused here, and, where the amount is the
+    // clerk's, one past what a line holds, as the quantity's box refuses it.
+    const double worth = qty * rate.rupees();
+    constexpr double PaiseHold = 9e15;
+    if (!(std::abs(worth) < PaiseHold) || (how == LineAmount::AsTyped && !money::fits(worth) && rate.fits() && amount.fits()))
+        return line + QStringLiteral("%1 x %2 IS TOO LARGE FOR ONE BILL").arg(numtext::plainNumber(qty), numtext::moneyText(rate));
+    if (how == LineAmount::AsTyped)
+        return QString();
+    const money::Paise due = money::Paise::fromRupees(worth);
+    if (due == amount)
+        return QString();
+    return line + QStringLiteral("THE AMOUNT %1 IS NOT %2 x %3 = %4")
+                      .arg(numtext::moneyText(amount), numtext::plainNumber(qty), numtext::moneyText(rate),
+                           numtext::moneyText(due));
 }
 
 Status checkFigures(const QString& what, const QList<money::Paise>& amounts)

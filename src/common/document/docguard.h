@@ -121,6 +121,19 @@ Status checkNet(money::Paise net);
 // every figure worked out from it can hold.
 Status checkQuantities(const QString& what, const QList<double>& quantities);
 
+// How a store judges a line's amount against its quantity and rate.
+enum class LineAmount {
+    QtyTimesRate, // the amount is the quantity at the rate, to the paisa, at every rate (0 too)
+    AsTyped,      // the amount box is the clerk's own (the IPD bill's): only its sign is judged
+};
+// The refusal of one line of a document as a store is handed it, by the rules its grid
+// or boxes read with, whoever built the line: a quantity, a rate or an amount below 0, a
+// quantity past two decimals or past what a line holds, and (QtyTimesRate) an amount that
+// is not its quantity at its rate ("LINE 1: THE AMOUNT 10.00 IS NOT 2 x 50.25 = 100.50").
+// `where` names the line ("LINE 1"), `qtyName` its quantity box; empty for a line that holds.
+QString lineRefusal(const QString& where, double qty, money::Paise rate, money::Paise amount,
+                    LineAmount how = LineAmount::QtyTimesRate, const QString& qtyName = QStringLiteral("QTY."));
+
 // The three together, as a save runs them: the stored document, the date, the figures.
 // The document stores run these before they write (most through checkSave, a few the
 // parts apart). Every user may save a document; the destructive steps (cancel, delete,

@@ -32,12 +32,20 @@ DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
             takeHandOver();
     });
     // Only the clerk's keys edit: the screen's own writes of a shown date are no work.
-    if (auto* date = qobject_cast<QLineEdit*>(m_hooks.dateBox))
-        connect(date, &QLineEdit::textEdited, this, [this] {
+    // A key the box refused (a letter in the date's mask) is told as an edit of the same
+    // text: it changed nothing, so it is no work. The text before the key is the one the
+    // last change left, for a box tells its edit before its change.
+    if (auto* date = qobject_cast<QLineEdit*>(m_hooks.dateBox)) {
+        m_dateText = date->text();
+        connect(date, &QLineEdit::textEdited, this, [this](const QString& now) {
+            if (now == m_dateText)
+                return;
             m_dateTyped = true;
             if (!m_doc.isLoaded())
                 m_newDated = true;
         });
+        connect(date, &QLineEdit::textChanged, this, [this](const QString& now) { m_dateText = now; });
+    }
     for (QLineEdit* box : m_hooks.keepsTyped) {
         const int at = int(m_kept.size());
         m_kept.append({box, box->text()});
@@ -212,8 +220,7 @@ bool DocumentFlow::loadNumber(qint64 number)
     const QString question = text(m_hooks.texts.loadOverUnsaved,
                                   QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
                                       .arg(m_hooks.what, QStringLiteral("%1")));
-    if (m_hooks.unsaved && m_hooks.unsaved()
-        && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
+    if (linesUnsaved() && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
         restoreBox();
         return false;
     }
@@ -240,6 +247,13 @@ bool DocumentFlow::loadNumber(qint64 number)
     return false;
 }
 
+bool DocumentFlow::linesUnsaved() const
+{
+    if (m_hooks.linesUnsaved)
+        return m_hooks.linesUnsaved();
+    return m_hooks.unsaved && m_hooks.unsaved();
+}
+
 std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QString& typed)
 {
     const Result<bool> held = m_hooks.stored(number);
@@ -248,7 +262,7 @@ std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QStrin
         restoreBox();
         return false;
     }
-    if (*held || !m_hooks.unsaved || !m_hooks.unsaved())
+    if (*held || !linesUnsaved())
         return std::nullopt;
     // Nothing would take the unsaved lines' place: a new document takes the number with
     // them, a loaded one keeps its own.
@@ -447,6 +461,7 @@ DocumentFlow::Change DocumentFlow::deletion() const
     c.right = m_hooks.deleteRight;
     c.question = t.deleteQuestion;
     c.named = m_hooks.deleteNamed;
+    c.lead = t.deleteLead;
     c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
     c.nothingChanged = t.nothingDeleted;
     c.done = t.deleted;
@@ -498,7 +513,7 @@ bool DocumentFlow::change(const Change& c)
                 MessageBox::show(named.error(), MessageBox::OkOnly, MessageBox::Exclamation);
                 return false;
             }
-            question = deletewords::question(question, *named);
+            question = deletewords::question(question, *named, c.lead);
         }
         if (!MessageBox::confirm(question, title))
             return false;

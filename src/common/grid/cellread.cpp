@@ -1,6 +1,7 @@
 #include "common/grid/cellread.h"
 
 #include "core/money.h"
+#include "core/numtext.h"
 
 #include <cmath>
 
@@ -11,11 +12,22 @@ QString notAQuantity(const QString& what, const QString& text)
     return QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
 }
 
-QString discountRefusal(double percent, const QString& what, const QString& text)
+QString percentRefusal(double percent, const QString& what, const QString& text, Share share)
 {
+    if (std::isnan(percent))
+        return QStringLiteral("%1 \"%2\" IS NOT A PERCENT THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
+    if (percent < 0)
+        return money::belowZeroRefusal(what, text);
     if (percent <= 100)
         return QString();
-    return QStringLiteral("%1 \"%2\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL").arg(what, text.trimmed());
+    return share == Share::Discount
+               ? QStringLiteral("%1 \"%2\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL").arg(what, text.trimmed())
+               : QStringLiteral("%1 \"%2\" IS NOT A PERCENT FROM 0 TO 100: IT WAS NOT TAKEN").arg(what, text.trimmed());
+}
+
+QString percentRefusal(double percent, const QString& what, Share share)
+{
+    return percentRefusal(percent, what, numtext::everyDigit(percent), share);
 }
 
 namespace {
@@ -24,7 +36,7 @@ Reading judged(const QString& text, const QString& what, Typed how)
 {
     if (text.trimmed().isEmpty())
         return {};
-    const bool percent = how == Typed::Percent || how == Typed::Discount;
+    const bool percent = how == Typed::Percent || how == Typed::Discount || how == Typed::PercentOrAmount;
     const std::optional<double> v = percent ? money::typedPercent(text) : money::typed(text);
     // A box that holds no money says that the text is no number, not that it is no amount.
     const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count || how == Typed::Days;
@@ -58,8 +70,11 @@ Reading judged(const QString& text, const QString& what, Typed how)
     // An amount held in whole rupees refuses paise, never rounding them away.
     if (how == Typed::Rupees && money::hasPaise(*v))
         return {.value = 0, .refusal = money::heldInRupeesRefusal(what, text)};
-    if (const QString above = how == Typed::Discount ? discountRefusal(*v, what, text) : QString(); !above.isEmpty())
-        return {.value = 0, .refusal = above};
+    if (const QString outside = percent && how != Typed::PercentOrAmount ? percentRefusal(*v, what, text, how == Typed::Discount ? Share::Discount
+                                                                                                 : Share::Percent)
+                                        : QString();
+        !outside.isEmpty())
+        return {.value = 0, .refusal = outside};
     if (how == Typed::Quantity && money::isZero(*v))
         return {.value = 0, .refusal = QStringLiteral("%1 CANNOT BE 0: \"%2\" WAS NOT TAKEN").arg(what, text.trimmed())};
     return {.value = *v, .refusal = QString()};

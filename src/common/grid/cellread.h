@@ -16,7 +16,8 @@ namespace cellreader {
 // What a cell or a box holds.
 enum class Typed {
     Unsigned, // a quantity, a rate, an amount: read whole ("1,250"), no sign
-    Percent,  // a rate of tax or a percent: as Unsigned, a "%" after it read
+    Percent,  // a rate of tax, a share or any other percent: as Unsigned, a "%" after it
+              // read, and never above 100 (percentRefusal)
     Quantity, // a line's quantity: as Unsigned, and never 0; refused as a quantity
     Signed,   // an amount either side of 0 (an adjustment, an opening balance)
     Figure,   // a figure that is no money, either side of 0 (a margin, a page length):
@@ -29,8 +30,11 @@ enum class Typed {
     Count,    // a number that is no money and is whole (a bed, a year code): no sign
     Days,     // a count of days (worked, absent, on leave): no sign, a part of a day to
               // two decimals; refused as a number of days
-    Discount, // a discount percent: as Percent, and never above 100, for a discount takes
-              // at most the whole total
+    Discount, // a discount percent: as Percent, its refusal above 100 saying that a
+              // discount takes at most the whole total
+    PercentOrAmount, // a value a later choice makes a percent or an amount (a sundry's
+                     // default, typed before its effect): as Percent, the bound of 100
+                     // judged once the choice says it is a percent
 };
 
 // A text read: the number, or the message that refuses it, and the text as it was typed
@@ -52,10 +56,20 @@ struct Reading
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
 // The refusal of a quantity that is no number or one its line cannot hold.
 QString notAQuantity(const QString& what, const QString& text);
-// The refusal of a discount percent above 100 (`text` as typed, or the figure a store was
-// handed), or empty for one a discount may take. The reader of a Discount box and every
-// store that takes a discount percent judge it by this one bound.
-QString discountRefusal(double percent, const QString& what, const QString& text);
+// What a percent is, for the words that refuse one above 100.
+enum class Share {
+    Percent,  // a tax rate, a share of a total, a rate of pay
+    Discount, // a discount, which takes at most the whole total
+};
+// The one bound of every percent: from 0 to 100. The refusal of a percent below 0 or
+// above 100, or one that is no number (`text` as typed, or the figure a store was
+// handed), naming `what`; empty for one inside the bound. The reader of a Percent or a
+// Discount box and every store that takes a percent (a tax rate, a discount, a share)
+// judge it by this one function.
+QString percentRefusal(double percent, const QString& what, const QString& text, Share share = Share::Percent);
+// The same for a percent handed to a store as a number: the text it quotes is the figure
+// with every digit it holds.
+QString percentRefusal(double percent, const QString& what, Share share = Share::Percent);
 
 // A figure a document's value reads from a cell its layout keeps with its sign and every
 // digit (a trading line's rate, amount or sundry): read as a Figure, a "%" after it

@@ -33,6 +33,7 @@ QString kindName(Typed how)
         return QStringLiteral("amount");
     case Typed::Percent:
     case Typed::Discount:
+    case Typed::PercentOrAmount:
         return QStringLiteral("percent");
     case Typed::Quantity:
         return QStringLiteral("quantity");

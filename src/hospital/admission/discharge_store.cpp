@@ -142,13 +142,14 @@ Result<StagedSummary> stageDischargeSummary(db::Tx& tx, const DischargeSummary& 
                           {QStringLiteral("QR_PIC"),
                            texts.qrFolder.trimmed() + s.ipdNo.trimmed() + QStringLiteral(".jpg")}};
     int rows = 0;
-    auto stage = [&](int code, const QString& text, int kind) {
+    auto stage = [&](int code, const QString& text, int kind, const db::Values& medicine = {}) {
         ++rows;
         return db::insert(tx, table,
                           h.head
                               + db::Values{{QStringLiteral("t_code"), QString::number(code)},
                                            {QStringLiteral("test_v"), text}}
-                              + h.tail + db::Values{{QStringLiteral("ROW_KIND"), QString::number(kind)}} + firm);
+                              + h.tail + db::Values{{QStringLiteral("ROW_KIND"), QString::number(kind)}} + firm
+                              + medicine);
     };
     for (int n = 0; n < 6; ++n) {
         const SummarySection& section = s.sections[n];
@@ -165,9 +166,14 @@ Result<StagedSummary> stageDischargeSummary(db::Tx& tx, const DischargeSummary& 
     if (!listed.isEmpty())
         if (Status st = stage(code++, QStringLiteral("MEDICINE"), 1); !st)
             return st;
-    const QString gap(6, QLatin1Char(' '));
+    // Each medicine's name, dose and days stand in columns of their own, so the lines
+    // print under each other whatever the names' lengths.
     for (const Medicine& m : listed)
-        if (Status st = stage(code++, m.name.trimmed() + gap + m.dose.trimmed() + gap + m.days.trimmed(), 0); !st)
+        if (Status st = stage(code++, QStringLiteral(""), 0,
+                              {{QStringLiteral("MED_NAME"), m.name.trimmed()},
+                               {QStringLiteral("MED_DOSE"), m.dose.trimmed()},
+                               {QStringLiteral("MED_DAYS"), m.days.trimmed()}});
+            !st)
             return st;
     return StagedSummary{rows, {}};
 }

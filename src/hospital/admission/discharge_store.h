@@ -33,7 +33,8 @@ struct SummaryStageTexts
 
 // Empties TEMPH_DT, then, unless the summary is refused, writes the title and text row
 // of each section with text, then the medicines heading (12, "MEDICINE") and one row per
-// listed medicine (13, 14, ...: medicine, dose and days six blanks apart), inside tx (a
+// listed medicine (13, 14, ...: its row text empty, the medicine, dose and days in
+// MED_NAME, MED_DOSE and MED_DAYS, printed as columns), inside tx (a
 // unit of work on db::print()). A refusal is no failure: the caller commits the emptied
 // table, shows the refusal and prints nothing. Fails only for a statement the database
 // refuses.

@@ -135,6 +135,10 @@ private:
     void showDoctor(const hospital::IpdPick& doctor);
     void quantityEnter();
     bool rateRefused();
+    // The entry line's date as Enter or leaving the box takes it: a date after today is
+    // refused in words, and the box gets back the date it held when the keyboard came
+    // in, so no later Add takes the refused one. True when the date may be left.
+    bool entryDateLeaves();
     bool addLine(const hospital::IpdLine& line);
     // A line as the grid shows it, and the grid's lines read back, in grid order (a row
     // left empty between lines as an empty line); a cell that does not read refuses.
@@ -176,6 +180,7 @@ private:
     // A key changed a box of the entry row (a line's date, time or figures, a visit's
     // fee) since the screen was loaded, saved or cleared: a line not yet added.
     bool m_entryTyped = false;
+    QString m_entryDateBefore; // the entry line's date as the keyboard found it
     // The bill's doctor, which a visit's Add gives back to the doctor box.
     QString m_billDoctor;
     // The number the last save on this screen stored its bill under; 0 before any.

@@ -149,6 +149,12 @@ void FRMNKOT::wireEntry()
     // The charge box has its own Enter (the pick), so it stands outside the chain.
     m_entryChain = new FieldChain(this, {TXT_EN_DT, TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT},
                                   FieldChain::Options{true, false, true, {}});
+    m_entryChain->setEnterAction(TXT_EN_DT, [this] {
+        if (entryDateLeaves())
+            TXT_EN_TM->setFocus(Qt::TabFocusReason);
+    });
+    events::onGotFocus(TXT_EN_DT, [this] { m_entryDateBefore = TXT_EN_DT->Text(); });
+    events::onLostFocusCheck(TXT_EN_DT, [this] { return !isVisible() || entryDateLeaves(); });
     m_entryChain->setEnterAction(TXT_EN_TM, [this] { TXT_PRODUCT->setFocus(Qt::TabFocusReason); });
     m_entryChain->setEnterAction(TXT_PR, [this] {
         if (!rateRefused())
@@ -371,6 +377,21 @@ void FRMNKOT::ROWCH_N()
             return;
         }
     srow = Lines + 1;
+}
+
+bool FRMNKOT::entryDateLeaves()
+{
+    const QDate day = TXT_EN_DT->date();
+    const QDate today = QDate::currentDate();
+    if (!day.isValid() || day <= today)
+        return true;
+    MessageBox::show(QStringLiteral("DATE \"%1\" IS AFTER TODAY %2: A LINE IS DATED ON OR BEFORE TODAY")
+                         .arg(TXT_EN_DT->Text(), numtext::boxText(today)),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    const QDate before = numtext::fromBoxText(m_entryDateBefore);
+    TXT_EN_DT->setDate(before.isValid() && before <= today ? before : today);
+    TXT_EN_DT->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 // Writes the line at the next free row when its date passes; false (after the

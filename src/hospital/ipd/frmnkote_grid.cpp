@@ -9,6 +9,7 @@
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "core/runvalue.h"
 #include "db/database.h"
@@ -276,7 +277,16 @@ void FRMNKOTE::takeCharge(const QString& name)
                                 : Result<std::optional<IpdPick>>(std::optional<IpdPick>());
         if (charge && charge->has_value() && (*charge)->rate) {
             MF2->setText(row, NO_OF_DAYS, QStringLiteral("1"));
-            MF2->setText(row, CHARGE, *(*charge)->rate);
+            // In the one money form at once, as the line shows it once its days are
+            // typed; a price stored past the paisa keeps every digit it holds.
+            // A stored text that reads no price stands as it is, for the cell's reader to
+            // refuse.
+            const QString stored = *(*charge)->rate;
+            MF2->setText(row, CHARGE, stored);
+            if (const std::optional<double> price = money::typed(stored))
+                MF2->setText(row, CHARGE,
+                             money::pastTwoDecimals(*price) ? numtext::everyDigit(*price)
+                                                            : numtext::moneyText(money::Paise::fromRupees(*price)));
         }
     }
     m_search->clear();

@@ -229,7 +229,7 @@ Result<deletewords::Named> ipdBillNamed(QSqlDatabase db, int yearCode, qint64 bi
     if (!paid)
         return paid.status();
     if (paid->has_value())
-        named.note = paidNote(**paid);
+        named.note = paidNote(**paid, PatientNamed::Already);
     return named;
 }
 

@@ -1,6 +1,7 @@
 #include "hospital/ipd/ipd_print.h"
 
 #include "common/printout/namedreport.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "core/paise.h"
 #include "core/words.h"
@@ -117,7 +118,9 @@ db::Values stageRow(const IpdBill& bill, const StageHead& head, const IpdFigures
         {QStringLiteral("T_DISC"), totals.value(2)},
         {QStringLiteral("T_FINE"), totals.value(3)},
         {QStringLiteral("T_ROUND"), totals.value(4)},
-        {QStringLiteral("T_DUES"), amountText(figures.dues)}};
+        // Receipts past the net leave nothing due: the excess is printed as such, its
+        // caption in words (duesCaption), never as a dues below 0.
+        {QStringLiteral("T_DUES"), amountText(figures.dues.isNegative() ? -figures.dues : figures.dues)}};
 }
 
 // The gross total, discount percent, discount, fine and round-off as the staged rows
@@ -280,6 +283,13 @@ IpdFigures printedFigures(const IpdBill& bill)
     return ipdFigures(bill.lines, bill.discountPercent, bill.fine, receiptsTotal(bill.receipts));
 }
 
+QString duesCaption(money::Paise dues, bool discharged)
+{
+    if (!dues.isNegative())
+        return QStringLiteral("Dues");
+    return discharged ? QStringLiteral("Refund due") : QStringLiteral("Advance in hand");
+}
+
 QString ipdReportName(int reportType) { return reportType >= 1 ? QStringLiteral("RPTBILL") : QStringLiteral("RPTBILL6"); }
 
 namespace {
@@ -298,9 +308,19 @@ Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase print
     if (!staged)
         return staged.status();
     report::Captions captions;
-    if (staged->rowCount() > 0 && staged->value(0, QStringLiteral("T_DCH_DT")).toString().trimmed().isEmpty())
-        for (const char* label : {"DchDateLabel", "DchTimeLabel"})
-            captions.insert(QLatin1String(label), QString());
+    if (staged->rowCount() > 0) {
+        const auto figure = [&](const char* column) { return money::typed(staged->value(0, QLatin1String(column)).toString()); };
+        const bool discharged = !staged->value(0, QStringLiteral("T_DCH_DT")).toString().trimmed().isEmpty();
+        if (!discharged)
+            for (const char* label : {"DchDateLabel", "DchTimeLabel"})
+                captions.insert(QLatin1String(label), QString());
+        // The staged net and payment are the figures' own texts; the caption keeps its
+        // "Dues" unless both read and the payment passes the net.
+        const std::optional<double> net = figure("T_NET"), paid = figure("T_PAYMENT");
+        if (net && paid)
+            captions.insert(QStringLiteral("DuesLabel"),
+                            duesCaption(money::Paise::fromRupees(*net) - money::Paise::fromRupees(*paid), discharged));
+    }
     return stagedPages(ipdReport(reportName, settings), printDb, settings, captions);
 }
 

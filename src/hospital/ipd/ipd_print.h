@@ -60,6 +60,10 @@ Result<std::optional<IpdBill>> storedIpdBill(QSqlDatabase data, int yearCode, qi
 // fine, and its receipts (receiptsTotal) as the payment.
 IpdFigures printedFigures(const IpdBill& bill);
 
+// The caption over a bill's dues: "Dues"; for receipts past the net, the excess (printed
+// as a figure above 0) is "Advance in hand" while the patient stays, "Refund due" once
+// he is discharged.
+QString duesCaption(money::Paise dues, bool discharged);
 // "RPTBILL" when the report type setting is 1 or more, "RPTBILL6" otherwise.
 QString ipdReportName(int reportType);
 

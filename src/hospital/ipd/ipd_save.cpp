@@ -3,6 +3,7 @@
 #include "accounts/posting/document_story.h"
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
+#include "common/document/docguard.h"
 #include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -17,6 +18,26 @@
 namespace hospital {
 
 namespace {
+
+// The bill's figures as its boxes read them, before any line is counted: no quantity,
+// rate or amount below 0 (never stored as a line of 1 or of 0.00), no line past what a
+// bill holds; the discount a percent from 0 to 100, by the bound its box reads with.
+// The amount box is the clerk's own, over the quantity at the rate the screen proposes,
+// so it is judged by its sign.
+Status figuresRefused(const IpdBill& b)
+{
+    for (int i = 0; i < b.lines.size(); ++i)
+        if (const QString refused = docguard::lineRefusal(QStringLiteral("LINE %1").arg(i + 1), b.lines[i].qty,
+                                                          b.lines[i].rate, b.lines[i].amount,
+                                                          docguard::LineAmount::AsTyped, QStringLiteral("QTY/UNIT"));
+            !refused.isEmpty())
+            return Status::refusal(refused);
+    if (const QString outside = cellreader::percentRefusal(b.discountPercent, IpdDiscountBox, cellreader::Share::Discount);
+        !outside.isEmpty())
+        return Status::refusal(outside, RefusedDiscount);
+    return Status::success();
+}
+
 
 using db::Blank;
 
@@ -38,6 +59,8 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
     const auto proposed = wholeBillNo(b.billNo);
     if (!proposed)
         return Result<SavedIpdBill>::refusal(BillNoNotANumber);
+    if (Status s = figuresRefused(b); !s)
+        return s;
     const QList<CountedLine> lines = countedLines(b.lines);
     if (lines.isEmpty())
         return Result<SavedIpdBill>::refusal(NoBillLine);
@@ -180,11 +203,10 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
         return s;
     if (Status s = docguard::checkQuantities(QStringLiteral("IPD BILL"), quantities); !s)
         return s;
-    // A discount takes at most the whole total, by the bound its box reads with.
-    if (const QString above = cellreader::discountRefusal(f.discountPercent, IpdDiscountBox,
-                                                          numtext::everyDigit(f.discountPercent));
-        !above.isEmpty())
-        return Status::refusal(above, RefusedDiscount);
+    if (Status s = figuresRefused(b); !s)
+        return s;
+    if (r.paidOnBill.isNegative())
+        return Status::refusal(money::belowZeroRefusal(QStringLiteral("PAYMENT"), numtext::moneyText(r.paidOnBill)));
     if (Status s = docguard::checkNet(f.net); !s)
         return s;
     const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +109,8 @@ void FRMBILL::buildHeader()
     caption("F9Line", QStringLiteral("PRESS F7 TO DELETE A LINE"), {120, 7320, 4000, 300});
     caption("F2Quit", QStringLiteral("PRESS F2 TO QUIT FROM SELECTION OF ITEM"), {4200, 7320, 5000, 300});
     caption("F3Grid", QStringLiteral("F3 TO ADD"), {9360, 7320, 1200, 300});
+    caption("LockNote", hospital::LabNumberLock, {120, 7680, 10800, 300});
+    TXTKOT->setToolTip(hospital::LabNumberLock);
 }
 
 void FRMBILL::buildFooter()
@@ -182,15 +185,12 @@ void FRMBILL::Form_Load()
     List1->clear();
     if (const auto tests = hospital::labTestNames(db::data()))
         List1->addItems(*tests);
-    const auto rpt = db::selectFirst(db::data(), db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("DPASS")}});
-    DPASS = rpt && rpt->has_value() ? (*rpt)->value(0).toString() : QString();
+    DPASS = hospital::labSupervisorPassword(db::data());
     Frame1->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{List1, LIST4, DLIST, SAMPLIST, List2, Text2})
-        w->hide();
-    m_search->reset();
     m_unlocked = false;
     TXTKOT->setEnabled(false);
-    TXT_MSG->setText(Hi);
+    // The bill opened is the fresh bill a save leaves.
+    CLEAR_FIELDS();
     BILLGEON();
 }
 
@@ -198,6 +198,13 @@ void FRMBILL::Form_Activate()
 {
     setTwipsGeometry(1, 1, 18000, 12000);
     LBLDIS_C->setText(QStringLiteral("DISCOUNT"));
+    // Back in front with the grid's keys after the other charge master's save: its test
+    // comes into the line at once, as when the grid gets the focus (the keyboard comes
+    // back to the grid once the window is active).
+    QTimer::singleShot(0, this, [this] {
+        if (MF2->hasFocus())
+            fromPicker();
+    });
 }
 
 void FRMBILL::BILLGEON()
@@ -209,20 +216,34 @@ void FRMBILL::BILLGEON()
     lblrefpp->setText(TXTREF->text());
     MF2->setEnabled(true);
     TXTRDT->setFocus(Qt::OtherFocusReason);
+    markClean();
 }
 
+// The one fresh state of a new bill, however it is reached (the screen opened, the bill
+// a save leaves, a typed number none holds after a reopened bill): nothing of the last
+// patient stays, neither shown nor stored with the next bill. His salutation, age, sex,
+// referrer and collection charge go with his name and tests; the dates stay.
 void FRMBILL::CLEAR_FIELDS()
 {
+    // A reopened bill's dates are its own, not the clerk's typing: the next bill is today's.
+    if (std::exchange(m_reopened, false)) {
+        TXTRDT->setDate(QDate::currentDate());
+        TXTMDT->setDate(QDate::currentDate());
+    }
     m_doc->showNewText(QStringLiteral("0"));
-    for (QLineEdit* box : {txtname, TXTSAMP, TXTUHID, TXTINV, TXTMOB})
+    for (QLineEdit* box : {txtname, TXTSAMP, TXTUHID, TXTINV, TXTMOB, txtmr, txtage, txtyfm, TXT_SALES_PER, TXTCOL_CH})
         box->clear();
     m_doctor->reset();
+    m_referrer->reset();
     m_search->reset();
     m_doctorPicked = false;
     m_typeText.clear();
+    m_maker = {};
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, LIST4, DLIST, SAMPLIST, List2, Text2, Frame1})
+        w->hide();
     for (QLineEdit* amount : {TXTDISP, txtpay})
         wholefigure::money(amount, money::Paise());
-    for (QLabel* l : {LBLDISAMT, LBLDISTOT, lbldue, lblrefund})
+    for (QLabel* l : {LBLDISAMT, LBLCOL_CH, LBLDISTOT, lbldue, lblrefund})
         wholefigure::clear(l);
     TXT_MSG->setText(Hi);
     sdes.clear();
@@ -231,6 +252,22 @@ void FRMBILL::CLEAR_FIELDS()
     MF2->clearRows();
     MF2->setCurrentCell(0, hospital::TEST_NAME);
     TOTCAL();
+}
+
+// What the clerk has typed on the bill: every box the bill is read from, each amount by
+// its value ("0" and "0.00" alike), and the lines.
+QStringList FRMBILL::typedTexts() const
+{
+    QStringList texts{TXTRDT->text()};
+    for (const QLineEdit* box : {TXTREF, TXTMOB, TXTSAMP, txtmr, txtname, txtage, txtyfm, TXTINV, TXT_SALES_PER})
+        texts << box->text();
+    for (const QLineEdit* box : {TXTDISP, TXTCOL_CH, txtpay}) {
+        const cellreader::Reading r = cellreader::boxReading(box);
+        texts << (r.ok() ? numtext::plainNumber(r.value) : box->text());
+    }
+    for (const QStringList& row : MF2->rows())
+        texts << row;
+    return texts;
 }
 
 // The total of every line the save stores (hospital::labTests, down to an "END" line)
@@ -272,8 +309,11 @@ void FRMBILL::SUNCAL()
     const auto lines = gridLines();
     if (!lines)
         return;
-    const hospital::LabFooterShown t =
+    hospital::LabFooterShown t =
         hospital::labFooterShown(hospital::labFigures(*lines, e.discount, e.charge, e.paid), !e.discountBoxZero);
+    // A bill paid up owes nothing: its Amount Due says 0.00, never a blank.
+    if (!t.due)
+        t.due = money::Paise();
     const std::pair<QLabel*, const std::optional<money::Paise>*> shown[] = {
         {LBLDISAMT, &t.discount}, {LBLCOL_CH, &t.charge}, {LBLDISTOT, &t.net}, {lbldue, &t.due}, {lblrefund, &t.refund}};
     for (const auto& [label, figure] : shown) {
@@ -300,11 +340,19 @@ void FRMBILL::wireDocument()
     DocumentScreen<hospital::LabBill>::Hooks h;
     h.what = QStringLiteral("BILL");
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
-    // Enter takes the typed number for the bill on the screen: no stored bill is loaded.
+    // A typed number no bill has is the new bill's.
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
-    h.load = [](qint64) -> Result<bool> { return false; };
+    // Enter on a stored bill's number (the box opens to the supervisor) reopens it; any
+    // other number is the new bill's.
+    h.load = [this](qint64 number) { return load(number); };
+    h.storedMark = [](qint64 number) { return hospital::labStoredMark(db::data(), number); };
+    h.clear = [this] {
+        CLEAR_FIELDS();
+        BILLGEON();
+    };
     h.numberDone = [this] { TXTRDT->setFocus(Qt::TabFocusReason); };
-    h.quitAlwaysAsks = true;
+    // Nothing typed, nothing to ask: the screen closes at once.
+    h.unsaved = [this] { return typedTexts() != m_clean; };
     h.storeNamesFailures = true;
     h.gather = [this]() -> Result<hospital::LabBill> {
         // An empty header box is stored, and stays on the screen, as one blank.
@@ -321,6 +369,12 @@ void FRMBILL::wireDocument()
         const hospital::LabFooterEntry footer = footerEntry();
         if (!footer.refusal.isEmpty())
             return Status::refusal(footer.refusal);
+        if (const QString above = hospital::labDiscountRefusal(hospital::labFigures(*lines, footer.discount, {}, {}));
+            !above.isEmpty()) {
+            TXTDISP->setFocus(Qt::OtherFocusReason);
+            TXTDISP->selectAll();
+            return Status::refusal(above);
+        }
         // The age left by a click or Tab was never read at its Enter: it is read here,
         // by the rule the store refuses it by, and the keyboard goes back to it.
         if (const cellreader::Reading age = cellreader::boxReading(txtage); !age.ok()) {
@@ -330,11 +384,15 @@ void FRMBILL::wireDocument()
         }
         hospital::LabBill b = bill(*lines, footer);
         b.time = hospital::saveTimeText();
+        // A reopened bill keeps the clerk who made it (its store keeps the time it was
+        // stored at while nothing changed).
+        if (!m_maker.first.isEmpty())
+            std::tie(b.user, b.userType) = m_maker;
         return b;
     };
     const auto store = [](hospital::LabNumber how) {
-        return [how](db::Tx& tx, const hospital::LabBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
-            const Result<hospital::SavedLabBill> saved = hospital::saveLabBill(tx, bill, how);
+        return [how](db::Tx& tx, const hospital::LabBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
+            const Result<hospital::SavedLabBill> saved = hospital::saveLabBill(tx, bill, how, from);
             if (!saved)
                 return saved.status();
             return saved->billNo;
@@ -359,6 +417,50 @@ void FRMBILL::wireDocument()
     };
     m_doc = new DocumentScreen<hospital::LabBill>(TXTKOT, std::move(h));
 }
+
+// The stored bill of that number onto the screen, as it was saved: its header, its tests
+// and its footer; the doctor and the referrer as entries taken, so that Enter goes on
+// from them as they stand. False when no bill is stored under it.
+Result<bool> FRMBILL::load(qint64 number)
+{
+    const auto loaded = hospital::loadLabBill(db::data(), number);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->has_value())
+        return false;
+    const hospital::LabBill& b = **loaded;
+    CLEAR_FIELDS();
+    m_reopened = true;
+    TXTRDT->setDate(b.date);
+    TXTMDT->setDate(b.medDate.isValid() ? b.medDate : b.date);
+    const std::pair<QLineEdit*, QString> texts[] = {{TXTREF, b.ref},        {TXTMOB, b.mobile},  {TXTSAMP, b.patientType},
+                                                    {txtmr, b.salutation},  {txtname, b.name},   {txtage, b.age},
+                                                    {txtyfm, b.ageSex},     {TXTUHID, b.uhid}};
+    for (const auto& [box, text] : texts)
+        box->setText(text);
+    // Enter in the patient type takes the list's entry: the reopened bill's own.
+    if (const auto type = SAMPLIST->findItems(b.patientType, Qt::MatchExactly); !type.isEmpty())
+        SAMPLIST->setCurrentItem(type.first());
+    m_doctor->setText(b.doctor);
+    m_doctorPicked = true;
+    m_referrer->setText(b.referrer);
+    for (int r = 0; r < b.lines.size() && r < Lines; ++r) {
+        const QStringList cells = hospital::labLineCells(b.lines[r]);
+        for (int c = 0; c < cells.size(); ++c)
+            MF2->setText(r, c, cells[c]);
+    }
+    wholefigure::money(TXTDISP, b.discount);
+    wholefigure::money(TXTCOL_CH, b.charge);
+    wholefigure::money(txtpay, b.paid);
+    m_maker = {b.user, b.userType};
+    TOTCAL();
+    SUNCAL();
+    m_doc->shownLoaded(number);
+    markClean();
+    return true;
+}
+
+void FRMBILL::markClean() { m_clean = typedTexts(); }
 
 hospital::LabFooterEntry FRMBILL::footerEntry() const
 {

@@ -6,7 +6,9 @@
 #include "platform/forms/form.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
 
 class DateBox;
 template <class Doc>
@@ -29,8 +31,9 @@ struct Request;
 // filled from the lab test master by name, barcode or pick list and priced by patient
 // type, the footer with discount, collection charge and payment. PRINT, PRINT PREVIEW
 // and F2 in the discount box save the bill in one unit of work, offer its print and
-// start the next bill; a bill that was not saved stays on the screen. The message box
-// sends a text to the patient's mobile.
+// start the next bill; a bill that was not saved stays on the screen. The bill number
+// box, opened by the supervisor's password, reopens a saved bill. The message box sends
+// a text to the patient's mobile.
 class FRMBILL : public Form
 {
     Q_OBJECT
@@ -130,6 +133,7 @@ private:
     void doctorEnter();
     void referrerEnter();
     void unlock();
+    void setSex(const QString& sex);
     QString rateFor(const QSqlRecord& test) const;
 
     // The save-and-print step of PRINT and PRINT PREVIEW (and F2 in the discount box).
@@ -151,11 +155,22 @@ private:
     QString m_typeText;
     QString DPASS;
     // The document flow: the number box, the save, the quit question. The bill on the
-    // screen is always a new one (the lab bill reopens no stored bill), under the number
-    // proposed or, once the supervisor unlocked the box, the number typed and taken with
-    // Enter. A box left without Enter shows that number again.
+    // screen is a new one under the number proposed or, once the supervisor unlocked the
+    // box, the stored bill whose number is typed and taken with Enter (reopened, to be
+    // saved again under its number), or a new one under a number none holds. A box left
+    // without Enter shows the screen's number again.
     void wireDocument();
+    Result<bool> load(qint64 number);
     DocumentScreen<hospital::LabBill>* m_doc = nullptr;
+    // What the clerk has typed (typedTexts) as the screen stood when the bill was shown
+    // new or reopened: the quit question asks only when it differs.
+    QStringList typedTexts() const;
+    void markClean();
+    QStringList m_clean;
+    // The bill on the screen was reopened: its dates are not the clerk's typing.
+    bool m_reopened = false;
+    // The user and user type who made a reopened bill: saved again, it keeps them.
+    std::pair<QString, QString> m_maker;
     // The bill number box was unlocked: its number is the user's, not a proposal.
     bool m_unlocked = false;
     // The doctor box holds an entry of the doctor list as it stands.

@@ -11,6 +11,9 @@
 #include "common/grid/gridpicksearch.h"
 #include "core/money.h"
 #include "core/numtext.h"
+#include "common/form/keys/formworking.h"
+#include "db/tx.h"
+#include "masters/trading/item_store.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -339,15 +342,39 @@ void FRMBILL::toggleMark()
 }
 
 // The test the other-charge master saved, into the current line, once: the pick is over
-// when it has been taken.
+// when it has been taken. A name the lab tests lack becomes a lab test at the price saved
+// there, so that the grid finds it again by typing; a lab test of that name keeps its
+// own price, which the clerk is told when the master saved another.
 void FRMBILL::fromPicker()
 {
     if (!m_pick.waiting() || MF2->currentColumn() != TEST_NAME)
         return;
-    const auto found = findLabTest(db::data(), LabKey::Name, m_pick.take());
+    const QString name = m_pick.take();
+    const auto item = masters::loadItem(db::data(), working(*this).YearCode, name);
+    std::optional<money::Paise> saved;
+    bool added = false;
+    if (item && item->has_value()) {
+        saved = money::Paise::fromRupees((*item)->price.toDouble());
+        const Result<bool> add = db::ownUnit(db::data(), {}, [&](db::Tx& tx) { return addLabTest(tx, name, *saved); });
+        if (!add) {
+            MessageBox::show(QStringLiteral("THE TEST WAS NOT ADDED TO THE LAB TESTS: ") + add.error(),
+                             MessageBox::OkOnly, MessageBox::Exclamation);
+            return;
+        }
+        added = *add;
+    }
+    if (added) {
+        List1->clear();
+        if (const auto tests = labTestNames(db::data()))
+            List1->addItems(*tests);
+    }
+    const auto found = findLabTest(db::data(), LabKey::Name, name);
     if (!found || !found->has_value())
         return;
     const QSqlRecord& t = **found;
+    if (const money::Paise lab = money::Paise::fromRupees(t.value(QStringLiteral("price")).toDouble());
+        saved && !added && lab != *saved)
+        MessageBox::show(labTestPriceStands(name, lab, *saved), MessageBox::OkOnly, MessageBox::Information);
     const int row = MF2->currentRow();
     const QString price = t.value(QStringLiteral("price")).isNull() ? QStringLiteral("0")
                                                                      : numtext::moneyText(t.value(QStringLiteral("price")).toDouble());

@@ -47,7 +47,9 @@ QString doctorText(const QString& entry)
 
 void FRMBILL::wireHeader()
 {
-    events::onEscape({TXTRDT, TXTREF, TXTMOB, txtname, txtage, TXTDISP, txtpay, TXTCOL_CH, List2, SAMPLIST, DLIST},
+    // The doctor list is the doctor and referrer picks': one Esc over it closes it alone
+    // (PickList), the next Esc in the box is the screen's.
+    events::onEscape({TXTRDT, TXTREF, TXTMOB, txtname, txtage, TXTDISP, txtpay, TXTCOL_CH, List2, SAMPLIST},
                      [this] { ES_CALL2(); });
     for (QWidget* w : std::initializer_list<QWidget*>{TXTRDT, TXTREF, TXTMOB, TXTSAMP, txtmr, txtname, txtage, txtyfm,
                                                       TXTINV, TXTDISP, TXTCOL_CH, txtpay, TXT_SALES_PER})
@@ -151,9 +153,9 @@ void FRMBILL::wirePatient()
     events::onEnter(txtmr, [this] {
         const QString t = txtmr->text();
         if (t == QLatin1String("Mr. ") || t == QLatin1String("Master ") || t == QLatin1String("Md. "))
-            txtyfm->setText(QStringLiteral("/M"));
+            setSex(QStringLiteral("M"));
         else if (t == QLatin1String("Mrs. ") || t == QLatin1String("Miss ") || t == QLatin1String("Baby "))
-            txtyfm->setText(QStringLiteral("/F"));
+            setSex(QStringLiteral("F"));
         txtname->setFocus(Qt::TabFocusReason);
     });
     events::onEscape(txtmr, [this] { ES_CALL2(); });
@@ -174,15 +176,21 @@ void FRMBILL::wirePatient()
         txtmr->setText(s);
         LIST4->hide();
         if (QStringList{"Mr. ", "Master ", "Md. "}.contains(s))
-            txtyfm->setText(QStringLiteral("/M"));
+            setSex(QStringLiteral("M"));
         else if (s != QLatin1String(" "))
-            txtyfm->setText(QStringLiteral("/F"));
+            setSex(QStringLiteral("F"));
         txtname->setFocus(Qt::TabFocusReason);
         return true;
     });
     events::onKeyPress(txtname, [this](QKeyEvent* e) {
         events::setBackColor(txtname, Qt::white);
         if (e->key() == Qt::Key_F10) {
+            // Set meanwhile in the sale register, the password opens here at once.
+            DPASS = hospital::labSupervisorPassword(db::data());
+            if (DPASS.isEmpty()) {
+                MessageBox::show(hospital::LabNoSupervisorPassword, MessageBox::OkOnly, MessageBox::Information);
+                return true;
+            }
             Frame1->show();
             Frame1->raise();
             TXTPASS->setFocus(Qt::OtherFocusReason);
@@ -243,9 +251,7 @@ void FRMBILL::wirePatient()
         if (events::isModifierAlone(e))
             return false;
         if (const QString sex = e->text().toUpper(); sex == QLatin1String("M") || sex == QLatin1String("F")) {
-            const QString shown = txtyfm->text();
-            const qsizetype slash = shown.indexOf(QLatin1Char('/'));
-            txtyfm->setText((slash < 0 ? shown : shown.left(slash)) + QLatin1Char('/') + sex);
+            setSex(sex);
             return true;
         }
         List2->show();
@@ -269,8 +275,12 @@ void FRMBILL::wirePatient()
     o.refusal = PickList::Refusal::DropCharacter;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::TakesFirst;
-    // Esc in the doctor box takes the entry shown and goes on, as the screen's Esc does.
-    o.escapeClosesList = false;
+    // Esc over the open list closes it alone, the keyboard staying in the box; Esc in the
+    // box with no list in sight asks to quit.
+    o.escape = [this] {
+        ES_CALL2();
+        return isVisible();
+    };
     o.belowOnTyping = 400;
     o.belowOnEnter = 400;
     o.enter = [this] { doctorEnter(); };
@@ -293,14 +303,6 @@ void FRMBILL::wirePatient()
         }
         return false;
     });
-    events::onEscape(TXTINV, [this] {
-        const QListWidgetItem* entry = DLIST->currentItem();
-        m_doctor->setText(entry ? entry->text() : QString());
-        m_doctorPicked = true;
-        DLIST->hide();
-        MF2->setFocus(Qt::OtherFocusReason);
-        MF2->setCurrentCell(0, hospital::TEST_NAME);
-    });
 
     PickList::Options r = o;
     r.refusal = PickList::Refusal::CutToTrimmedLength;
@@ -314,7 +316,7 @@ void FRMBILL::wirePatient()
 // keeps the focus; a box holding an entry of the list moves on to the grid as it is.
 // Otherwise the doctor is looked up by the selected entry, then by the typed text; the
 // master's name, with its title, goes into the box. A name the master does not hold
-// keeps the focus in the box (Esc takes the selected entry as it stands).
+// keeps the focus in the box.
 void FRMBILL::doctorEnter()
 {
     if (TXTINV->text().isEmpty()) {
@@ -340,7 +342,8 @@ void FRMBILL::doctorEnter()
 }
 
 // Enter in the referrer box: an empty box takes the list's first entry (" SELF") without
-// a look-up; otherwise the selected entry is looked up in the doctor master.
+// a look-up; a referrer the box holds already (taken, or of a reopened bill) goes on as
+// it stands; otherwise the selected entry is looked up in the doctor master.
 void FRMBILL::referrerEnter()
 {
     if (TXT_SALES_PER->text().trimmed().isEmpty()) {
@@ -348,6 +351,11 @@ void FRMBILL::referrerEnter()
             DLIST->setCurrentRow(0);
             m_referrer->setText(DLIST->item(0)->text());
         }
+        DLIST->hide();
+        TXTDISP->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (!m_referrer->typedNotTaken()) {
         DLIST->hide();
         TXTDISP->setFocus(Qt::TabFocusReason);
         return;
@@ -360,6 +368,14 @@ void FRMBILL::referrerEnter()
     m_referrer->setText((*found)->sn.toString() + QLatin1Char(' ') + (*found)->name.toString());
     DLIST->hide();
     TXTDISP->setFocus(Qt::TabFocusReason);
+}
+
+// The sex after the age's unit ("Yrs./M"): a unit shown stays, the sex is replaced.
+void FRMBILL::setSex(const QString& sex)
+{
+    const QString shown = txtyfm->text();
+    const qsizetype slash = shown.indexOf(QLatin1Char('/'));
+    txtyfm->setText((slash < 0 ? shown : shown.left(slash)) + QLatin1Char('/') + sex);
 }
 
 void FRMBILL::unlock()
@@ -393,6 +409,17 @@ void FRMBILL::wireFooter()
         return false;
     });
     events::onEnter(TXTDISP, [this] {
+        // A discount above the tests' total is refused here, as the save refuses it.
+        if (const auto lines = gridLines()) {
+            const QString above =
+                hospital::labDiscountRefusal(hospital::labFigures(*lines, footerEntry().discount, {}, {}));
+            if (!above.isEmpty()) {
+                MessageBox::show(above, MessageBox::OkOnly, MessageBox::Exclamation);
+                TXTDISP->setFocus(Qt::OtherFocusReason);
+                TXTDISP->selectAll();
+                return;
+            }
+        }
         SUNCAL();
         TXTCOL_CH->setFocus(Qt::TabFocusReason);
     });

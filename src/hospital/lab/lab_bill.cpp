@@ -12,11 +12,14 @@ Result<LabLine> LabLine::read(const QStringList& c)
     LabLine l;
     // QTY, RATE and AMOUNT are amounts; the line number and the group code are figures
     // the charge master's pick writes. An empty cell reads 0.
-    std::optional<double> amounts[3];
+    // Each by the one cell reader, as the grid's columns read them: "0.001" goes beyond
+    // the paisa, "-5" is below 0, never rounded or cut.
+    double amounts[3] = {};
     for (int i = 0; const auto& [column, what] : {std::pair{QTY, "QTY"}, {RATE, "RATE"}, {AMOUNT, "AMOUNT"}}) {
-        amounts[i] = money::typedUnsigned(c.value(column));
-        if (!amounts[i++])
-            return Status::refusal(money::refusal(QLatin1String(what), c.value(column)));
+        const cellreader::Reading r = cellreader::read(c.value(column), QLatin1String(what));
+        if (!r.ok())
+            return Status::refusal(r.refusal);
+        amounts[i++] = r.value;
     }
     const cellreader::Reading dline = cellreader::readFigure(c.value(DLINE), QStringLiteral("DLINE"));
     const cellreader::Reading group = cellreader::readFigure(c.value(T_G_CODE), QStringLiteral("T_G_CODE"));
@@ -24,9 +27,9 @@ Result<LabLine> LabLine::read(const QStringList& c)
         if (!r->ok())
             return Status::refusal(r->refusal);
     l.testName = c.value(TEST_NAME);
-    l.qty = *amounts[0];
-    l.rate = money::Paise::fromRupees(*amounts[1]);
-    l.amount = money::Paise::fromRupees(*amounts[2]);
+    l.qty = amounts[0];
+    l.rate = money::Paise::fromRupees(amounts[1]);
+    l.amount = money::Paise::fromRupees(amounts[2]);
     l.tsCode = c.value(TS_CODE);
     l.gsCode = c.value(GS_CODE);
     l.tsType = c.value(TS_TYPE);
@@ -39,6 +42,27 @@ Result<LabLine> LabLine::read(const QStringList& c)
     l.shortDescription = c.value(SHORT_DES);
     l.place = c.value(TEST_PLACE);
     return l;
+}
+
+QStringList labLineCells(const LabLine& l)
+{
+    QStringList c(LabColumns);
+    c[TEST_NAME] = l.testName;
+    c[QTY] = numtext::plainNumber(l.qty);
+    c[RATE] = numtext::moneyText(l.rate);
+    c[AMOUNT] = numtext::moneyText(l.amount);
+    c[TS_CODE] = l.tsCode;
+    c[GS_CODE] = l.gsCode;
+    c[TS_TYPE] = l.tsType;
+    c[T_CODE] = l.tCode;
+    c[DRCP] = l.drcp;
+    c[DLINE] = numtext::plainNumber(l.dline);
+    c[TEST_HEADING] = l.heading;
+    c[TEST_GROUP] = l.group;
+    c[T_G_CODE] = QString::number(l.groupCode);
+    c[SHORT_DES] = l.shortDescription;
+    c[TEST_PLACE] = l.place;
+    return c;
 }
 
 double labLineAmount(double qty, double rate) { return numtext::roundHalfEven(qty * rate + 0.1); }

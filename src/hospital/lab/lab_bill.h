@@ -45,6 +45,10 @@ struct LabLine
     bool operator==(const LabLine&) const = default;
 };
 
+// The cells of a line as the grid shows them (LabColumns texts): LabLine::read of them
+// gives the line again.
+QStringList labLineCells(const LabLine& line);
+
 // The bill's lines end at a test named exactly "END" or "end"; above it a line is a
 // test of the bill when it names a test and its amount is above 0. The total, the
 // stored lines and the print cover these lines and no others.

@@ -21,23 +21,38 @@ db::TableRef dsale() { return db::TableRef::fixed(QStringLiteral("DSALE")); }
 QString text(const QString& t) { return t.isEmpty() ? Blank : t; }
 qint64 whole(money::Paise p) { return qint64(numtext::roundHalfEven(p.rupees())); }
 
-Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
+Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number, billnumber::LoadedFrom loaded)
 {
     const LabFigures f = bill.figures();
-    if (bill.billNo <= 0 || bill.name.trimmed().isEmpty() || !f.total.isPositive()
+    if ((bill.billNo <= 0 && !loaded.any()) || bill.name.trimmed().isEmpty() || !f.total.isPositive()
         || !bill.date.isValid())
         return Result<SavedLabBill>::refusal(LabIncomplete);
     if (bill.ref.isEmpty())
         return Result<SavedLabBill>::refusal(LabRefEmpty);
     if (const QString age = labAgeRefusal(bill.age); !age.isEmpty())
         return Result<SavedLabBill>::refusal(age);
+    // Every figure as its cell or box reads it, before any test is counted: nothing below
+    // 0 (the amount cell is the clerk's, over the quantity at the rate the grid proposes).
+    for (int i = 0; i < bill.lines.size(); ++i)
+        if (const QString refused = docguard::lineRefusal(QStringLiteral("LINE %1").arg(i + 1), bill.lines[i].qty,
+                                                          bill.lines[i].rate, bill.lines[i].amount,
+                                                          docguard::LineAmount::AsTyped, QStringLiteral("QTY"));
+            !refused.isEmpty())
+            return Result<SavedLabBill>::refusal(refused);
+    for (const auto& [box, figure] : {std::pair{QStringLiteral("DISCOUNT"), bill.discount},
+                                      std::pair{QStringLiteral("COLLECTION CHARGE"), bill.charge},
+                                      std::pair{QStringLiteral("AMOUNT PAID"), bill.paid}})
+        if (figure.isNegative())
+            return Result<SavedLabBill>::refusal(money::belowZeroRefusal(box, numtext::moneyText(figure)));
     const QList<LabLine> tests = labTests(bill.lines);
     if (tests.isEmpty())
         return Result<SavedLabBill>::refusal(LabNoTest);
+    if (const QString above = labDiscountRefusal(f); !above.isEmpty())
+        return Result<SavedLabBill>::refusal(above);
     if (f.net.isNegative())
         return Result<SavedLabBill>::refusal(LabNetBelowZero);
-    // Every figure within the one limit. (Lab bills are numbered across the years and a
-    // typed number replaces a stored bill only when the clerk agrees: no year, no load.)
+    // Every figure within the one limit. (Lab bills are numbered across the years: no
+    // year to check the date against.)
     QList<money::Paise> figures{f.total, f.discount, f.net, f.paid, f.due, f.charge, f.outside};
     QList<double> quantities;
     for (const LabLine& l : bill.lines) {
@@ -52,7 +67,16 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
     SavedLabBill saved;
     const billnumber::Series series{sales()};
     const qint64 typed = bill.billNo;
-    if (number == LabNumber::Proposed) {
+    std::optional<docguard::TimedRows> stood;
+    if (loaded.any()) {
+        if (Status s = docguard::checkReplaced(tx, labGuardKind(), loaded); !s)
+            return s;
+        saved.billNo = loaded.number();
+        const auto before = docguard::timedRows(tx.db(), labGuardKind(), saved.billNo);
+        if (!before)
+            return before.status();
+        stood = *before;
+    } else if (number == LabNumber::Proposed) {
         const auto no = billnumber::numberAtSave(tx, series, typed, billnumber::LoadedFrom::newDocument());
         if (!no)
             return no.status();
@@ -99,8 +123,17 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
     const db::Values totals = labTotalsRow(bill, saved.billNo, saved.time, last);
     if (Status s = db::insert(tx, dsale(), totals); !s)
         return s;
+    if (stood)
+        if (Status s = docguard::keepTimeWhenUnchanged(tx, labGuardKind(), saved.billNo, *stood); !s)
+            return s;
     return saved;
 }
+
+// A stored text as the grid shows it again: the blank the store writes for an empty
+// text is the program's, not the bill's.
+QString shown(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString figure(const QVariant& v) { return numtext::plainNumber(v.toDouble()); }
+QString moneyCell(const QVariant& v) { return numtext::moneyText(money::Paise::fromRupees(v.toDouble())); }
 
 } // namespace
 
@@ -236,6 +269,46 @@ Result<std::optional<QSqlRecord>> findLabTest(QSqlDatabase db, LabKey key, const
     return std::optional<QSqlRecord>();
 }
 
+Result<bool> addLabTest(db::Tx& tx, const QString& name, money::Paise price)
+{
+    const auto held = findLabTest(tx.db(), LabKey::Name, name);
+    if (!held)
+        return held.status();
+    if (held->has_value())
+        return false;
+    const db::TableRef tests = db::TableRef::fixed(QStringLiteral("BNMK"));
+    const auto last = db::query(tx.db(), QStringLiteral("SELECT MAX(T_CODE) FROM ") + tests.sqlName());
+    if (!last)
+        return last.status();
+    const qint64 code = last->isEmpty() ? 1 : last->first().value(0).toLongLong() + 1;
+    const double rupees = price.rupees();
+    const db::Values row{{QStringLiteral("TEST_NAME"), name},
+                         {QStringLiteral("TEST_CODE"), Blank},
+                         {QStringLiteral("price"), rupees},
+                         {QStringLiteral("price_CGS"), rupees},
+                         {QStringLiteral("PRICE_LAB"), rupees},
+                         {QStringLiteral("DSHORT_DES"), name},
+                         {QStringLiteral("TS_CODE"), QStringLiteral("0")},
+                         {QStringLiteral("GS_CODE"), QStringLiteral("0")},
+                         {QStringLiteral("TS_TYPE"), QStringLiteral("TEST")},
+                         {QStringLiteral("T_CODE"), code},
+                         {QStringLiteral("dline"), 1},
+                         {QStringLiteral("TEST_HEADING"), Blank},
+                         {QStringLiteral("TEST_GROUP"), Blank},
+                         {QStringLiteral("TEST_GROUP_CODE"), QStringLiteral("0")},
+                         {QStringLiteral("TEST_PLACE"), QStringLiteral("INSIDE")}};
+    if (Status s = db::insert(tx, tests, row); !s)
+        return s;
+    return true;
+}
+
+QString labTestPriceStands(const QString& name, money::Paise labPrice, money::Paise saved)
+{
+    return QStringLiteral("%1 IS A LAB TEST ALREADY: THE BILL TAKES ITS LAB PRICE %2, NOT THE %3 SAVED IN THE OTHER "
+                          "CHARGE MASTER")
+        .arg(name, numtext::moneyText(labPrice), numtext::moneyText(saved));
+}
+
 Result<bool> labBillStored(QSqlDatabase db, qint64 billNo)
 {
     for (const db::TableRef& t : {sales(), dsale()}) {
@@ -248,9 +321,89 @@ Result<bool> labBillStored(QSqlDatabase db, qint64 billNo)
     return false;
 }
 
-Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number)
+Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number, billnumber::LoadedFrom loaded)
 {
-    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return saveLab(inner, bill, number); });
+    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix),
+                       [&](db::Tx& inner) { return saveLab(inner, bill, number, loaded); });
+}
+
+QString labSupervisorPassword(QSqlDatabase db)
+{
+    const auto rpt = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("DPASS")}});
+    return rpt && rpt->has_value() ? (*rpt)->value(0).toString() : QString();
+}
+
+docguard::Kind labGuardKind() { return {QStringLiteral("LAB BILL"), {{sales()}, {dsale()}}}; }
+
+Result<QByteArray> labStoredMark(QSqlDatabase db, qint64 billNo) { return docguard::storedMark(db, labGuardKind(), billNo); }
+
+QString labDiscountRefusal(const LabFigures& f)
+{
+    if (f.discount <= f.total)
+        return {};
+    return QStringLiteral("THE DISCOUNT %1 IS MORE THAN THE TOTAL %2 OF THE TESTS: TYPE A DISCOUNT UP TO %2")
+        .arg(numtext::moneyText(f.discount), numtext::moneyText(f.total));
+}
+
+Result<std::optional<LabBill>> loadLabBill(QSqlDatabase db, qint64 billNo)
+{
+    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
+    const auto totals = db::selectFirst(db, dsale(), {{}, mine});
+    if (!totals)
+        return totals.status();
+    const auto lines = db::query(db, QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ? ORDER BY SL").arg(sales().sqlName()),
+                                 {billNo});
+    if (!lines)
+        return lines.status();
+    if (!totals->has_value() || lines->isEmpty())
+        return std::optional<LabBill>();
+    const QSqlRecord& t = **totals;
+    const QSqlRecord& h = lines->first();
+    LabBill b;
+    b.billNo = billNo;
+    b.date = t.value(QStringLiteral("BILL_DT")).toDate();
+    b.medDate = t.value(QStringLiteral("TXTMDT")).toDate();
+    b.time = shown(t.value(QStringLiteral("TIME")));
+    // The header as every line row repeats it.
+    for (const auto& [field, column] :
+         {std::pair{&LabBill::ref, "DREF"}, {&LabBill::mobile, "D_MOB"}, {&LabBill::patientType, "PAT_TYPE"},
+          {&LabBill::salutation, "SALUTATION"}, {&LabBill::name, "PAT_NAME"}, {&LabBill::age, "AGE"},
+          {&LabBill::ageSex, "AGE_SEX"}, {&LabBill::uhid, "UHID"}, {&LabBill::doctor, "DR_NAME"},
+          {&LabBill::referrer, "REFERRER"}, {&LabBill::descriptions, "TXTINVD"}, {&LabBill::user, "D_USER"},
+          {&LabBill::userType, "USER_TYPE"}})
+        b.*field = shown(h.value(QLatin1String(column)));
+    b.discount = money::Paise::fromRupees(h.value(QStringLiteral("DISC_AMT")).toDouble());
+    b.charge = money::Paise::fromRupees(h.value(QStringLiteral("COL_CHARGE")).toDouble());
+    b.paid = money::Paise::fromRupees(t.value(QStringLiteral("PAID")).toDouble());
+    for (const QSqlRecord& r : *lines) {
+        // Each cell as the grid writes it: texts as stored, figures as their plain
+        // numbers, the rate and the amount as money.
+        QStringList cells(LabColumns);
+        for (const auto& [column, name] :
+             {std::pair{TEST_NAME, "ITEM"}, {TS_CODE, "TS_CODE"}, {GS_CODE, "GS_CODE"}, {TS_TYPE, "TS_TYPE"},
+              {T_CODE, "T_CODE"}, {DRCP, "DRCP"}, {TEST_HEADING, "TEST_HEADING"}, {TEST_GROUP, "TEST_GROUP"},
+              {SHORT_DES, "DSHORT_DES"}, {TEST_PLACE, "TEST_PLACE"}})
+            cells[column] = shown(r.value(QLatin1String(name)));
+        for (const auto& [column, name] : {std::pair{QTY, "QTY"}, {DLINE, "DLINE"}, {T_G_CODE, "T_G_CODE"}})
+            cells[column] = figure(r.value(QLatin1String(name)));
+        for (const auto& [column, name] : {std::pair{RATE, "RATE"}, {AMOUNT, "AMOUNT"}})
+            cells[column] = moneyCell(r.value(QLatin1String(name)));
+        const Result<LabLine> read = LabLine::read(cells);
+        if (!read)
+            return Status::failure(QStringLiteral("LAB BILL NO. %1, LINE %2: ").arg(billNo).arg(b.lines.size() + 1)
+                                   + read.error());
+        b.lines << *read;
+    }
+    // The totals row's group is the end line's: a bill that had one gets it back, so that
+    // its totals row is written again as it stands.
+    LabLine end;
+    end.testName = QStringLiteral("END");
+    end.group = shown(t.value(QStringLiteral("TEST_GROUP")));
+    end.groupCode = t.value(QStringLiteral("T_G_CODE")).toLongLong();
+    const LabLine last = b.lines.size() >= 104 ? b.lines.last() : LabLine();
+    if (b.lines.size() < 104 && (end.group.trimmed() != last.group.trimmed() || end.groupCode != last.groupCode))
+        b.lines << end;
+    return std::optional<LabBill>(b);
 }
 
 } // namespace hospital

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/sql.h"
 #include "db/tx.h"
@@ -48,6 +50,15 @@ Result<QStringList> labTestNames(QSqlDatabase db);
 enum class LabKey { Name, Barcode };
 Result<std::optional<QSqlRecord>> findLabTest(QSqlDatabase db, LabKey key, const QString& value);
 
+// A test the other charge master saved through the lab grid's F3, added to the lab test
+// master at the price saved there, for every patient type, done inside, its short
+// description its name; false (nothing written) when the lab test master holds a test of
+// that name already.
+Result<bool> addLabTest(db::Tx& tx, const QString& name, money::Paise price);
+// What the hand-back says of a test the lab test master holds already at another price
+// than the one the other charge master saved.
+QString labTestPriceStands(const QString& name, money::Paise labPrice, money::Paise saved);
+
 // Whether a bill of that number is stored.
 Result<bool> labBillStored(QSqlDatabase db, qint64 billNo);
 
@@ -77,13 +88,46 @@ db::Values labLineRow(const LabBill& bill, qint64 billNo, const QString& time, i
 // `last`, the grid's last line read (its END line, or the last of a full grid).
 db::Values labTotalsRow(const LabBill& bill, qint64 billNo, const QString& time, const LabLine& last);
 
+// The supervisor password as the settings keep it (RPT's DPASS: its hash), empty when
+// none is set or it cannot be read.
+QString labSupervisorPassword(QSqlDatabase db);
+// What F10 says where no supervisor password is set: who sets it, and where.
+inline const QString LabNoSupervisorPassword = QStringLiteral(
+    "NO SUPERVISOR PASSWORD IS SET ON THIS INSTALLATION, SO NO SAVED BILL CAN BE REOPENED YET: MANAGER (A USER OF "
+    "TYPE ADM) SETS ONE BY F10 IN THE TO BOX OF Report > DEPARTMENT SUMERY; THEN F10 IN NAME AND THAT PASSWORD "
+    "OPEN THE BILL NO.");
+// The lock of the bill number box, said beside it.
+inline const QString LabNumberLock =
+    QStringLiteral("F10 IN NAME + SUPERVISOR PASSWORD: BILL NO. OPENS; A SAVED BILL'S NO. AND ENTER REOPEN IT");
+
+// The lab bill as the document guard knows it: its line rows and its totals row.
+docguard::Kind labGuardKind();
+// The stored mark of the bill of that number (docguard::storedMark); empty when none.
+Result<QByteArray> labStoredMark(QSqlDatabase db, qint64 billNo);
+
+// The stored bill of that number as the screen shows it again, or none when no bill is
+// stored under it: the header and footer as the rows hold them, its tests as lines in
+// their serial order (each cell as the grid writes it, read by LabLine::read), and, when
+// the totals row names a group no test line gives, the end line ("END") that gave it.
+// Saved again unchanged (saveLabBill over `LoadedFrom` its number and mark), it writes
+// the rows it was read from.
+Result<std::optional<LabBill>> loadLabBill(QSqlDatabase db, qint64 billNo);
+
+// The refusal of a discount above the total of the bill's tests, naming both; empty when
+// the discount is within it. The discount box, the save and the store refuse by it.
+QString labDiscountRefusal(const LabFigures& figures);
+
 // Stores the bill as one step of the caller's unit of work: all its rows or none.
 // Refused when the bill number, the name or the total is missing, when the reference
 // number is empty or used on that date by another bill, when the age is no whole number
 // (labAgeRefusal), when no line has a test with an amount, when the discount leaves a
-// net below 0. The stored lines are labTests (lab_bill.h), their serial numbers without
-// gaps; the figures are the bill's figures(). The time of saving is the bill's, else
-// the store's own.
-Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number);
+// net below 0 or a discount above the total (labDiscountRefusal). The stored lines are
+// labTests (lab_bill.h), their serial numbers without gaps; the figures are the bill's
+// figures(). The time of saving is the bill's, else the store's own.
+// A bill reopened (`loaded` names the stored bill and its mark) is stored again under its
+// own number, whatever `number` says: refused when it is no longer stored or was changed
+// at another desk since it was loaded; saved unchanged, it keeps its stored time.
+Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number,
+                                 billnumber::LoadedFrom loaded = billnumber::LoadedFrom::newDocument());
 
 } // namespace hospital

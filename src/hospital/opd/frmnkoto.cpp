@@ -156,6 +156,10 @@ void FRMNKOTO::buildHeader()
     TXTCHQDD = controls::box(this, "TXTCHQDD", {14640, 1800, 2895, 375});
     cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     TXTTBL = hospital::hiddenBox(this, "TXTTBL", cellreader::Plain::Code);
+    QFont mark;
+    mark.setBold(true);
+    LBLCANCELLED = controls::label(this, "LBLCANCELLED", QString(), {9480, 1150, 3600, 405}, mark, Red);
+    LBLCANCELLED->hide();
     List2->hide();
 }
 
@@ -197,7 +201,13 @@ void FRMNKOTO::wireHeader()
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
     events::onEscape({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
     events::focusColours(TXTKOT);
-    events::onEnter(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
+    // Leaving the box loads the number typed; over a cancelled bill, whose boxes take no
+    // keys, Enter loads it where the keyboard stands.
+    events::onEnter(TXTKOT, [this] {
+        if (!txtdt->isEnabled() && !loadSaved(LoadPath::BoxLeft))
+            return;
+        txtdt->setFocus(Qt::TabFocusReason);
+    });
     // F11, F2 and Up reopen the bill number; leaving the date box otherwise goes on to
     // the doctor.
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
@@ -313,11 +323,10 @@ void FRMNKOTO::Form_Load()
 void FRMNKOTO::Form_Activate()
 {
     setTwipsGeometry(1, 1, 20500, 9000);
-    // On a new database the clerk adds the first charges and the cash account while this
-    // screen is open: coming back, the lines and the payment find them.
+    // On a new database the clerk adds the first charges while this screen is open:
+    // coming back, the lines find them (the payment mode reads its accounts as it is used).
     if (const auto charges = hospital::chargeNames(db::data(), working(*this).YearCode))
         controls::refill(List1, *charges);
-    hospital::refreshPaymentAccounts(footer, working(*this).YearCode);
     // A bill handed over by a list form is opened once the screen is in front.
     if (m_fromList)
         loadSaved(LoadPath::HandedOver);
@@ -343,6 +352,10 @@ void FRMNKOTO::BILLGEON()
 
 void FRMNKOTO::CLEAR_FIELDS()
 {
+    LBLCANCELLED->hide();
+    LBLCANCELLED->clear();
+    for (QWidget* w : entryBoxes())
+        w->setEnabled(true);
     TXTTBL->clear();
     m_doctor->reset();
     for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})

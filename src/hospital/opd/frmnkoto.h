@@ -62,6 +62,9 @@ public:
     QTableWidget* MF3;
     BillFooter* footer;
     QLineEdit* TXTTBL;
+    // The lasting mark of a cancelled bill on the screen ("CANCELLED ON 05/01/2027"),
+    // hidden while the screen holds any other bill.
+    QLabel* LBLCANCELLED;
     QPushButton* CMD_QUIT;
     QGroupBox* Frame2;
     QRadioButton* Option1;
@@ -134,6 +137,10 @@ private:
     void wireBillNumber();
     void setTabOrder();
     void showPanel(bool shown);
+    // The boxes, lines and footer the clerk types a bill in: taking no keys while a
+    // cancelled bill is shown, which is looked at and reprinted only.
+    QList<QWidget*> entryBoxes() const;
+    void showCancelled(qint64 number);
     void searchBy(int box, const QString& text);
     void CMDRP_Click();
     void CMD_CANC_Click();

@@ -187,10 +187,38 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
         showBill(loaded->bill);
     }
     m_doc->shownLoaded(n, cancelled);
+    if (cancelled)
+        showCancelled(n);
     markClean();
     if (cancelled)
         MessageBox::show(hospital::OpdShownCancelled);
     return true;
+}
+
+QList<QWidget*> FRMNKOTO::entryBoxes() const
+{
+    return {txtdt,           txtclp,           TXTMOB,           txtname,           TXTAD1,
+            TXTAD2,          Txtad3,           TXTCODE,          TXTBANK,           TXTCHQDD,
+            MF2,             footer->TXTDISP,  footer->TXTTXP,   footer->TXTFRPM,   footer->TXTFREIGHT,
+            footer->TXTPAYMOD, footer->TXTPAYMENT};
+}
+
+// A cancelled bill stays marked while it is shown, owes nothing (its cancel returned
+// what it took) and takes no keys: the keyboard waits in the number box for the next
+// number, REPRINT, PREVIEW or Esc.
+void FRMNKOTO::showCancelled(qint64 number)
+{
+    const auto on = hospital::opdBillCancelledOn(db::data(), working(*this).YearCode, number);
+    LBLCANCELLED->setText(hospital::cancelledCaption(on ? *on : std::nullopt));
+    LBLCANCELLED->show();
+    footer->owesNothing();
+    for (QWidget* w : entryBoxes())
+        w->setEnabled(false);
+    List1->hide();
+    List2->hide();
+    footer->tlist->hide();
+    TXTKOT->setEnabled(true);
+    TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
 Result<hospital::OpdBill> FRMNKOTO::comparable() const

@@ -212,6 +212,15 @@ void FRMNKOTOE::CLEAR_FIELDS()
     markClean();
 }
 
+void FRMNKOTOE::startFresh()
+{
+    // Nothing of the bill it leaves stays: its date, doctor, father's name, payment and
+    // dues go with its name and lines.
+    clearScreen();
+    m_doc->showNewText(QString());
+    markClean();
+}
+
 void FRMNKOTOE::Command1_Click()
 {
     changeBill(hospital::OtherChargesCancelQuestion, hospital::OtherChargesCancelDone, hospital::cancelOtherCharges,
@@ -250,7 +259,7 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
         return step(tx, w.YearCode, n, db::employee(), w.UserName);
     };
     if (m_doc->change(c))
-        CLEAR_FIELDS();
+        startFresh();
 }
 
 qint64 FRMNKOTOE::loadedNo() const { return m_doc->shown().loaded(); }

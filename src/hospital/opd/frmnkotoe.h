@@ -55,10 +55,12 @@ public:
     money::Paise TOT;
     void TOTCAL();
     void ES_CALL();
-    // After a cancel, a delete or the payment's Enter: the number box shows "0", the
-    // name, the total and the lines go; the other header and payment boxes keep what
-    // they show.
+    // After the payment's Enter: the number box shows "0", the name, the total and the
+    // lines go; the other header and payment boxes keep what they show.
     void CLEAR_FIELDS();
+    // After a cancel or a delete: the screen as it opens, every box, line and figure of
+    // the bill it took out gone, the date today's and the number box empty.
+    void startFresh();
     // The next IPD bill number into the number box.
     void BILLGEON();
     // Enter in the payment box.

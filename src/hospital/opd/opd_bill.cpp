@@ -1,5 +1,7 @@
 #include "hospital/opd/opd_bill.h"
 
+#include "common/grid/cellread.h"
+
 #include "core/money.h"
 
 namespace hospital {
@@ -16,10 +18,18 @@ Result<OpdLine> OpdLine::read(const QString& charge, const QString& qty, const Q
     } cells[] = {{"QTY.", qty}, {"RATE", rate}, {"AMOUNT", amount}, {"TAX", tax}};
     double figures[4] = {};
     for (int i = 0; i < 4; ++i) {
-        const std::optional<double> read = money::typedUnsigned(cells[i].text);
-        if (!read)
-            return Status::refusal(money::refusal(QLatin1String(cells[i].what), cells[i].text));
-        figures[i] = *read;
+        // Each cell by the reader its grid column reads with: "0.001" goes beyond the
+        // paisa, "-5" is below 0, "12x" is no figure; a quantity that is no number is
+        // refused as a quantity, and the tax marker as a percent.
+        const QString what = QLatin1String(cells[i].what);
+        const cellreader::Reading read =
+            cellreader::read(cells[i].text, what, i == 3 ? cellreader::Typed::Percent : cellreader::Typed::Unsigned);
+        if (!read.ok()) {
+            const QString asQuantity =
+                i == 0 ? cellreader::read(cells[i].text, what, cellreader::Typed::Quantity).refusal : QString();
+            return Status::refusal(asQuantity.isEmpty() ? read.refusal : asQuantity);
+        }
+        figures[i] = read.value;
     }
     line.quantity = figures[0];
     line.rate = money::Paise::fromRupees(figures[1]);

@@ -67,11 +67,20 @@ Result<std::optional<PaidOnBill>> paidFromLedger(QSqlDatabase db, int yearCode, 
     return Out(paid);
 }
 
-QString paidNote(const PaidOnBill& paid)
+namespace {
+
+QString payerWords(const QString& patient, PatientNamed named)
+{
+    return patient.isEmpty() || named == PatientNamed::Already ? QStringLiteral("THE PATIENT") : patient;
+}
+
+} // namespace
+
+QString paidNote(const PaidOnBill& paid, PatientNamed named)
 {
     const QString amount = numtext::moneyText(paid.amount);
     return QStringLiteral("\n%1 PAID %2 BY %3 ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (%3 IS CREDITED %2 TODAY)")
-        .arg(paid.patient.isEmpty() ? QStringLiteral("THE PATIENT") : paid.patient, amount, paid.account);
+        .arg(payerWords(paid.patient, named), amount, paid.account);
 }
 
 Result<ReceiptsOnBill> receiptsOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
@@ -95,20 +104,19 @@ Result<ReceiptsOnBill> receiptsOnOpdBill(QSqlDatabase db, int yearCode, qint64 b
     return ReceiptsOnBill{paid, payer};
 }
 
-QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo)
+QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo, PatientNamed named)
 {
     // A cancelled bill is out of the books already: its question names no money.
     const auto cancelled = opdBillCancelled(db, yearCode, billNo);
     if (!cancelled || *cancelled)
         return QString();
     const auto paid = paidOnOpdBill(db, yearCode, billNo);
-    QString note = paid && paid->has_value() ? paidNote(**paid) : QString();
+    QString note = paid && paid->has_value() ? paidNote(**paid, named) : QString();
     const auto receipts = receiptsOnOpdBill(db, yearCode, billNo);
     if (receipts && receipts->paid.isPositive())
         note += QStringLiteral("\n%1 ALSO PAID %2 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR %2 IS "
                                "OWED BACK TO THE PATIENT ON THE PATIENT'S ACCOUNT")
-                    .arg(receipts->payer.isEmpty() ? QStringLiteral("THE PATIENT") : receipts->payer,
-                         numtext::moneyText(receipts->paid));
+                    .arg(payerWords(receipts->payer, named), numtext::moneyText(receipts->paid));
     return note;
 }
 
@@ -200,6 +208,24 @@ Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::Later
          numtext::isoText(*on), deleted ? QStringLiteral("DELETED") : CancelledMark, billNo, CancelledMark,
          QStringLiteral("CANCEL")});
     return kept ? Status::success() : kept.status();
+}
+
+Result<std::optional<QDate>> opdBillCancelledOn(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    using Out = std::optional<QDate>;
+    const auto day = db::scalar(db,
+                                QStringLiteral("SELECT MAX(CAN_DT) FROM %1 WHERE BILL_NO = ? AND CAN_ACT = ? AND CAN_DES = ?")
+                                    .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName()),
+                                {billNo, CancelledMark, CancelledOpdBill});
+    if (!day)
+        return day.status();
+    const QDate on = day->isNull() ? QDate() : numtext::fromAnyText(day->toString());
+    return on.isValid() ? Out(on) : Out();
+}
+
+QString cancelledCaption(const std::optional<QDate>& on)
+{
+    return on ? QStringLiteral("CANCELLED ON ") + on->toString(QStringLiteral("dd/MM/yyyy")) : CancelledMark;
 }
 
 Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName)

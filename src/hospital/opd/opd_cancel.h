@@ -61,10 +61,13 @@ Result<ReceiptsOnBill> receiptsOnOpdBill(QSqlDatabase db, int yearCode, qint64 b
 
 // The words a cancel or delete question adds for a paid bill: who paid, how much, to
 // which account, and that its return is recorded; empty when nothing was paid.
-QString paidNote(const PaidOnBill& paid);
+// Under a line that names the patient already (a delete question's), the words say "THE
+// PATIENT" in place of the name, so that the question names him once.
+enum class PatientNamed { InNote, Already };
+QString paidNote(const PaidOnBill& paid, PatientNamed named = PatientNamed::InNote);
 // The OPD bill's: what it took itself, then what receipts paid on it, which stays owed
 // back on the patient's account.
-QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo);
+QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo, PatientNamed named = PatientNamed::InNote);
 // How a cancel or a delete takes a bill out of the books (accounts::reversePosted): the
 // bill's own rows stay on its date as they stand, and the act's day carries their
 // reversal: the income debited back, the money the bill took credited to its payment
@@ -86,6 +89,12 @@ Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bil
 inline const QString DeletedOpdBill = QStringLiteral("OPD BILL DELETED");
 inline const QString CancelledOpdBill = QStringLiteral("OPD BILL CANCELLED");
 Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::LaterAct act);
+// The day a cancelled OPD bill was cancelled, as its kept lines date it; none for a bill
+// cancelled before its lines were kept.
+Result<std::optional<QDate>> opdBillCancelledOn(QSqlDatabase db, int yearCode, qint64 billNo);
+// The lasting mark a cancelled bill carries on the screen: "CANCELLED ON 05/01/2027", or
+// "CANCELLED" when its day is not kept.
+QString cancelledCaption(const std::optional<QDate>& on);
 
 // A bill number whose bill was deleted: no line and no totals row stays under it, its
 // number is retired, and the delete's day is the day its reversal was posted on (not

@@ -9,6 +9,7 @@
 #include "common/billfoot/billfoot.h"
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -81,11 +82,22 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         return s;
     if (Status s = docguard::checkQuantities(kind.what, quantities); !s)
         return s;
-    // A discount takes at most the whole total, by the bound its box reads with.
-    if (const QString above = cellreader::discountRefusal(bill.discountPercent, billfoot::DiscountPercentBox,
-                                                          numtext::everyDigit(bill.discountPercent));
-        !above.isEmpty())
-        return Result<SavedBill>::refusal(above);
+    // Each line as its grid reads it: no figure below 0, the amount its quantity at its
+    // rate; the discount a percent from 0 to 100, by the bound its box reads with; no
+    // payment or extra amount below 0, as their boxes refuse them.
+    for (const StoredLine& l : lines)
+        if (const QString refused = docguard::lineRefusal(QStringLiteral("LINE %1").arg(l.sl), l.line->quantity,
+                                                          l.line->rate, l.line->amount);
+            !refused.isEmpty())
+            return Result<SavedBill>::refusal(refused);
+    if (const QString outside = cellreader::percentRefusal(bill.discountPercent, billfoot::DiscountPercentBox,
+                                                           cellreader::Share::Discount);
+        !outside.isEmpty())
+        return Result<SavedBill>::refusal(outside);
+    for (const auto& [box, figure] : {std::pair{QStringLiteral("PAYMENT"), bill.paid},
+                                      std::pair{QStringLiteral("EXTRA AMOUNT"), bill.extra}})
+        if (figure.isNegative())
+            return Result<SavedBill>::refusal(money::belowZeroRefusal(box, numtext::moneyText(figure)));
     // The bill's figures, made from the stored lines (a line passed over has no amount):
     // what is stored is what is posted.
     const billfoot::Figures figures = bill.figures();

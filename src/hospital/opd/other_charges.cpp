@@ -146,7 +146,7 @@ Result<deletewords::Named> otherChargesNamed(QSqlDatabase db, int yearCode, qint
         return loaded.status();
     deletewords::Named named = deletewords::document(QStringLiteral("OPD BILL"), billNo, loaded->bill.name, loaded->bill.net);
     named.hasAmount = loaded->hasTotals;
-    named.note = paidNote(db, yearCode, billNo);
+    named.note = paidNote(db, yearCode, billNo, PatientNamed::Already);
     return named;
 }
 

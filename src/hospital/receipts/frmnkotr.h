@@ -17,6 +17,7 @@ class EntryGrid;
 class FieldChain;
 class GridPickSearch;
 class PickList;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -58,6 +59,10 @@ public:
     QListWidget* wlist;
     QLineEdit* TXTDUE_AMT;
     QLineEdit* TXTDRCR;
+    // Under the lines: which lines name no bill and so pay none, their amount going on the
+    // payer's account ("LINE 1 PAYS NO BILL: 88.88 GOES ON THE PATIENT'S ACCOUNT");
+    // empty while every line with an amount names its bill.
+    QLabel* LBLNOBILL;
     QTableWidget* MF3;
     // The lines and the footer.
     EntryGrid* MF2;
@@ -73,7 +78,9 @@ public:
     QLineEdit* txtclp;
 
     // The screen as a receipt; the screen filled from a stored one.
-    hospital::Receipt receipt() const;
+    Result<hospital::Receipt> receipt() const;
+    // The payer as the name box holds him, or the name the pick took.
+    QString payerName() const;
     void showReceipt(const hospital::Receipt& r);
     // The lines' total, to the paisa; worked out by TOTCAL.
     money::Paise TOT() const { return m_tot; }
@@ -82,6 +89,7 @@ public:
     void BILLGEON();
     void CLEAR_FIELDS();
     void TOTCAL();
+    void markLinesPayingNoBill();
     void ROWDEL();
     void SAVE();
     void IPD_STAT();
@@ -133,7 +141,6 @@ private:
     // The payment as the screen holds it: the lines' total until the user types one.
     void proposePayment();
     std::optional<money::Paise> typedPayment() const;
-    money::Paise paymentAmount() const;
     // The save's print.
     void savep(const hospital::Receipt& r);
     void exportDetails();

@@ -31,6 +31,7 @@
 #include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -93,6 +94,7 @@ void FRMNKOTR::buildGrid()
     MF2->setGeometry(twips::rect(240, 2450, 11055, 2775));
     Text2 = MF2->editor();
     Text2->setObjectName(QStringLiteral("Text2"));
+    LBLNOBILL = controls::label(this, "LBLNOBILL", QString(), {240, 5280, 6960, 372}, QFont(), QColor(255, 0, 0));
     List1 = controls::list(this, "List1", {11640, 3720, 2415, 3180}, QFont(), QColor(255, 192, 255));
     List1->hide();
     m_search = new GridPickSearch(
@@ -198,6 +200,36 @@ void FRMNKOTR::TOTCAL()
     m_tot = hospital::receiptLinesTotal(shownLines());
     wholefigure::money(footer->lbltot, m_tot);
     proposePayment();
+    markLinesPayingNoBill();
+}
+
+// A line may pay no bill (a part payment of a stay, dues taken on account): Enter goes on
+// from its empty BILL NO, and the screen says plainly which lines do so.
+void FRMNKOTR::markLinesPayingNoBill()
+{
+    QStringList lines;
+    money::Paise onAccount;
+    const EntryGrid::Rows rows = MF2->rows();
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!rows[r].value(BILL_NO).trimmed().isEmpty())
+            continue;
+        const std::optional<double> amount = money::typed(rows[r].value(AMOUNT));
+        if (!amount || !(*amount > 0))
+            continue;
+        lines << QString::number(r + 1);
+        onAccount += money::Paise::fromRupees(*amount);
+    }
+    if (lines.isEmpty()) {
+        LBLNOBILL->clear();
+        return;
+    }
+    const QString amount = numtext::moneyText(onAccount);
+    // Whole in its room, however many lines it names.
+    wholefigure::show(LBLNOBILL, lines.size() == 1
+                                     ? QStringLiteral("LINE %1 PAYS NO BILL: %2 GOES ON THE PATIENT'S ACCOUNT")
+                                           .arg(lines[0], amount)
+                                     : QStringLiteral("LINES %1 PAY NO BILL: %2 GOES ON THE PATIENT'S ACCOUNT")
+                                           .arg(lines.join(QStringLiteral(", ")), amount));
 }
 
 void FRMNKOTR::proposePayment()
@@ -217,7 +249,10 @@ std::optional<money::Paise> FRMNKOTR::typedPayment() const
     return typed ? std::optional(money::Paise::fromRupees(*typed)) : std::nullopt;
 }
 
-money::Paise FRMNKOTR::paymentAmount() const { return typedPayment().value_or(money::Paise()); }
+QString FRMNKOTR::payerName() const
+{
+    return m_names->typed().isEmpty() ? cellreader::readText(txtname) : m_names->typed();
+}
 
 void FRMNKOTR::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
 

@@ -1,6 +1,7 @@
 #include "hospital/receipts/receipt.h"
 
 #include "common/billfoot/billfoot.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -16,13 +17,15 @@ ReceiptLine::ReceiptLine(QString payType_, const QString& amount_, const QString
 
 Result<ReceiptLine> ReceiptLine::read(QString payType, const QString& amount, const QString& billNo)
 {
-    const std::optional<double> figure = money::typedUnsigned(amount);
-    if (!figure)
-        return Status::refusal(money::refusal(QStringLiteral("AMOUNT"), amount));
+    // By the reader the AMOUNT column reads with: "0.001" goes beyond the paisa, "-5" is
+    // below 0, "12x" is no amount.
+    const cellreader::Reading figure = cellreader::read(amount, QStringLiteral("AMOUNT"));
+    if (!figure.ok())
+        return Status::refusal(figure.refusal);
     const std::optional<qint64> bill = billCellNumber(billNo);
     if (!bill)
         return Status::refusal(billNoRefusal(billNo));
-    return ReceiptLine(std::move(payType), money::Paise::fromRupees(*figure), *bill);
+    return ReceiptLine(std::move(payType), money::Paise::fromRupees(figure.value), *bill);
 }
 
 QString billNoRefusal(const QString& typed)

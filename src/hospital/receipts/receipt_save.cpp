@@ -5,6 +5,7 @@
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "hospital/bill_store.h"
@@ -42,9 +43,12 @@ Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, const QString& 
         return bill.status();
     if (!bill->has_value() || !samePayer((*bill)->value(2).toString(), payer))
         return Status::success();
-    // The bill's payment moves by the amount posted, paise included.
+    // The bill's payment moves by the amount posted, paise included, within the largest
+    // amount a document holds (receipts may pay a bill beyond its dues, never past that).
     const money::Paise payment = money::Paise::fromRupees((*bill)->value(0).toDouble()) + amount;
     const money::Paise net = money::Paise::fromRupees((*bill)->value(1).toDouble());
+    if (!payment.fits())
+        return Status::refusal(docguard::limitRefusal(QStringLiteral("PAYMENT OF OPD BILL NO. %1").arg(billNo), payment));
     return db::update(tx, dsale,
                       {{QStringLiteral("payment"), payment.rupees()}, {QStringLiteral("dues"), (net - payment).rupees()}},
                       {db::eq(BillNo, billNo)});
@@ -179,8 +183,25 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
     const QList<CountedReceiptLine> lines = countedLines(r);
     if (!r.date.isValid())
         return ReceiptDateNotCorrect;
+    // Every figure as its box reads it, before any line is counted: no amount, payment or
+    // extra amount below 0 (never stored as 0.00), the discount a percent from 0 to 100.
+    for (int i = 0; i < r.lines.size(); ++i)
+        if (r.lines[i].amount.isNegative())
+            return QStringLiteral("LINE %1: ").arg(i + 1)
+                   + money::belowZeroRefusal(QStringLiteral("AMOUNT"), numtext::moneyText(r.lines[i].amount));
+    for (const auto& [box, figure] : {std::pair{QStringLiteral("PAYMENT"), r.payment},
+                                      std::pair{QStringLiteral("EXTRA AMOUNT"), r.extra}})
+        if (figure.isNegative())
+            return money::belowZeroRefusal(box, numtext::moneyText(figure));
+    if (const QString outside = cellreader::percentRefusal(r.discountPercent, QStringLiteral("DISCOUNT %"),
+                                                           cellreader::Share::Discount);
+        !outside.isEmpty())
+        return outside;
     if (lines.isEmpty())
         return NoReceiptLine;
+    // A receipt receives money: one whose lines come to nothing is no receipt.
+    if (!receiptTotals(r).gross.isPositive())
+        return ReceiptNotAboveZero;
     for (const CountedReceiptLine& l : lines)
         if (l.payType.trimmed().isEmpty())
             return paymentTypeMissing(l.sl);

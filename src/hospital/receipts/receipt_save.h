@@ -18,6 +18,7 @@ namespace hospital {
 
 inline const QString ReceiptDateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT");
 inline const QString NoReceiptLine = QStringLiteral("NO RECEIPT LINE TO SAVE");
+inline const QString ReceiptNotAboveZero = QStringLiteral("THE RECEIPT HAS NO AMOUNT ABOVE 0: NOTHING WAS SAVED");
 // The code (Status::reason) of a save refused for its date, none or outside the working
 // year: the screen puts the keyboard back in the date box.
 enum ReceiptRefusal { RefusedReceiptDate = docguard::RefusedDocumentDate };

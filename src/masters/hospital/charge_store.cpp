@@ -4,6 +4,10 @@
 
 #include "accounts/posting/income_account.h"
 #include "masters/codes/master_tables.h"
+#include "core/money.h"
+#include "core/numtext.h"
+
+#include <cmath>
 
 namespace masters {
 
@@ -67,6 +71,15 @@ QString departmentNotFound(const QString& typed)
 
 Status departmentRefused(QSqlDatabase db, const Charge& c)
 {
+    // The price as its box reads it: an amount to the paisa, never below 0, within the
+    // largest amount (a store is reached not only by its screen).
+    const QString price = QStringLiteral("PRICE");
+    if (std::isnan(c.price) || !money::fits(c.price))
+        return Status::refusal(money::refusal(price, numtext::everyDigit(c.price)));
+    if (c.price < 0)
+        return Status::refusal(money::belowZeroRefusal(price, numtext::everyDigit(c.price)));
+    if (money::pastTwoDecimals(c.price))
+        return Status::refusal(money::beyondThePaisaRefusal(price, numtext::everyDigit(c.price)));
     if (c.primary != QStringLiteral("N"))
         return Status::success(0);
     const Result<std::optional<Department>> d = departmentByName(db, c.department.trimmed());

@@ -76,14 +76,14 @@ const QString SgstBox = QStringLiteral("SGST %");
 const QString FactorBox = QStringLiteral("ALT. UNITS PER UNIT");
 const QString OpBalBox = QStringLiteral("OPENING BALANCE");
 
-// A tax or GST percent box as its reader read it ("5", "2.5 %"): from 0 to 100.
+// A tax or GST percent box as its reader read it ("5", "2.5 %"): from 0 to 100, by the
+// bound of every percent (cellreader::percentRefusal).
 Result<double> rate(const cellreader::Reading& r, const QString& what)
 {
     if (!r.ok())
         return Result<double>::refusal(r.refusal);
-    if (r.value > 100)
-        return Result<double>::refusal(
-            QStringLiteral("%1 \"%2\" IS NOT A RATE FROM 0 TO 100: IT WAS NOT TAKEN").arg(what, r.typed.trimmed()));
+    if (const QString outside = cellreader::percentRefusal(r.value, what, r.typed); !outside.isEmpty())
+        return Result<double>::refusal(outside);
     return r.value;
 }
 
@@ -186,10 +186,18 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
             proposeSplit(box);
             return false;
         });
+    // A TAX or CGST the clerk left unread (a click past its Enter) is refused in its own
+    // box, in its own words, before the split is judged.
     events::onEnterIf(TXTSGST, [this] {
-        const QString refusal = masters::ratesRule(rate(cellreader::boxReading(txttx), TaxBox).valueOr(0),
-                                                   rate(cellreader::boxReading(TXTCGST), CgstBox).valueOr(0),
-                                                   rate(cellreader::boxReading(TXTSGST), SgstBox).valueOr(0));
+        const Result<double> tax = rate(cellreader::boxReading(txttx), TaxBox);
+        const Result<double> cgst = rate(cellreader::boxReading(TXTCGST), CgstBox);
+        const Result<double> sgst = rate(cellreader::boxReading(TXTSGST), SgstBox);
+        for (const auto& [read, box] : {std::pair{&tax, txttx}, {&cgst, TXTCGST}, {&sgst, TXTSGST}})
+            if (!*read) {
+                refuseIn(box, read->error());
+                return true;
+            }
+        const QString refusal = masters::ratesRule(*tax, *cgst, *sgst);
         if (refusal.isEmpty())
             return false;
         refuseIn(TXTSGST, refusal);

@@ -73,7 +73,7 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     TXTSNDAMT = addBox(this, "TXTSNDAMT", {3300, 2040, 1935, 288});
     // The default value is a percent ("2.5 %") or an amount, as the effect chosen says;
     // a text that is neither, or a value below 0, is refused at Enter naming it.
-    cellreader::readsNumber(TXTSNDAMT, AmountBox, cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTSNDAMT, AmountBox, cellreader::Typed::PercentOrAmount);
     LISTSUND = controls::list(this, "LISTSUND", {3300, 2520, 1935, 1560}, controls::sansSerif(12),
                               QColor(255, 192, 255));
 
@@ -98,7 +98,7 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             SUEF = Option1->text();
-        cellreader::readsNumber(TXTSNDAMT, AmountBox, on ? cellreader::Typed::Unsigned : cellreader::Typed::Percent);
+        cellreader::readsNumber(TXTSNDAMT, AmountBox, on ? cellreader::Typed::Unsigned : cellreader::Typed::PercentOrAmount);
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) SUEF = Option2->text(); });
     connect(Option1, &QRadioButton::clicked, this, [this] { SUEF = Option1->text(); });

@@ -2,7 +2,11 @@
 
 #include "db/database.h"
 
+#include "common/grid/cellread.h"
+#include "core/money.h"
 #include "core/numtext.h"
+
+#include <cmath>
 #include "accounts/posting/income_account.h"
 
 namespace masters {
@@ -32,6 +36,10 @@ QString ItemUnits::conversion() const
 
 QString ratesRule(double tax, double cgst, double sgst)
 {
+    // Each a percent from 0 to 100, by the bound its box reads with.
+    for (const auto& [what, rate] : {std::pair{"TAX", tax}, std::pair{"CGST %", cgst}, std::pair{"SGST %", sgst}})
+        if (const QString outside = cellreader::percentRefusal(rate, QLatin1String(what)); !outside.isEmpty())
+            return outside;
     // Compared in millionths of a percent: a rate may be typed with any decimals.
     const auto micro = [](double v) { return qRound64(v * 1e6); };
     if (micro(cgst) + micro(sgst) == micro(tax))
@@ -65,6 +73,17 @@ QString notSaved(const QString& rule) { return rule.isEmpty() ? rule : rule + QS
 QString ratesRefusal(double tax, double cgst, double sgst) { return notSaved(ratesRule(tax, cgst, sgst)); }
 
 QString unitsRefusal(const ItemUnits& u) { return notSaved(unitsRule(u)); }
+
+QString priceRefusal(double price)
+{
+    // As the PRICE box reads it: an amount within the largest, never below 0.
+    const QString box = QStringLiteral("PRICE");
+    if (std::isnan(price) || !money::fits(price))
+        return notSaved(money::refusal(box, numtext::everyDigit(price)));
+    if (price < 0)
+        return notSaved(money::belowZeroRefusal(box, numtext::everyDigit(price)));
+    return {};
+}
 
 namespace {
 
@@ -100,7 +119,8 @@ Result<std::optional<QString>> itemWithCode(QSqlDatabase db, int yearCode, const
 Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates, const ItemUnits& units)
 {
     ItemSave result;
-    for (const QString& refusal : {ratesRefusal(item.tax, rates.cgst, rates.sgst), unitsRefusal(units)})
+    for (const QString& refusal : {priceRefusal(item.price), ratesRefusal(item.tax, rates.cgst, rates.sgst),
+                                   unitsRefusal(units)})
         if (!refusal.isEmpty())
             return Status::refusal(refusal);
     if (const Status group = groupRefused(tx.db(), item.group); !group)
@@ -150,6 +170,8 @@ Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const Item
 
 Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const ItemChange& change)
 {
+    if (const QString refusal = priceRefusal(change.price); !refusal.isEmpty())
+        return Status::refusal(refusal);
     if (change.tax || change.cgst || change.sgst) {
         // The split as it will stand: what the change gives, else what is stored.
         const Result<std::optional<LoadedItem>> stored = loadItem(tx.db(), yearCode, loadedName);

@@ -44,10 +44,12 @@ struct ItemUnits
 };
 
 // What an item's rates and units must be before it is stored, or the refusal that says
-// what is wrong: CGST and SGST add up to the tax (the IGST percent, which the bills take
+// what is wrong: each is a percent from 0 to 100, CGST and SGST add up to the tax (the IGST percent, which the bills take
 // as the line's tax), and a second unit comes with the first and with its factor.
 QString ratesRefusal(double tax, double cgst, double sgst);
 QString unitsRefusal(const ItemUnits& units);
+// An item's price as its box reads it, or the refusal: past the largest amount, below 0.
+QString priceRefusal(double price);
 // The same rules as a box's Enter says them, where no save was asked: the refusal
 // without its closing "THE ITEM WAS NOT SAVED".
 QString ratesRule(double tax, double cgst, double sgst);

@@ -2,6 +2,12 @@
 
 #include "masters/codes/master_tables.h"
 
+#include "common/grid/cellread.h"
+#include "core/money.h"
+#include "core/numtext.h"
+
+#include <cmath>
+
 namespace masters {
 
 Result<qint64> nextSundryNo(QSqlDatabase db, int yearCode) { return nextCode(db, sundryTable(), yearCode); }
@@ -16,6 +22,13 @@ QString refusalBeside(const Sundry& s, const std::optional<Sundry>& stored)
         return QStringLiteral("SUNDRY TYPE IS Additive OR Substractive: \"%1\" WAS NOT TAKEN").arg(s.type);
     if (!effectKept && s.effect != QStringLiteral("Absolute") && s.effect != QStringLiteral("Percentage"))
         return QStringLiteral("BILL SUNDRY TYPE IS Absolute OR Percentage: \"%1\" WAS NOT TAKEN").arg(s.effect);
+    // The default value as its box reads it: never below 0, and a percentage's a percent
+    // from 0 to 100, by the bound of every percent.
+    const QString value = QStringLiteral("SUNDRY DEFAULT VALUE");
+    if (s.effect == QStringLiteral("Percentage"))
+        return cellreader::percentRefusal(s.amount, value);
+    if (s.amount < 0 || std::isnan(s.amount))
+        return money::belowZeroRefusal(value, numtext::everyDigit(s.amount));
     return {};
 }
 

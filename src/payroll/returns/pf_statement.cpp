@@ -9,7 +9,6 @@
 #include "payroll/percent.h"
 #include "payroll/salary/salary_month.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <numeric>
 #include <cmath>
@@ -198,12 +197,13 @@ QList<QPair<QString, QString>> captions(const MonthSums& m, const Figures& f, co
             {"lblgd", "Grand Total          Rs.  "}};
 }
 
-// Whole rupees with commas between the thousands, as the printed statement's figures.
+// The printed statement's figures, whole rupees in the one money form of every payroll
+// print ("1,05,655.00").
 QString printedFigure(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
         return QString();
-    return QLocale(QLocale::English).toString(qlonglong(std::llround(v.toDouble())));
+    return numtext::moneyText(money::Paise::wholeRupees(std::llround(v.toDouble())));
 }
 
 // The printed statement's captions with the rates in use and its charges and totals,
@@ -286,6 +286,8 @@ void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const
         {"esi_person", in.esi.persons},      {"esi_wages", in.esi.wages.rupees()},
         {"ESI_EMPLOYER", in.esi.employer.rupees()}, {"ESI_EMPLOYEE", in.esi.employee.rupees()},
         {"ESI_TOTAL", in.esi.total().rupees()},
+        // The ESI challan's period of contribution: the month and the year.
+        {"esi_period", QString(in.month + QLatin1Char(' ') + in.year)},
         {"contract", m.contract},            {"rest", m.persons - m.contract},
         {"statu", in.statu},                 {"total_total", m.grand.value()},
         {"amount_words", challanWords(f.grand, in.numberWords)}};
@@ -385,7 +387,7 @@ RecordSet pfChallanSet()
         s.addField(QLatin1String(n), QMetaType(Text));
     for (const char* n : {"esi_person", "esi_wages", "ESI_EMPLOYER", "ESI_EMPLOYEE", "ESI_TOTAL", "contract", "rest"})
         s.addField(QLatin1String(n), QMetaType(Num));
-    for (const char* n : {"Bank", "statu"})
+    for (const char* n : {"Bank", "statu", "esi_period"})
         s.addField(QLatin1String(n), QMetaType(Text));
     s.addField(QStringLiteral("total_total"), QMetaType(Num));
     s.addField(QStringLiteral("amount_words"), QMetaType(Text));

@@ -112,8 +112,10 @@ private:
     QList<QLineEdit*> m_rowBoxes;
     std::optional<payroll::SalaryMonth> m_loaded;
     // The codes whose work days the new month proposed short of its days (joiners):
-    // their ENTRY CONFIRMED asks whether the whole basic is paid.
+    // their first ENTRY CONFIRMED asks whether the month pays the days worked.
     QSet<qint64> m_proposedShort;
+    // The codes whose month pays the days worked: their month's basic follows the days.
+    QSet<qint64> m_paysDaysWorked;
     int m_cursor = 0;
     int m_shown = -1;
     bool m_changed = false;

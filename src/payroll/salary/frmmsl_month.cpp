@@ -110,6 +110,7 @@ void FRMMSL::monthChosen()
     m_shown = -1;
     m_changed = false;
     m_proposedShort.clear();
+    m_paysDaysWorked.clear();
     boxesFilled();
     const Result<payroll::MonthSource> source = payroll::monthSource(db::data(), m);
     if (!source) {
@@ -313,16 +314,30 @@ bool FRMMSL::entryConfirmed()
         TXTWORK->selectAll();
         return false;
     }
-    // A month the program proposed short of its days still pays the whole basic: the
-    // clerk confirms that, or deducts the pay of the days not worked as the question says.
-    if (confirmed.code && m_proposedShort.contains(*confirmed.code))
-        if (const auto question = payroll::wholeBasicQuestion(confirmed, *payroll::salaryFigures(confirmed)))
-            if (MessageBox::show(*question, MessageBox::YesNo, MessageBox::Question, QString(), MessageBox::No)
-                != MessageBox::Yes) {
-                TXTOTHER->setFocus(Qt::OtherFocusReason);
-                TXTOTHER->selectAll();
+    // A month the program proposed short of its days (a joiner's) is asked once whether
+    // it pays the days worked through the month's basic it proposes, in the figures the
+    // row would show; Yes pays them, and each later confirm works that basic out again
+    // from the days; No pays the whole basic. Esc leaves the row as it was.
+    std::optional<money::Paise> ownBasic;
+    if (confirmed.code && m_proposedShort.contains(*confirmed.code)) {
+        if (const auto question = payroll::daysWorkedQuestion(confirmed)) {
+            const int answer = MessageBox::show(*question, MessageBox::YesNoCancel, MessageBox::Question, QString(),
+                                                MessageBox::Yes);
+            if (answer == MessageBox::Cancel)
                 return false;
+            m_proposedShort.remove(*confirmed.code);
+            if (answer == MessageBox::Yes) {
+                m_paysDaysWorked.insert(*confirmed.code);
+                ownBasic = payroll::daysWorkedBasic(confirmed);
             }
+        }
+    } else if (confirmed.code && m_paysDaysWorked.contains(*confirmed.code)) {
+        ownBasic = payroll::daysWorkedBasic(confirmed);
+        if (!ownBasic)
+            ownBasic = confirmed.totalBasic;
+    }
+    if (ownBasic)
+        WorkRows.setValue(m_shown, QStringLiteral("current_basic"), ownBasic->rupees());
     payroll::writeRowBoxes(WorkRows, m_shown, texts);
     payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;

@@ -1,5 +1,6 @@
 #include "payroll/salary/salary_row.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "payroll/percent.h"
@@ -104,30 +105,33 @@ EmployeeMonth readEmployeeMonth(const RecordSet& rows, int row)
 std::optional<SalaryFigures> salaryFigures(const EmployeeMonth& e)
 {
     SalaryFigures f;
-    const Paise total = of(e.totalBasic);
+    // The month is paid on its own basic: the total basic, or the part of it the days
+    // paid earn (a joiner's month); its rates are percents of what the month pays.
+    const Paise paid = e.paidBasic();
     if (of(e.hraRate) > 0) {
-        const std::optional<Paise> hra = wholeShare(*e.hraRate, total);
+        const std::optional<Paise> hra = wholeShare(*e.hraRate, paid);
         if (!hra)
             return std::nullopt;
         f.hra = *hra;
     }
     // A CLA rate of 0 keeps the amount the row holds (the master's own CLA amount).
     if (of(e.claRate) > 0) {
-        const std::optional<Paise> cla = wholeShare(*e.claRate, total);
+        const std::optional<Paise> cla = wholeShare(*e.claRate, paid);
         if (!cla)
             return std::nullopt;
         f.cla = *cla;
     } else {
         f.cla = of(e.claAmount).toWholeRupees();
     }
-    // Every part is within the limit, so no sum of them leaves 64 bits.
-    f.gross = total.toWholeRupees() + f.cla + of(e.previousDues).toWholeRupees() + f.hra + of(e.conveyance)
-              + of(e.medical) + of(e.interimRelief) + of(e.washing) + of(e.others) + of(e.convAllowance);
-    f.deductions = (of(e.gpf) + of(e.cpf) + of(e.gli) + of(e.houseRent) + of(e.waterTax) + of(e.payAdvance)
-                    + of(e.otherDeduction) + of(e.bankLoan) + of(e.incomeTax) + of(e.festivalAdvance)
-                    + of(e.medicalAdvance))
-                       .toWholeRupees();
-    f.net = f.gross.toWholeRupees() - f.deductions;
+    // Every part is within the limit, so no sum of them leaves 64 bits. The gross and
+    // the deductions are the sums of their cells to the paisa; the net is their
+    // difference rounded once to the rupee, its rounding shown as ROUND OFF.
+    f.gross = paid + f.cla + of(e.previousDues) + f.hra + of(e.conveyance) + of(e.medical)
+              + of(e.interimRelief) + of(e.washing) + of(e.others) + of(e.convAllowance);
+    f.deductions = of(e.gpf) + of(e.cpf) + of(e.gli) + of(e.houseRent) + of(e.waterTax) + of(e.payAdvance)
+                   + of(e.otherDeduction) + of(e.bankLoan) + of(e.incomeTax) + of(e.festivalAdvance)
+                   + of(e.medicalAdvance);
+    f.net = (f.gross - f.deductions).toWholeRupees();
     for (const Paise p : {f.hra, f.cla, f.gross, f.deductions, f.net})
         if (!p.fits())
             return std::nullopt;
@@ -154,6 +158,29 @@ std::optional<QString> monthRefusal(const EmployeeMonth& e)
     if (!e.pastLimit.isEmpty())
         return QStringLiteral("%1: %2 GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%3)")
             .arg(who, e.pastLimit, numtext::moneyText(money::MaxAmount));
+    // Every figure as its cell reads it, whoever handed the row in: no count of days and
+    // no amount below 0, the CLA and HRA rates percents from 0 to 100.
+    const std::pair<const char*, std::optional<double>> counts[] = {
+        {"DAYS", e.days}, {"ABSENT", e.absent}, {"WORK DAYS", e.workDays}, {"EL", e.earnedLeave},
+        {"CL", e.casualLeave}, {"SL", e.specialLeave}, {"ML", e.medicalLeave}};
+    for (const auto& [what, count] : counts)
+        if (count && !(*count >= 0))
+            return who + QStringLiteral(": ") + money::belowZeroRefusal(QLatin1String(what), numtext::everyDigit(*count));
+    const std::pair<const char*, std::optional<Paise>> amounts[] = {
+        {"BASIC", e.basic}, {"TOTAL BASIC", e.totalBasic}, {"MONTH'S BASIC", e.monthBasic}, {"MEDICAL", e.medical},
+        {"WASHING", e.washing}, {"CONVEYANCE", e.conveyance}, {"OTHER ALLOWANCE", e.others},
+        {"CONV. ALLOWANCE", e.convAllowance}, {"PREVIOUS DUES", e.previousDues}, {"GPF", e.gpf}, {"CPF", e.cpf},
+        {"GLI", e.gli}, {"HOUSE RENT", e.houseRent}, {"WATER TAX", e.waterTax}, {"PAY ADVANCE", e.payAdvance},
+        {"FESTIVAL ADVANCE", e.festivalAdvance}, {"MEDICAL ADVANCE", e.medicalAdvance},
+        {"OTHER DEDUCTION", e.otherDeduction}, {"BANK LOAN", e.bankLoan}, {"INCOME TAX", e.incomeTax},
+        {"50% OF BASIC", e.halfBasic}, {"INTERIM RELIEF", e.interimRelief}, {"CLA", e.claAmount}};
+    for (const auto& [what, amount] : amounts)
+        if (amount && amount->isNegative())
+            return who + QStringLiteral(": ") + money::belowZeroRefusal(QLatin1String(what), numtext::moneyText(*amount));
+    for (const auto& [what, rate] : {std::pair{"CLA %", e.claRate}, std::pair{"HRA %", e.hraRate}})
+        if (rate)
+            if (const QString outside = cellreader::percentRefusal(*rate, QLatin1String(what)); !outside.isEmpty())
+                return who + QStringLiteral(": ") + outside;
     if (workDaysExceeded(e))
         return QLatin1String(WorkDaysMessage);
     if (absenceExceeded(e))
@@ -173,20 +200,45 @@ std::optional<QString> monthRefusal(const EmployeeMonth& e)
     return std::nullopt;
 }
 
-std::optional<QString> wholeBasicQuestion(const EmployeeMonth& e, const SalaryFigures& f)
+namespace {
+
+double paidDays(const EmployeeMonth& e)
 {
-    const double paid = of(e.workDays) + of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave)
-                        + of(e.medicalLeave);
+    return of(e.workDays) + of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave) + of(e.medicalLeave);
+}
+
+} // namespace
+
+std::optional<Paise> daysWorkedBasic(const EmployeeMonth& e)
+{
     const double days = of(e.days);
+    const double paid = paidDays(e);
     if (days <= 0 || paid >= days)
         return std::nullopt;
-    const double notWorked = days - paid;
-    const Paise share(qint64(std::llround(double(f.gross.count()) * notWorked / days)));
-    return QStringLiteral("%1: WORK DAYS %2 OF THE MONTH'S %3, BUT THE WHOLE BASIC IS PAID. TO PAY ONLY THE DAYS "
-                          "WORKED, TYPE THE PAY OF THE %4 DAYS NOT WORKED (%5 OF THE GROSS %6) IN OTHER DEDUCTION. "
-                          "CONFIRM THE ROW AS IT STANDS?")
-        .arg(employeeWords(e), numtext::plainNumber(of(e.workDays)), numtext::plainNumber(days),
-             numtext::plainNumber(notWorked), numtext::moneyText(share.rupees()), numtext::moneyText(f.gross.rupees()));
+    const Paise total = of(e.totalBasic);
+    return Paise(qint64(std::llround(double(total.count()) * paid / days)));
+}
+
+std::optional<QString> daysWorkedQuestion(const EmployeeMonth& e)
+{
+    const std::optional<Paise> basic = daysWorkedBasic(e);
+    if (!basic)
+        return std::nullopt;
+    EmployeeMonth part = e;
+    part.monthBasic = basic;
+    EmployeeMonth whole = e;
+    whole.monthBasic = e.totalBasic;
+    const std::optional<SalaryFigures> paid = salaryFigures(part);
+    const std::optional<SalaryFigures> all = salaryFigures(whole);
+    if (!paid || !all)
+        return std::nullopt;
+    return QStringLiteral("%1: WORK DAYS %2 OF THE MONTH'S %3. PAY THE %4 DAYS WORKED AND ON LEAVE: MONTH'S BASIC "
+                          "%5 OF THE TOTAL BASIC %6, GROSS %7, NET AMOUNT %8? (NO PAYS THE WHOLE BASIC: GROSS %9, "
+                          "NET AMOUNT %10)")
+        .arg(employeeWords(e), numtext::plainNumber(of(e.workDays)), numtext::plainNumber(of(e.days)),
+             numtext::plainNumber(paidDays(e)), numtext::moneyText(*basic), numtext::moneyText(of(e.totalBasic)),
+             numtext::moneyText(paid->gross), numtext::moneyText(paid->net), numtext::moneyText(all->gross))
+        .arg(numtext::moneyText(all->net));
 }
 
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts)
@@ -254,6 +306,12 @@ bool recalculateRow(RecordSet& rows, int row)
     // The month is paid, and its PF and ESI taken, on the total basic: a total left from
     // another basic or half would pay a figure its parts do not give.
     if (const std::optional<Paise> total = totalOfParts(e)) {
+        // A month's basic that paid the whole total follows it; one the clerk or a
+        // joiner's days made stays as it is.
+        if (e.totalBasic != total && (!e.monthBasic || e.monthBasic == e.totalBasic)) {
+            rows.setValue(row, QStringLiteral("current_basic"), total->rupees());
+            e.monthBasic = total;
+        }
         rows.setValue(row, QStringLiteral("TOTAL_BASIC"), total->rupees());
         e.totalBasic = total;
     }

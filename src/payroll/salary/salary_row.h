@@ -17,11 +17,12 @@ namespace payroll {
 // The message of a row whose work days and leave exceed the days of its month.
 inline const char* const WorkDaysMessage = "work days +leave is more than dys of month please correct it";
 
-// A row's figures, worked out exactly in paise: HRA and CLA in whole rupees (an exact
-// half to the even neighbour; a CLA rate of 0 keeps the row's CLA amount), the gross
-// to the paisa, the deductions in whole rupees and the net, the gross rounded whole
-// less the deductions. The screen, the month's save and so every print of the month
-// take these figures.
+// A row's figures, worked out exactly in paise: HRA and CLA in whole rupees, percents of
+// the month's basic (an exact half to the even neighbour; a CLA rate of 0 keeps the
+// row's CLA amount), the gross and the deductions to the paisa, the sums of their cells,
+// and the net, their difference rounded once to the rupee (an exact half to the even
+// rupee). The screen, the month's save and so every print of the month take these
+// figures.
 struct SalaryFigures
 {
     money::Paise hra;
@@ -57,8 +58,11 @@ struct EmployeeMonth
     // monthRefusal to name; empty when every figure could be read.
     QString pastLimit;
 
-    // The wages the PF shares are taken of: the total basic (0 when empty).
-    money::Paise pfWages() const { return totalBasic.value_or(money::Paise()); }
+    // The basic the month pays: its own month's basic (a joiner's days worked), else the
+    // total basic (0 when both are empty).
+    money::Paise paidBasic() const { return monthBasic ? *monthBasic : totalBasic.value_or(money::Paise()); }
+    // The wages the PF shares are taken of: the basic the month pays.
+    money::Paise pfWages() const { return paidBasic(); }
     // The standing deductions GPF + CPF + GLI, stored as `penf`; none when one is empty.
     std::optional<money::Paise> standing() const;
 };
@@ -82,11 +86,15 @@ std::optional<money::Paise> totalOfParts(const EmployeeMonth& e);
 // amount, a total basic that is not its parts. The grid's cells, ENTRY CONFIRMED and
 // the store refuse by this one function.
 std::optional<QString> monthRefusal(const EmployeeMonth& e);
+// The month's basic that pays only the days worked and on leave of a row whose days fall
+// short of its month (a joiner's month): the total basic's share of those days, to the
+// paisa. None when the days fill the month or the row holds no days.
+std::optional<money::Paise> daysWorkedBasic(const EmployeeMonth& e);
 // What ENTRY CONFIRMED asks of a row whose work days the program proposed short of the
-// month (a joiner's month): that the whole basic is paid whatever the days, and how to
-// pay only the days worked (the pay of the days not worked, the gross's share of them, in
-// OTHER DEDUCTION). None when the days worked and on leave fill the month.
-std::optional<QString> wholeBasicQuestion(const EmployeeMonth& e, const SalaryFigures& f);
+// month: whether to pay the days worked through the month's basic it proposes
+// (daysWorkedBasic), in the figures the row would then show. None when the days fill
+// the month.
+std::optional<QString> daysWorkedQuestion(const EmployeeMonth& e);
 // The name of the row in a refusal: its name, else "EMPLOYEE <code>".
 QString employeeWords(const EmployeeMonth& e);
 

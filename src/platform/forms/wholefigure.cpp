@@ -4,9 +4,12 @@
 #include "core/numtext.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace wholefigure {
 
@@ -29,6 +32,39 @@ void fit(QWidget* w, const QString& text, int room)
     while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text) > room)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     w->setFont(f);
+}
+
+// Money below a thousand crore (four digit groups or fewer) reads in the label's own font:
+// a label too narrow for it takes the room it needs beside it, to the right where that is
+// free, else to the left, never over another control of its window nor past the window's
+// edge. Only what the free room cannot hold is drawn smaller.
+void makeRoom(QLabel* label, const QString& text)
+{
+    if (text.count(QLatin1Char(',')) > 4 || !label->parentWidget())
+        return;
+    const int frame = label->width() - label->contentsRect().width();
+    const int needs = QFontMetrics(ownFont(label)).horizontalAdvance(text) + frame;
+    if (needs <= label->width())
+        return;
+    const QRect at = label->geometry();
+    int right = label->parentWidget()->width(), left = 0;
+    for (QObject* o : label->parentWidget()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == label || w->isHidden() || w->isWindow() || w->width() <= 0 || w->height() <= 0)
+            continue;
+        const QRect g = w->geometry();
+        if (g.bottom() < at.top() || g.top() > at.bottom())
+            continue;
+        if (g.left() > at.right())
+            right = std::min(right, g.left() - 1);
+        else if (g.right() < at.left())
+            left = std::max(left, g.right() + 1);
+    }
+    const int more = needs - at.width();
+    const int toRight = std::min(more, std::max(0, right - at.right()));
+    const int toLeft = std::min(more - toRight, std::max(0, at.left() - left));
+    if (toRight + toLeft > 0)
+        label->setGeometry(at.adjusted(-toLeft, 0, toRight, 0));
 }
 
 } // namespace
@@ -55,7 +91,9 @@ void show(QLineEdit* box, const QString& text)
 void money(QLabel* label, money::Paise amount)
 {
     marksMoney(label);
-    show(label, numtext::moneyText(amount));
+    const QString text = numtext::moneyText(amount);
+    makeRoom(label, text);
+    show(label, text);
 }
 
 void money(QLineEdit* box, money::Paise amount)

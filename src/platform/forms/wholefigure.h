@@ -13,6 +13,8 @@ class QWidget;
 // A figure the program writes into a label or a read-only box shows whole: one wider
 // than the room it has (a total of twelve digits) is drawn in a font stepped down from
 // the control's own until it fits; a shorter one goes back to the control's own font.
+// Money below a thousand crore in a label keeps the label's own font: the label first
+// takes the free room beside it that the figure needs.
 // A figure written into a box the clerk may type in stands selected whole: the first key
 // replaces it.
 namespace wholefigure {

@@ -71,6 +71,7 @@ Result<Control> readControl(const QJsonObject& o)
     c.align = aligns.value(align);
     c.decimals = o.value(QLatin1String("decimals")).toInt(-1);
     c.grouped = o.value(QLatin1String("grouped")).toBool(false);
+    c.money = o.value(QLatin1String("money")).toBool(false);
     c.visible = o.value(QLatin1String("visible")).toBool(true);
     c.grows = o.value(QLatin1String("grows")).toBool(false);
     c.color = o.value(QLatin1String("color")).toString();

@@ -44,6 +44,8 @@ struct Control
     QString designCaption;
     int decimals = -1; // fixed decimals for numbers; -1 shows them as they are
     bool grouped = false; // numbers with thousands separators ("#,##0.00")
+    // Money in the one form of the screens: Indian grouping, two decimals (1,05,655.00).
+    bool money = false;
     bool visible = true;  // a hidden control puts nothing on the page
     // A label or field that grows downwards until its whole text shows, word-wrapped
     // in its width, and its band with it (the page footer keeps its height). A text whose
@@ -109,7 +111,7 @@ struct Layout
 // control: {"kind": "label"|"field"|"line"|"box"|"image", "name":, "left":, "top":,
 //  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":, "underline":},
 //  "color": "#RRGGBB" (the text's colour),
-//  "align": "left"|"center"|"right", "decimals": n, "grouped": true, "visible": false,
+//  "align": "left"|"center"|"right", "decimals": n, "grouped": true, "money": true, "visible": false,
 //  "grows": true (a label or field that grows to show its whole text; a line that follows
 //  its band's growth),
 //  and one content:

@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
 #include "core/money.h"
+#include "core/numtext.h"
 #include "platform/print/printerlist.h"
 #include "platform/report/fonts.h"
 
@@ -157,10 +158,16 @@ QString withThousands(QString text)
     return text;
 }
 
-QString shown(const QVariant& value, int decimals, bool grouped = false)
+QString shown(const QVariant& value, int decimals, bool grouped = false, bool isMoney = false)
 {
     if (value.isNull())
         return {};
+    if (isMoney) {
+        bool isNumber = false;
+        const double d = value.toDouble(&isNumber);
+        if (isNumber)
+            return numtext::moneyText(d);
+    }
     if (decimals >= 0) {
         bool isNumber = false;
         const double d = value.toDouble(&isNumber);
@@ -183,11 +190,12 @@ struct Run
         case Control::None: return {};
         case Control::Caption: return c.text;
         case Control::RunTimeCaption: return captions.value(c.text, c.designCaption);
-        case Control::FieldValue: return shown(rows.value(row, c.text), c.decimals, c.grouped);
+        case Control::FieldValue: return shown(rows.value(row, c.text), c.decimals, c.grouped, c.money);
         case Control::PageOfPages:
             return QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount);
         case Control::Sum:
-            return shown(from >= 0 ? sumOf(rows, c.text, from, row) : sumOf(rows, c.text), c.decimals, c.grouped);
+            return shown(from >= 0 ? sumOf(rows, c.text, from, row) : sumOf(rows, c.text), c.decimals, c.grouped,
+                         c.money);
         }
         return {};
     }

@@ -30,7 +30,7 @@ struct BillLine
     money::Paise amount; // AMOUNT likewise: the line's taxable value
     // The rate cells as read, a "%" after the figure allowed ("5%" is 5). The summary key is the
     // IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0 keeps the
-    // line out of the summary, and a rate below 0 is stored as 0.
+    // line out of the summary; the store refuses a rate below 0 or above 100.
     double igstRate = 0, cgstRate = 0, sgstRate = 0;
     // What the price and unit pop-ups left in the working line (0 for an empty text). The
     // prices the clerk typed, before discount and per second unit, keep every digit they

@@ -1,6 +1,7 @@
 #include "trading/bill/bill_postings.h"
 
 #include "common/billfoot/billfoot.h"
+#include "common/document/docguard.h"
 #include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -32,14 +33,14 @@ QString billRefusal(const BillFigures& f)
     // So are the footer's charges: no box takes a freight or a percent below 0.
     if (f.freight.isNegative())
         return money::belowZeroRefusal(QStringLiteral("FREIGHT"), money::plainText(f.freight));
-    if (f.discPercent < 0)
-        return money::belowZeroRefusal(QStringLiteral("DISC %"), QString::number(f.discPercent));
-    if (const QString above = cellreader::discountRefusal(f.discPercent, QStringLiteral("DISC %"),
-                                                          numtext::plainNumber(f.discPercent));
-        !above.isEmpty())
-        return above;
-    if (f.cstPercent < 0)
-        return money::belowZeroRefusal(QStringLiteral("VAT %"), QString::number(f.cstPercent));
+    if (const QString outside = cellreader::percentRefusal(f.discPercent, QStringLiteral("DISC %"),
+                                                           numtext::plainNumber(f.discPercent), cellreader::Share::Discount);
+        !outside.isEmpty())
+        return outside;
+    if (const QString outside = cellreader::percentRefusal(f.cstPercent, QStringLiteral("VAT %"),
+                                                           numtext::plainNumber(f.cstPercent));
+        !outside.isEmpty())
+        return outside;
     if (f.payment.isNegative())
         return money::belowZeroRefusal(QStringLiteral("PAYMENT"), money::plainText(f.payment));
     if (money::hasPaise(f.payment.rupees()))
@@ -57,27 +58,31 @@ QString billRefusal(const BillFigures& f)
 
 QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount)
 {
-    // A store is handed the figures, not the cells: a rate or an amount below 0 is
-    // refused here as the cell's reader refuses it.
-    const QString line = QStringLiteral("LINE %1: ").arg(row);
-    if (rate.isNegative())
-        return line + money::belowZeroRefusal(QStringLiteral("RATE"), money::plainText(rate));
-    if (amount.isNegative())
-        return line + money::belowZeroRefusal(QStringLiteral("AMOUNT"), money::plainText(amount));
-    if (!amount.isZero() && !(qty > 0))
+    // A store is handed the figures, not the cells: a figure below 0, a quantity past two
+    // decimals and an amount that is not quantity x rate (at a rate of 0 too) are refused
+    // here as the cells' readers refuse them, by the one line check of every store.
+    const QString where = QStringLiteral("LINE %1").arg(row);
+    if (!(qty < 0) && !amount.isZero() && !(qty > 0) && !rate.isNegative() && !amount.isNegative())
         return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
+    if (const QString refused = docguard::lineRefusal(where, qty, rate, amount); !refused.isEmpty())
+        return refused;
     // A line the bill counts holds a quantity: an empty QTY is no quantity of 0.
     if (!(qty > 0))
         return QStringLiteral("LINE %1 HAS NO QUANTITY").arg(row);
-    // Nor does its stock take a quantity no line may hold.
-    if (!money::fits(qty))
-        return line + cellreader::notAQuantity(QStringLiteral("QTY."), numtext::plainNumber(qty));
-    if (!rate.isPositive() || lineAmount(qty, rate) == amount)
-        return QString();
-    return QStringLiteral("LINE %1: THE AMOUNT %2 IS NOT %3 x %4 = %5")
-        .arg(row)
-        .arg(grouped(amount.rupees()), numtext::plainNumber(qty), grouped(rate.rupees()),
-             grouped(lineAmount(qty, rate).rupees()));
+    return QString();
+}
+
+QString taxRateRefusal(const BillLine& l)
+{
+    // A tax rate is a percent, from 0 to 100, as its cell reads it: never stored as 0 with
+    // its tax kept below 0.
+    const QString where = QStringLiteral("LINE %1: ").arg(l.row);
+    const std::pair<const char*, double> rates[] = {
+        {"IGST", l.igstRate}, {"CGST", l.cgstRate}, {"SGST", l.sgstRate}, {"DISC %", l.discountPercent}};
+    for (const auto& [name, rate] : rates)
+        if (const QString refused = cellreader::percentRefusal(rate, QLatin1String(name)); !refused.isEmpty())
+            return where + refused;
+    return QString();
 }
 
 QString lineAmountRefusal(int row, double qty, double rate)

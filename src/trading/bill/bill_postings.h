@@ -56,13 +56,18 @@ inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE TH
 // posted a row of nothing), a payment above the net (the ledger would owe the party
 // what no document says), dues with no party to carry them.
 QString billRefusal(const BillFigures& f);
-// The message refusing a bill line whose rate or amount is below 0, that has an amount
-// but no quantity (its stock would not move), no quantity at all or one past the largest
-// amount, or a quantity and a rate and an amount that is not the quantity at the rate
-// (lineAmount: a rate with no amount would take stock nobody paid for), empty for any
-// other. A line of an amount with no rate keeps its amount. The store judges every line
-// it is handed by this, whoever read its cells.
+// The message refusing a bill line whose quantity, rate or amount is below 0, that has an
+// amount but no quantity (its stock would not move), no quantity at all, one past two
+// decimals or past the largest amount, or an amount that is not the quantity at the rate
+// at any rate, 0 included (lineAmount: a rate with no amount would take stock nobody
+// paid for, an amount with no rate money nobody priced), empty for any other: the one
+// line check of every store (docguard::lineRefusal). The store judges every line it is
+// handed by this, whoever read its cells.
 QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount);
+struct BillLine;
+// The message refusing a line whose tax rate (IGST, CGST, SGST) or price discount is no
+// percent from 0 to 100, by the bound every percent box reads with; empty for one that is.
+QString taxRateRefusal(const BillLine& l);
 // The message refusing a quantity and rate whose line (`row`, from 1) would come to
 // more than a bill may hold, empty when it fits; checked where either is typed.
 QString lineAmountRefusal(int row, double qty, double rate);

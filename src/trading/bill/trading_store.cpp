@@ -233,8 +233,9 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
     if (f.payment.isPositive() && b.payAccount.trimmed().isEmpty())
         return Result<qint64>::refusal(NoPaymentMode);
     for (const BillLine& l : b.lines)
-        if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
-            return Result<qint64>::refusal(refused, refusedLine(l.row));
+        for (const QString& refused : {lineRefusal(l.row, l.qty, l.rate, l.amount), taxRateRefusal(l)})
+            if (!refused.isEmpty())
+                return Result<qint64>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal(f); !refused.isEmpty())
         return Result<qint64>::refusal(refused, refused == NetBelowZero ? int(RefusedNetBelowZero) : 0);
     // A cancelled bill is refused here too, with the number it was loaded from.

@@ -163,6 +163,10 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
 {
     if (bill.lines.isEmpty())
         return Status::refusal(NoLineToSave);
+    if (const QString refused = older::linesRefusal(bill.lines); !refused.isEmpty())
+        return Status::refusal(refused);
+    if (const QString refused = older::percentsRefusal(bill.percents); !refused.isEmpty())
+        return Status::refusal(refused);
     // A table is named by its number; anything else would bill the orders of no table.
     const older::Figures figures = bill.figures();
     if (const QString refused =

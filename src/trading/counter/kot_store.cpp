@@ -3,6 +3,7 @@
 #include "common/document/docguard.h"
 #include "core/money.h"
 #include "core/numtext.h"
+#include "trading/counter/older_return.h"
 #include "db/sql.h"
 
 #include <QMetaType>
@@ -250,6 +251,9 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         return Result<qint64>::refusal(WaiterNotFound, UnknownWaiter);
     if (std::none_of(order.lines.begin(), order.lines.end(), [](const KotLine& l) { return l.amount.isPositive(); }))
         return Status::refusal(NoLineToSave);
+    // Each line as the order's grid reads it, whoever built it.
+    if (const QString refused = trading::older::linesRefusal(order.lines); !refused.isEmpty())
+        return Status::refusal(refused);
     QList<money::Paise> figures;
     QList<double> quantities; // with the tax per cent
     money::Paise total;

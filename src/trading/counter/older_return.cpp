@@ -66,4 +66,12 @@ Footer SUNCAL(const LineTotals& totals, Percents percents)
     return f;
 }
 
+QString percentsRefusal(const Percents& p)
+{
+    if (const QString refused = cellreader::percentRefusal(p.discount, QStringLiteral("DISC %"), cellreader::Share::Discount);
+        !refused.isEmpty())
+        return refused;
+    return cellreader::percentRefusal(p.vat, QStringLiteral("VAT %"));
+}
+
 } // namespace trading::older

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/document/docguard.h"
+#include "common/grid/cellread.h"
 #include "core/paise.h"
 
 #include <QDate>
@@ -101,6 +103,29 @@ LineTotals totalsOf(const QList<Line>& lines)
     return t;
 }
 LineTotals TOTCAL(const QList<ReturnLine>& lines);
+
+// The refusal of the first line a store is handed that its grid would refuse: a
+// figure below 0, a quantity past two decimals, an amount that is not the quantity at
+// the rate (lineAmount, at every rate), a tax value that is no percent from 0 to 100;
+// empty when every line holds. The counter's and the older returns' stores judge their
+// lines by this.
+template <class Line>
+QString linesRefusal(const QList<Line>& lines)
+{
+    for (const Line& l : lines) {
+        const QString where = QStringLiteral("LINE %1").arg(l.row);
+        if (const QString refused = docguard::lineRefusal(where, l.qty, l.rate, l.amount); !refused.isEmpty())
+            return refused;
+        if (const QString refused = cellreader::percentRefusal(l.tax, QStringLiteral("TAX")); !refused.isEmpty())
+            return where + QStringLiteral(": ") + refused;
+    }
+    return QString();
+}
+
+struct Percents;
+// The refusal of a footer's discount or VAT percent outside 0 to 100, as its box reads
+// it, before the footer works anything out from it; empty for two that are percents.
+QString percentsRefusal(const Percents& p);
 
 // The two percents of a document's footer, as read from its boxes.
 struct Percents

@@ -178,6 +178,10 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         return Status::refusal(DateNotCorrect, RefusedReturnDate);
     if (r.lines.isEmpty())
         return Status::refusal(NoLineToSave);
+    if (const QString refused = linesRefusal(r.lines); !refused.isEmpty())
+        return Status::refusal(refused);
+    if (const QString refused = percentsRefusal(r.percents); !refused.isEmpty())
+        return Status::refusal(refused);
     // The return posts its whole net to the party: the party is an account of the party
     // list's groups.
     const QString party = r.party.trimmed();

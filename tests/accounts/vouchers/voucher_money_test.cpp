@@ -167,3 +167,14 @@ TEST_F(VoucherMoney, ATenDigitAmountShowsWholeInItsCell)
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "1,23,45,67,890.00");
     EXPECT_EQ(moneyshown::faults({}, {{f->MF2, 1, VoucherForm::CREDIT}}), QStringList());
 }
+
+// A ten-digit payment: its totals under the grid keep the labels' own font, as every
+// money figure below a thousand crore does.
+TEST_F(VoucherMoney, ATenDigitPaymentsTotalsKeepTheirOwnFont)
+{
+    auto* f = startVoucherTyping<FRMPAY>();
+    ASSERT_TRUE(typeIntoFocus("d\nre\n1234567890.12\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\nba\n"));
+    EXPECT_EQ(f->LBLDRTOT->text(), "1,23,45,67,890.12");
+    EXPECT_EQ(moneyshown::faults(f), QStringList());
+}

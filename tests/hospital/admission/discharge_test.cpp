@@ -204,17 +204,17 @@ TEST(DischargePrint, RowsComeInPrintOrderAndARefusedPrintLeavesTheTableEmpty)
     ASSERT_TRUE(staged) << staged.error().toStdString();
     EXPECT_EQ(staged->rows, 9);
     EXPECT_TRUE(staged->refusal.isEmpty());
-    const auto rows = tableRows(db::print(), "TEMPH_DT", {"t_code", "test_v", "ROW_KIND"});
-    const QString gap(6, ' ');
-    EXPECT_EQ(rows, (QList<QStringList>{{"3", "SECOND DIAGNOSIS", "1"},
-                                        {"4", "Fever\nCough", "0"},
-                                        {"7", "", "1"},
-                                        {"8", "Recovered", "0"},
-                                        {"11", "REMARKS", "1"},
-                                        {"12", "\n", "0"},
-                                        {"12", "MEDICINE", "1"},
-                                        {"13", "PARACETAMOL" + gap + "1-0-1" + gap + "5", "0"},
-                                        {"14", "ORS" + gap + gap, "0"}}));
+    const auto rows =
+        tableRows(db::print(), "TEMPH_DT", {"t_code", "test_v", "ROW_KIND", "MED_NAME", "MED_DOSE", "MED_DAYS"});
+    EXPECT_EQ(rows, (QList<QStringList>{{"3", "SECOND DIAGNOSIS", "1", "<null>", "<null>", "<null>"},
+                                        {"4", "Fever\nCough", "0", "<null>", "<null>", "<null>"},
+                                        {"7", "", "1", "<null>", "<null>", "<null>"},
+                                        {"8", "Recovered", "0", "<null>", "<null>", "<null>"},
+                                        {"11", "REMARKS", "1", "<null>", "<null>", "<null>"},
+                                        {"12", "\n", "0", "<null>", "<null>", "<null>"},
+                                        {"12", "MEDICINE", "1", "<null>", "<null>", "<null>"},
+                                        {"13", "", "0", "PARACETAMOL", "1-0-1", "5"},
+                                        {"14", "", "0", "ORS", "", ""}}));
     EXPECT_EQ(tableRows(db::print(), "TEMPH_DT", {"REF_NO", "REC_DT", "dch_DT", "amount", "COMP_N", "QR_PIC"}).first(),
               (QStringList{"12", "05/03/2025", "09/03/2025", "0.00", "CITY HOSPITAL", "/qr/12.jpg"}));
 
@@ -228,6 +228,33 @@ TEST(DischargePrint, RowsComeInPrintOrderAndARefusedPrintLeavesTheTableEmpty)
         printed << p.textsOf("RowText");
     EXPECT_EQ(printed.size(), 9);
     EXPECT_EQ(pages->pages.first().textsOf("Patient"), QStringList{"Ram O'Neil"});
+    // The medicines print in columns on both papers: each line's dose and days start
+    // where the line above's do, clear of the longest name.
+    for (const int type : {1, 0}) {
+        const auto paper = stagedPages(summaryReport(type, 480), db::print(), settings, {});
+        ASSERT_TRUE(paper.ok()) << paper.error().toStdString();
+        const report::Page& last = paper->pages.last();
+        // The medicine rows' items: the rows whose medicine column holds a name.
+        const auto medicineRows = [&](const char* control) {
+            const auto names = last.itemsOf("MedName");
+            const auto items = last.itemsOf(QLatin1String(control));
+            QList<report::PageItem> out;
+            for (int i = 0; i < names.size() && i < items.size(); ++i)
+                if (!names[i].text.isEmpty())
+                    out << items[i];
+            return out;
+        };
+        const auto names = medicineRows("MedName"), doses = medicineRows("MedDose"), days = medicineRows("MedDays");
+        ASSERT_EQ(names.size(), 2) << type;
+        ASSERT_EQ(days.size(), 2) << type;
+        EXPECT_EQ((QStringList{names[0].text, names[1].text, doses[0].text, days[0].text}),
+                  (QStringList{"PARACETAMOL", "ORS", "1-0-1", "5"}))
+            << type;
+        EXPECT_EQ(doses[0].rect.left(), doses[1].rect.left()) << type;
+        EXPECT_EQ(days[0].rect.left(), days[1].rect.left()) << type;
+        EXPECT_LT(names[0].rect.top(), names[1].rect.top()) << type;
+        EXPECT_GT(doses[0].rect.left(), names[0].rect.right()) << type;
+    }
 
     s.name = "";
     const auto refused = stage(s);

@@ -524,6 +524,25 @@ TEST_F(RegistrationForm, PrintStagesTheScreenAsItStands)
     EXPECT_EQ(count("AGEN"), 0) << "printing stores nothing";
 }
 
+// An advance that is no amount is refused at PRINT in its box's words, never printed
+// as an advance of 0.
+TEST_F(RegistrationForm, PrintRefusesAnAdvanceThatIsNoAmount)
+{
+    storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}, {"D_INV_SER", "A/"}});
+    env.useSettings({{"D_KOT_PRINTER", "Report Printer"}, {"D_RPT_TY", 0}});
+    env.printers.addPrinter("Report Printer");
+    store(fullAdmission());
+    FRMAC* f = open();
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    retype(f->txthper, "12x");
+    env.msgs.clear();
+    QTest::mouseClick(f->CMD_PRINT, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().contains(money::refusal(AdvanceBox, "12x"))) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(focused(), "txthper");
+    EXPECT_TRUE(env.printers.jobs.isEmpty()) << "nothing printed";
+}
+
 TEST_F(RegistrationForm, TheChainWalksForwardAndUpGoesWhereTheFormSays)
 {
     FRMAC* f = open();

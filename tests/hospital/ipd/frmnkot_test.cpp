@@ -1625,4 +1625,42 @@ TEST_F(IpdBillScreen, ALinePastTheStayOrTodayIsAskedAboutAtAdd)
     }
 }
 
+// A line dated after today is refused at its date box, by Enter and by leaving it: the
+// box gets back the date it held, so the Add that follows dates the line as before and
+// asks nothing.
+TEST_F(IpdBillScreen, AnEntryDateAfterTodayIsRefusedAtItsBoxAndNotKept)
+{
+    const QString today = numtext::boxText(QDate::currentDate());
+    const QString tomorrow = numtext::boxText(QDate::currentDate().addDays(1));
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
+        FRMNKOT* f = open();
+        pickFromSearch(f, "7");
+        ASSERT_EQ(f->TXT_EN_DT->text(), today);
+        typeDate(f->TXT_EN_DT, tomorrow);
+        env.msgs.clear();
+        QTest::keyClick(f->TXT_EN_DT, leave);
+        EXPECT_EQ(env.msgs.texts(),
+                  QStringList{QStringLiteral("DATE \"%1\" IS AFTER TODAY %2: A LINE IS DATED ON OR BEFORE TODAY")
+                                  .arg(tomorrow, today)});
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT);
+        EXPECT_EQ(f->TXT_EN_DT->text(), today);
+
+        env.msgs.clear();
+        pressEnter(f->TXT_EN_DT);
+        pressEnter(f->TXT_EN_TM);
+        QTest::keyClicks(f->TXT_PRODUCT, "arg");
+        pressEnter(f->TXT_PRODUCT);
+        pressEnter(f->TXT_PR);
+        QTest::keyClicks(f->TXT_Q_UN, "1");
+        pressEnter(f->TXT_Q_UN);
+        pressEnter(f->TXT_AMT);
+        ASSERT_EQ(focusNow(), f->Command1);
+        pressEnter(f->Command1);
+        EXPECT_EQ(env.msgs.texts(), QStringList{});
+        EXPECT_EQ(f->MF2->rows().value(0).mid(0, 1), QStringList{today});
+        forms().unloadAll();
+    }
+}
+
 } // namespace

@@ -595,7 +595,7 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
     // ECG has no ward rate: its own price is proposed for one day, and FROM opens.
     ASSERT_TRUE(typeIntoFocus("ECG\n"));
     EXPECT_EQ(f->MF2->text(2, PARTICULARS), "ECG");
-    EXPECT_EQ(f->MF2->text(2, CHARGE), "250");
+    EXPECT_EQ(f->MF2->text(2, CHARGE), "250.00") << "in the one money form at once";
     EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "1");
     ASSERT_EQ(f->MF2->currentColumn(), int(FROM));
     ASSERT_TRUE(typeIntoFocus("01052025\n"));

@@ -243,7 +243,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     // The question names what the bill took itself, and the cancel records its return.
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{IpdCancelQuestion + "\nIPD BILL NO. 7 OF SITA FOR 8,775.00"
-                                               "\nSITA PAID 8,000.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+                                               "\nTHE PATIENT PAID 8,000.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
                                                "PATIENT IS RECORDED (CASH IS CREDITED 8,000.00 TODAY)",
                            IpdCancelDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
@@ -280,7 +280,7 @@ TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBillAndItsQuestionNamesWhatThePatien
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f->Command7);
     const QString question = IpdDeleteQuestion + "\nIPD BILL NO. 8 OF GITA FOR 1,350.00"
-                                                 "\nGITA PAID 1,350.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+                                                 "\nTHE PATIENT PAID 1,350.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
                                                  "PATIENT IS RECORDED (CASH IS CREDITED 1,350.00 TODAY)";
     const auto before = env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")) + env.rows(YearEnv::yt("LEDGER"));
     env.answer(MessageBox::No);

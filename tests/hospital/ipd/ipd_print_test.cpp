@@ -265,3 +265,39 @@ TEST(IpdReprint, TheDesignerRowsAreTheCountedLinesAlsoBelowALineThatDoesNotCount
                                         {"", "REC. NO. 12 CASH 02-04-2025", "", "", "1,000.00"},
                                         {"", "REC. NO. 14 CHEQUE", "", "", "200.50"}}));
 }
+
+// Receipts past the net leave nothing due: the page says what the excess is in words, the
+// figure above 0; a bill paid short shows its dues.
+TEST(IpdReports, ReceiptsPastTheNetPrintTheExcessInWordsNotANegativeDues)
+{
+    TestEnv env;
+    struct Case
+    {
+        double received;
+        bool discharged;
+        QString caption, dues;
+    };
+    // The net is 1,350.00 (1,500 less 10 %).
+    const Case cases[] = {{1200, false, "Dues", "150.00"},
+                          {1350, true, "Dues", "0.00"},
+                          {1820.5, false, "Advance in hand", "470.50"},
+                          {1820.5, true, "Refund due", "470.50"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + " " + std::to_string(c.received));
+        IpdBill b = printedStay();
+        if (c.discharged)
+            b.dischargeDate = QDate(2025, 4, 5);
+        db::Tx tx(db::print());
+        const IpdFigures figures =
+            ipdFigures(b.lines, b.discountPercent, b.fine, money::Paise::fromRupees(c.received));
+        ASSERT_TRUE(stageIpdBill(tx, b, figures, printedTexts()).ok());
+        ASSERT_TRUE(tx.commit());
+        for (const char* report : {"RPTBILL", "RPTBILL6"}) {
+            const auto pages = ipdPages(QLatin1String(report), db::print(), RptSettings());
+            ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+            const report::Page& page = pages->pages.last();
+            EXPECT_EQ(page.textsOf("DuesLabel"), QStringList{c.caption}) << report;
+            EXPECT_EQ(page.textsOf("Dues"), QStringList{c.dues}) << report;
+        }
+    }
+}

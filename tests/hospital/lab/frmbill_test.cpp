@@ -63,6 +63,15 @@ protected:
         return f;
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
+    // Esc in `from` asks to quit, and Yes closes the bill.
+    void quitsAfterAsking(FRMBILL* f, QWidget* from)
+    {
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        QTest::keyClick(from, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_FALSE(f->isVisible());
+    }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     // The test master's "NO" row, the marker a clerk types on a line of its own.
     void addNoRow()
@@ -118,6 +127,31 @@ protected:
         QTest::keyClick(f->Text2, Qt::Key_Down);
         QTest::keyClick(f->List1, Qt::Key_Up);
         pressEnter(f->List1);
+    }
+
+    // Enter from the date down to the patient type (GENERAL), and the name typed.
+    void typeToName(FRMBILL* f, const char* name)
+    {
+        for (QWidget* box : std::initializer_list<QWidget*>{f->TXTRDT, f->TXTREF, f->TXTMOB, f->TXTSAMP})
+            pressEnter(box);
+        click(f->txtname);
+        QTest::keyClicks(f->txtname, name);
+    }
+    // The referrer by part of his name, the footer's three amounts, then PRINT PREVIEW
+    // from the payment, No to the print.
+    void typeFooterAndSave(FRMBILL* f, const char* discount, const char* charge, const char* paid)
+    {
+        click(f->TXT_SALES_PER);
+        QTest::keyClicks(f->TXT_SALES_PER, "ama");
+        pressEnter(f->TXT_SALES_PER);
+        EXPECT_EQ(f->TXT_SALES_PER->text(), "D2 DR AMAR NATH");
+        for (QLineEdit* box : {f->TXTDISP, f->TXTCOL_CH, f->txtpay}) {
+            EXPECT_EQ(focused(), box);
+            QTest::keyClicks(box, box == f->TXTDISP ? discount : box == f->txtpay ? paid : charge);
+            pressEnter(box);
+        }
+        env.answer(MessageBox::No); // PRINT BILL
+        pressEnter(f->Command6);
     }
 
     TestEnv env;
@@ -241,19 +275,18 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     EXPECT_EQ(f->MF2->text(0, 14), "OUTSIDE");
     EXPECT_TRUE(f->MF2->text(1, 14).isEmpty());
     EXPECT_EQ(f->LBLTOT->text(), "600.00");
-    // A name saved in the other-charge master comes into the line once.
+    // A name saved in the other-charge master comes into the line F3 was pressed on, once,
+    // as soon as the bill is in front again with the grid's focus.
+    clickCellInSight(f->MF2, 1, 0);
     {
         StubForms master({"FRMSC"});
         ASSERT_EQ(focused(), f->MF2);
         QTest::keyClick(f->MF2, Qt::Key_F3);
         ASSERT_TRUE(masterSaves("FRMSC", "CBC"));
     }
-    // The master closed, the bill is in front again with the grid's focus; the clerk
-    // clicks the line, leaves the grid and clicks back into it.
     activate(f);
-    clickCellInSight(f->MF2, 1, 0);
-    click(f->TXTDISP);
-    clickCellInSight(f->MF2, 1, 0);
+    settle();
+    EXPECT_EQ(f->MF2->text(0, 0), "LIPID PROFILE");
     EXPECT_EQ(f->MF2->text(1, 0), "CBC");
     EXPECT_EQ(f->MF2->text(1, 2), "200.00");
     clickCellInSight(f->MF2, 2, 0);
@@ -268,12 +301,7 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
 TEST_F(LabBillScreen, TheSexIsTypedAfterTheAgesUnitInEitherCase)
 {
     FRMBILL* f = open();
-    pressEnter(f->TXTRDT);
-    pressEnter(f->TXTREF);
-    pressEnter(f->TXTMOB);
-    pressEnter(f->TXTSAMP);
-    click(f->txtname);
-    QTest::keyClicks(f->txtname, "sita");
+    typeToName(f, "sita");
     pressEnter(f->txtname);
     QTest::keyClicks(f->txtage, "34");
     pressEnter(f->txtage);
@@ -449,8 +477,8 @@ TEST_F(LabBillScreen, TheGridPaintsTheNextAmountAfterAClearAndTheCursorCellWhenL
     EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 255, 200));
 }
 
-// The doctor box moves on as it stands only while it holds an entry of the list (Esc,
-// or Enter in the empty box); a typed name is looked up, even one spelled as the list
+// The doctor box moves on as it stands only while it holds an entry of the list (Enter
+// in the empty box); Esc over the list closes it and keeps the text; a typed name is looked up, even one spelled as the list
 // has it, and takes the master's title; a name the master lacks keeps the focus.
 TEST_F(LabBillScreen, TheDoctorBoxTakesTheMastersNameUnlessItHoldsAnEntryOfTheList)
 {
@@ -463,8 +491,8 @@ TEST_F(LabBillScreen, TheDoctorBoxTakesTheMastersNameUnlessItHoldsAnEntryOfTheLi
         bool toGrid;
     };
     for (const Case& c : {Case{"DR SEN", false, 1, "D1 DR SEN", true}, Case{"", false, 1, " SELF", false},
-                          Case{"", false, 2, " SELF", true}, Case{"ama", true, 0, "DR AMAR NATH", true},
-                          Case{"ama", true, 1, "DR AMAR NATH", true}, Case{"sel", false, 1, "sel", false}}) {
+                          Case{"", false, 2, " SELF", true}, Case{"ama", true, 0, "ama", false},
+                          Case{"ama", true, 1, "D2 DR AMAR NATH", true}, Case{"sel", false, 1, "sel", false}}) {
         SCOPED_TRACE(std::string(c.typed) + (c.esc ? " Esc " : " ") + std::to_string(c.enters));
         FRMBILL* f = open();
         click(f->TXTINV);
@@ -515,11 +543,7 @@ TEST_F(LabBillScreen, AUsedReferenceKeepsTheFocusWhicheverWayTheBoxIsLeft)
     EXPECT_EQ(focused(), f->TXTMOB);
     // Leaving the screen is no leaving of the box.
     retype(f->TXTREF, "1");
-    env.msgs.clear();
-    env.answer(MessageBox::Yes);
-    QTest::keyClick(f->TXTREF, Qt::Key_Escape);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
-    EXPECT_FALSE(f->isVisible());
+    quitsAfterAsking(f, f->TXTREF);
 }
 
 // A test on the list's first entry is found by typing; a middle line of quantity 0
@@ -705,45 +729,153 @@ TEST_F(LabBillScreen, ASupervisorPasswordStillInClearTextIsHashedAtItsFirstGoodM
     EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), stored);
 }
 
-TEST_F(LabBillScreen, ATypedNumberOfAStoredBillReplacesItOnlyAfterTheClerkAgrees)
+// The supervisor's password opens the bill number box (F10 in Name).
+void unlockNumber(FRMBILL* f, const char* password = "Boss1")
+{
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClick(f->txtname, Qt::Key_F10);
+    QTest::keyClicks(f->TXTPASS, password);
+    pressEnter(f->TXTPASS);
+}
+
+// A number none holds typed into the opened box is the new bill's; when another desk
+// stores a bill under it meanwhile, the save replaces that bill only after the clerk
+// agrees.
+TEST_F(LabBillScreen, ATypedNumberAnotherDeskStoredMeanwhileIsReplacedOnlyAfterTheClerkAgrees)
 {
     env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
     FRMBILL* f = open();
-    typeHeader(f, "c");
-    typeTests(f);
-    QTest::keyClick(f->MF2, Qt::Key_F2);
-    env.answer(MessageBox::No); // PRINT BILL
-    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
-    ASSERT_EQ(env.count("DSALE"), 1);
-
-    // The supervisor types bill 1's number for the next bill.
-    click(f->txtname);
-    QTest::keyClick(f->txtname, Qt::Key_F10);
-    QTest::keyClicks(f->TXTPASS, "Boss1");
-    pressEnter(f->TXTPASS);
-    retype(f->TXTKOT, "1");
+    unlockNumber(f);
+    ASSERT_EQ(focused(), f->TXTKOT);
+    retype(f->TXTKOT, "5");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(focused(), f->TXTRDT);
+    EXPECT_EQ(f->TXTKOT->text(), "5");
     typeHeader(f, "g");
     typeTests(f);
+    {
+        hospital::LabBill other = f->bill({}, {});
+        other.billNo = 5;
+        other.ref = "77";
+        other.name = "AT ANOTHER DESK";
+        other.lines = {*hospital::LabLine::read({"ECG", "1", "90", "90"})};
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::saveLabBill(tx, other, hospital::LabNumber::Typed));
+        ASSERT_TRUE(tx.commit());
+    }
     QTest::keyClick(f->MF2, Qt::Key_F2);
     const auto first = tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "PAT_TYPE"});
     env.msgs.clear();
     env.answer(MessageBox::No); // REPLACE IT
     QTest::keyClick(f->TXTDISP, Qt::Key_F2);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NO. 1 IS ALREADY SAVED. REPLACE IT"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NO. 5 IS ALREADY SAVED. REPLACE IT"});
     EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "PAT_TYPE"}), first);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
 
     env.msgs.clear();
     env.answer(MessageBox::Yes); // REPLACE IT
     env.answer(MessageBox::No);  // PRINT BILL
     QTest::keyClick(f->TXTDISP, Qt::Key_F2);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"BILL NO. 1 IS ALREADY SAVED. REPLACE IT", "PRINT BILL"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"BILL NO. 5 IS ALREADY SAVED. REPLACE IT", "PRINT BILL"}));
     EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "PAT_TYPE"}),
-              (QList<QStringList>{{"1", "CBC", "200", "GENERAL"}, {"1", "LIPID PROFILE", "600", "GENERAL"}}));
+              (QList<QStringList>{{"5", "CBC", "200", "GENERAL"}, {"5", "LIPID PROFILE", "600", "GENERAL"}}));
     EXPECT_EQ(env.count("DSALE"), 1);
+}
+
+// Once the box is open, a saved bill's number and Enter reopen it as it was saved (asking
+// first over a bill being typed); walked by Enter from its date to PRINT PREVIEW and saved
+// unchanged it writes the very rows it was read from; a change is stored over it under
+// its number; the bill after it is a fresh one of today.
+TEST_F(LabBillScreen, ASavedBillIsReopenedByItsNumberAndSavedUnchangedWritesItsRowsAgain)
+{
+    env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    typeFooterAndSave(f, "45.50", "30", "600");
+    ASSERT_EQ(env.count("DSALE"), 1);
+    const auto rows = [this] {
+        return QList<QList<QStringList>>{tableRows(env.db(), "SALES", {}, {}, "BILL_NO, SL"),
+                                         tableRows(env.db(), "DSALE", {}, {}, "BILL_NO")};
+    };
+    const auto saved = rows();
+
+    // A bill begun, then the saved one asked for.
+    click(f->TXTMOB);
+    QTest::keyClicks(f->TXTMOB, "9");
+    unlockNumber(f);
+    ASSERT_EQ(focused(), f->TXTKOT);
+    retype(f->TXTKOT, "1");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 1 ?"});
+    EXPECT_EQ(focused(), f->TXTRDT);
+    const QStringList shown{f->TXTRDT->text(), f->TXTREF->text(), f->TXTMOB->text(), f->TXTSAMP->text(),
+                            f->txtmr->text(),  f->txtname->text(), f->txtage->text(), f->txtyfm->text(),
+                            f->TXTINV->text(), f->TXT_SALES_PER->text(), f->MF2->text(1, 0), f->LBLTOT->text(),
+                            f->TXTDISP->text(), f->TXTCOL_CH->text(), f->LBLDISTOT->text(), f->txtpay->text(),
+                            f->lbldue->text()};
+    EXPECT_EQ(shown, (QStringList{"05/03/2024", "1", "98300", "CGS", "Mr. ", "RAM O'NEIL", "40", "Yrs./M",
+                                  "D1 DR SEN", "D2 DR AMAR NATH", "LIPID PROFILE", "650.00", "45.50", "30.00",
+                                  "634.50", "600.00", "34.50"}));
+
+    // Nothing typed on it: Esc would close at once; Enter along its boxes changes nothing.
+    env.msgs.clear();
+    for (QWidget* from : std::initializer_list<QWidget*>{f->TXTRDT, f->TXTREF, f->TXTMOB, f->TXTSAMP, f->txtmr,
+                                                          f->txtname, f->txtage, f->List2, f->txtyfm, f->TXTINV}) {
+        ASSERT_EQ(focused(), from) << from->objectName().toStdString();
+        pressEnter(from);
+    }
+    ASSERT_EQ(focused(), f->MF2);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    for (QWidget* from : std::initializer_list<QWidget*>{f->TXTDISP, f->TXTCOL_CH, f->txtpay}) {
+        ASSERT_EQ(focused(), from) << from->objectName().toStdString();
+        pressEnter(from);
+    }
+    ASSERT_EQ(focused(), f->Command6);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    env.answer(MessageBox::No); // PRINT BILL
+    pressEnter(f->Command6);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT BILL"});
+    EXPECT_EQ(rows(), saved);
+    EXPECT_EQ(f->TXTRDT->date(), QDate::currentDate()) << "the next bill is today's";
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+
+    // Reopened again and paid up: stored over bill 1, the due said as 0.00.
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->txtname->text(), "RAM O'NEIL");
+    click(f->txtpay);
+    retype(f->txtpay, "634.50");
+    pressEnter(f->txtpay);
+    EXPECT_EQ(f->lbldue->text(), "0.00");
+    EXPECT_TRUE(f->lblrefund->text().isEmpty());
+    env.answer(MessageBox::No); // PRINT BILL
+    pressEnter(f->Command6);
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "BILL_DT", "PAID", "DUE", "REFUND"}),
+              (QList<QStringList>{{"1", "2024-03-05", "634.5", "0", "0"}}));
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "D_USER"}),
+              (QList<QStringList>{{"1", "CBC", "MANAGER"}, {"1", "LIPID PROFILE", "MANAGER"}}));
+}
+
+// A new installation has no supervisor password: F10 says who sets one and where, and
+// opens nothing; once it is set, F10 opens the box on the screen already open.
+TEST_F(LabBillScreen, WithoutASupervisorPasswordF10SaysWhereOneIsSet)
+{
+    env.exec("UPDATE RPT SET DPASS = ''");
+    FRMBILL* f = open();
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(f->findChild<QLabel*>("LockNote")->text(), hospital::LabNumberLock);
+    click(f->txtname);
+    QTest::keyClick(f->txtname, Qt::Key_F10);
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::LabNoSupervisorPassword});
+    EXPECT_FALSE(f->Frame1->isVisible());
+    EXPECT_EQ(focused(), f->txtname);
+    env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+    unlockNumber(f);
+    EXPECT_TRUE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(focused(), f->TXTKOT);
 }
 
 TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRowIsAMarkerOnly)
@@ -923,6 +1055,193 @@ TEST_F(LabBillScreen, ALineFigureCellRefusesWhatItCannotHoldByEnterAndByAClick)
     click(f->Command3);
     EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM", "QTY", "RATE", "AMOUNT"}),
               (QList<QStringList>{{"CBC", "2", "150", "300"}, {"LIPID PROFILE", "1", "500", "500"}}));
+}
+
+} // namespace
+
+namespace {
+
+// Everything the clerk reads on the bill but its numbers: every box and label in sight
+// (the bill and reference numbers aside) and the grid's cells.
+QStringList screenShown(FRMBILL* f)
+{
+    QStringList out;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box->isVisible() && box != f->TXTKOT && box != f->TXTREF && box != f->TXTRDT)
+            out << box->objectName() + "=" + box->text();
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->isVisible() && l != f->lblrefpp)
+            out << l->objectName() + "=" + l->text();
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (w->isVisible() && qobject_cast<QListWidget*>(w))
+            out << w->objectName() + " shown";
+    for (const QStringList& row : f->MF2->rows())
+        out << row.join('|');
+    return out;
+}
+
+// The bill a save leaves is the bill the screen opens on: nothing of the last patient
+// stays, his age, sex, salutation, referrer and collection charge among them, and the
+// next bill stores none of them.
+TEST_F(LabBillScreen, TheBillASaveLeavesIsTheOneTheScreenOpensOn)
+{
+    FRMBILL* f = open();
+    const QStringList opened = screenShown(f);
+    typeHeader(f, "c");
+    typeTests(f);
+    typeFooterAndSave(f, "10", "20", "");
+    ASSERT_EQ(tableRows(env.db(), "SALES", {"COL_CHARGE", "AGE", "REFERRER"}, "WHERE SL = 1"),
+              (QList<QStringList>{{"20", "40", "D2 DR AMAR NATH"}}));
+    EXPECT_EQ(screenShown(f), opened);
+    EXPECT_EQ(f->TXTDISP->text(), "0.00");
+    EXPECT_EQ(f->txtpay->text(), "0.00");
+    EXPECT_TRUE(f->TXTCOL_CH->text().isEmpty());
+
+    // The next patient's bill, typed without age, salutation or charge, stores none.
+    typeToName(f, "sita");
+    clickCellInSight(f->MF2, 0, 0);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    env.answer(MessageBox::No); // PRINT BILL
+    click(f->Command3);
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"SALUTATION", "AGE", "AGE_SEX", "REFERRER", "COL_CHARGE", "DISC_AMT"},
+                        "WHERE BILL_NO = 2"),
+              (QList<QStringList>{{" ", " ", " ", " ", "0", "0"}}));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"NET_AMOUNT", "DUE"}, "WHERE BILL_NO = 2"),
+              (QList<QStringList>{{"90", "90"}}));
+}
+
+// Esc on a bill with nothing typed closes it at once, opened or after a save; anything
+// typed in any box or cell is asked about first, and No keeps it.
+TEST_F(LabBillScreen, EscClosesABillWithNothingTypedAtOnceAndAsksOverAnythingTyped)
+{
+    {
+        FRMBILL* f = showActive<FRMBILL>();
+        QTest::keyClick(f->TXTRDT, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList());
+        EXPECT_FALSE(f->isVisible());
+    }
+    {
+        FRMBILL* f = open();
+        typeHeader(f, "g");
+        typeTests(f);
+        env.answer(MessageBox::No); // PRINT BILL
+        click(f->Command3);
+        ASSERT_EQ(env.count("DSALE"), 1);
+        env.msgs.clear();
+        QTest::keyClick(f->TXTRDT, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList());
+        EXPECT_FALSE(f->isVisible());
+    }
+    struct Case
+    {
+        const char* box;
+        const char* typed;
+    };
+    for (const Case& c : {Case{"TXTMOB", "9"}, Case{"txtname", "R"}, Case{"txtage", "4"}, Case{"TXTCOL_CH", "5"},
+                          Case{"txtpay", "7"}, Case{"txtdisp", "1"}}) {
+        SCOPED_TRACE(c.box);
+        FRMBILL* f = showActive<FRMBILL>();
+        auto* box = f->findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr);
+        // Brought there as by Tab: a figure shown is selected, the key types over it.
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, c.typed);
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(box->text(), c.typed);
+        forms().unloadAll();
+    }
+    // A test on the grid alone.
+    FRMBILL* f = showActive<FRMBILL>();
+    click(f->TXTSAMP);
+    pressEnter(f->TXTSAMP);
+    clickCellInSight(f->MF2, 0, 0);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(f->MF2->text(0, 0), "ALBUMIN");
+    quitsAfterAsking(f, f->MF2);
+}
+
+// One Esc over the doctor list, opened from the doctor box or the referrer box, by Enter
+// or by typing, closes the list alone: the keyboard stays in the box, which keeps its
+// text; the quit question comes at the next Esc.
+TEST_F(LabBillScreen, OneEscOverTheDoctorListClosesItAloneAndTheNextAsksToQuit)
+{
+    struct Case
+    {
+        const char* box;
+        const char* typed; // empty: Enter on the empty box shows the list
+        bool down;         // then Down into the list
+        const char* kept;
+    };
+    for (const Case& c : {Case{"TXTINV", "", true, " SELF"}, Case{"TXTINV", "", false, " SELF"},
+                          Case{"TXTINV", "ama", false, "ama"}, Case{"TXT_SALES_PER", "d", true, "d"},
+                          Case{"TXT_SALES_PER", "se", false, "se"}}) {
+        SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + (c.down ? "\" Down" : "\""));
+        FRMBILL* f = open();
+        auto* box = f->findChild<QLineEdit*>(c.box);
+        click(box);
+        if (*c.typed)
+            QTest::keyClicks(box, c.typed);
+        else
+            pressEnter(box);
+        ASSERT_TRUE(f->DLIST->isVisible());
+        if (c.down) {
+            QTest::keyClick(box, Qt::Key_Down);
+            ASSERT_EQ(focused(), f->DLIST);
+        }
+        env.msgs.clear();
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList());
+        EXPECT_FALSE(f->DLIST->isVisible());
+        EXPECT_EQ(focused(), box);
+        EXPECT_EQ(box->text(), c.kept);
+        quitsAfterAsking(f, box); // a date was typed
+        forms().unloadAll();
+    }
+}
+
+// A discount above the tests' total is refused at its Enter, and at the save once the
+// total fell below it after it was taken, in words naming both; nothing is stored.
+TEST_F(LabBillScreen, ADiscountAboveTheTotalIsRefusedAtItsBoxAndAtTheSave)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    ASSERT_EQ(f->LBLTOT->text(), "650.00");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    const auto above = [](const char* discount, const char* total) {
+        return QStringLiteral("THE DISCOUNT %1 IS MORE THAN THE TOTAL %2 OF THE TESTS: TYPE A DISCOUNT UP TO %2")
+            .arg(QLatin1String(discount), QLatin1String(total));
+    };
+    for (const char* typed : {"1234567890", "650.01"}) {
+        SCOPED_TRACE(typed);
+        retype(f->TXTDISP, typed);
+        env.msgs.clear();
+        pressEnter(f->TXTDISP);
+        EXPECT_EQ(env.msgs.texts(),
+                  QStringList{above(typed == QLatin1String("650.01") ? "650.01" : "1,23,45,67,890.00", "650.00")});
+        EXPECT_EQ(focused(), f->TXTDISP);
+        EXPECT_EQ(f->TXTDISP->selectedText(), typed);
+        EXPECT_TRUE(f->LBLDISTOT->text().isEmpty()) << "the footer is not worked out from it";
+    }
+    retype(f->TXTDISP, "650");
+    pressEnter(f->TXTDISP);
+    EXPECT_EQ(focused(), f->TXTCOL_CH);
+    EXPECT_EQ(f->LBLDISTOT->text(), "0.00");
+    // The lipid profile deleted: the discount now passes the total.
+    clickCellInSight(f->MF2, 1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    ASSERT_EQ(f->LBLTOT->text(), "150.00");
+    env.msgs.clear();
+    click(f->Command3);
+    EXPECT_EQ(env.msgs.texts(), QStringList{above("650.00", "150.00")});
+    EXPECT_EQ(focused(), f->TXTDISP);
+    EXPECT_EQ(env.count("SALES"), 0);
 }
 
 } // namespace

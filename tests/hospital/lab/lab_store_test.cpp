@@ -149,7 +149,12 @@ TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
          LabIncomplete},
         {"no reference", [](LabBill& b) { b.ref.clear(); }, LabRefEmpty},
         {"an age that is no whole number", [](LabBill& b) { b.age = "4x"; }, labAgeRefusal("4x")},
-        {"a discount past the total and charge", [](LabBill& b) { b.discount = rupees(800); }, LabNetBelowZero},
+        // Total 730, charge 30: a discount past the total is refused even where the charge
+        // would keep the net above 0.
+        {"a discount a paisa past the total", [](LabBill& b) { b.discount = money::Paise(73001); },
+         "THE DISCOUNT 730.01 IS MORE THAN THE TOTAL 730.00 OF THE TESTS: TYPE A DISCOUNT UP TO 730.00"},
+        {"a discount past the total and charge", [](LabBill& b) { b.discount = rupees(800); },
+         labDiscountRefusal(labFigures({labLine("CBC", "730")}, rupees(800), {}, {}))},
         {"reference of bill 3 on its date", [](LabBill&) {}, LabRefTaken},
     };
     for (const Case& c : cases) {
@@ -186,6 +191,73 @@ TEST(LabStore, AStoredBillIsReplacedOnlyUnderATypedNumberTheUserAgreedTo)
     ASSERT_TRUE(store(second, LabNumber::TypedReplace));
     EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM"}, "WHERE BILL_NO = 12"),
               (QList<QStringList>{{"12", "ECG"}}));
+}
+
+// A bill reopened and saved again unchanged writes the very rows it was read from, its
+// time among them; an end line's group comes back with it. A change is stored over it
+// under its own number, with the new time; a bill changed or deleted at another desk
+// since it was loaded is not written over.
+TEST(LabStore, AReopenedBillSavedUnchangedWritesTheRowsItWasReadFrom)
+{
+    TestEnv env;
+    LabBill b = labBill(12);
+    b.lines.insert(4, labLine("END", "0"));
+    b.lines[4].group = "URINE GROUP";
+    b.lines[4].groupCode = 9;
+    b.time = "09:15:00";
+    ASSERT_TRUE(store(b));
+    LabBill next = labBill(13);
+    next.ref = "58";
+    ASSERT_TRUE(store(next));
+    const auto rows = [&env] {
+        return QList<QList<QStringList>>{tableRows(env.db(), "SALES", {}, {}, "BILL_NO, SL"),
+                                         tableRows(env.db(), "DSALE", {}, {}, "BILL_NO")};
+    };
+    const auto before = rows();
+    const auto reopen = [&](qint64 no) {
+        const auto loaded = loadLabBill(env.db(), no);
+        EXPECT_TRUE(loaded && loaded->has_value());
+        return loaded && loaded->has_value() ? **loaded : LabBill();
+    };
+    LabBill again = reopen(12);
+    EXPECT_EQ(again.lines.size(), 3) << "the two tests above the end line, and the end line";
+    EXPECT_EQ(again.figures(), b.figures());
+    const auto mark = labStoredMark(env.db(), 12);
+    ASSERT_TRUE(mark && !mark->isEmpty());
+    again.time = "17:40:00";
+    const auto over = [&](const LabBill& bill, const QByteArray& m) {
+        db::Tx tx(db::data());
+        auto saved = saveLabBill(tx, bill, LabNumber::Proposed, billnumber::LoadedFrom(12, m));
+        if (saved)
+            if (Status s = tx.commit(); !s)
+                return Result<SavedLabBill>(s);
+        return saved;
+    };
+    const auto saved = over(again, *mark);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 12);
+    EXPECT_EQ(rows(), before);
+
+    // Changed: stored over bill 12, with the time of the change.
+    again.paid = rupees(700);
+    ASSERT_TRUE(over(again, *labStoredMark(env.db(), 12)));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "PAID", "REFUND", "TIME"}, "WHERE BILL_NO = 12"),
+              (QList<QStringList>{{"12", "700", "70", "17:40:00"}}));
+    EXPECT_EQ(env.count("DSALE"), 2);
+
+    // Another desk changed it since the mark was taken, or deleted it: nothing is written.
+    const QByteArray taken = *labStoredMark(env.db(), 12);
+    env.exec("UPDATE DSALE SET PAID = 650 WHERE BILL_NO = 12");
+    const auto changed = over(again, taken);
+    ASSERT_FALSE(changed);
+    EXPECT_EQ(changed.error(), docguard::changedRefusal("LAB BILL", 12));
+    env.exec("DELETE FROM SALES WHERE BILL_NO = 12");
+    env.exec("DELETE FROM DSALE WHERE BILL_NO = 12");
+    const auto gone = over(again, taken);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error(), docguard::goneRefusal("LAB BILL", 12));
+    EXPECT_EQ(env.count("DSALE"), 1);
+    EXPECT_FALSE(*loadLabBill(env.db(), 12)) << "none stored";
 }
 
 TEST(LabStore, AFailingLineKeepsTheStoredBill)

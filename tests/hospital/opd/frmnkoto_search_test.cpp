@@ -342,8 +342,8 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsAndIsReversedO
     EXPECT_EQ(f->TXTKOT->text(), "4");
 }
 
-// A bill cancelled on the OPD screen reopens as it stood before its cancel, said to be
-// cancelled; it is not saved over its cancel.
+// A bill cancelled on the OPD screen reopens as it stood before its cancel, said and
+// marked to be cancelled, owing nothing; it is not saved over its cancel.
 TEST_F(SavedOpdBills, ACancelledBillReopensAsItStoodMarkedAndIsNotSavedAgain)
 {
     storeThree();
@@ -368,14 +368,11 @@ TEST_F(SavedOpdBills, ACancelledBillReopensAsItStoodMarkedAndIsNotSavedAgain)
         EXPECT_EQ(f->MF2->rows().mid(0, 2), (QList<QStringList>{{"ECG", "1.00", "200.00", "200.00", "0"},
                                                                 {"X-RAY", "1.00", "450.00", "450.00", "0"}}));
         EXPECT_EQ(f->footer->lbltot->text(), "650.00");
-        env.msgs.clear();
-        env.answer(MessageBox::Yes);
-        env.answer(MessageBox::No);
-        env.answer(MessageBox::No);
-        clickInto(f, f->footer->TXTPAYMENT);
-        pressEnter(f->footer->TXTPAYMENT);
-        EXPECT_TRUE(env.msgs.texts().contains(billload::cancelledRefusal("OPD BILL", 1)))
-            << env.msgs.texts().join(" | ").toStdString();
+        // The 650 it took went back with the cancel: it owes nothing. It stays marked, and
+        // its payment takes no keys, so nothing is saved over its cancel.
+        EXPECT_EQ(f->footer->TXTDUES->text(), "0.00");
+        EXPECT_TRUE(f->LBLCANCELLED->text().startsWith("CANCELLED ON "));
+        EXPECT_FALSE(f->footer->TXTPAYMENT->isEnabled());
         EXPECT_EQ((std::tuple{storedRows(env, "SALES"), storedRows(env, "DSALE"), storedRows(env, "LEDGER")}), stored);
     }
 }

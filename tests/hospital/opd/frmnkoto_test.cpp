@@ -449,6 +449,11 @@ TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
     EXPECT_EQ(shown(), (QStringList{"99,99,99,999.99", "1,00,00,00,000.00", "650.00", "99,99,99,350.00"}));
     EXPECT_EQ(faults(), QStringList());
 
+    // Every figure below a thousand crore keeps the footer's own font.
+    type(0, FRMNKOTO::AMOUNT, "9,99,99,99,999.99");
+    EXPECT_EQ(foot->lbltot->text(), "9,99,99,99,999.99");
+    EXPECT_EQ(faults(), QStringList());
+
     // The largest bill the program holds shows whole too.
     type(0, FRMNKOTO::AMOUNT, "10,00,00,00,00,000");
     EXPECT_EQ(foot->lbltot->text(), "10,00,00,00,00,000.00");
@@ -811,13 +816,7 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
 TEST_F(OpdBillScreen, ThePaymentProposedByAPickFromTheListIsTypedOver)
 {
     FRMNKOTO* f = open();
-    pressEnter(f->txtdt);
-    pressEnter(f->txtclp);
-    QTest::keyClick(f->txtclp, Qt::Key_Down);
-    pressEnter(f->List2);
-    for (int i = 0; i < 8 && focused() != f->MF2; ++i)
-        pressEnter();
-    ASSERT_EQ(focused(), f->MF2);
+    walkToLines(f);
     enterOnGrid(f, 4); // across the consultancy line to the next one
     typeCharge(f, "dr");
     enterOnGrid(f, 3);
@@ -1079,6 +1078,56 @@ TEST_F(OpdBillScreen, OpenedAfterAnotherYearIsSelectedTheBillIsSavedInThatYear)
     EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER", 5)).toDouble(), 1250);
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1) << "year 4 keeps its one bill";
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 4);
+}
+
+
+// Esc on a fresh bill closes it at once when nothing on it changed, whatever keys its
+// boxes refused; a date the clerk did change is work the screen asks about.
+TEST_F(OpdBillScreen, AKeyTheDateRefusedIsNoWorkAndEscStillClosesAtOnce)
+{
+    for (const auto& [keys, asks] : {std::pair{"Z", false}, {"Zx/", false}, {"1", true}}) {
+        SCOPED_TRACE(keys);
+        FRMNKOTO* f = showActive<FRMNKOTO>();
+        ASSERT_EQ(focused(), f->txtdt);
+        const QString shown = f->txtdt->text();
+        f->txtdt->setCursorPosition(0);
+        QTest::keyClicks(f->txtdt, QLatin1String(keys));
+        EXPECT_EQ(f->txtdt->text() == shown, !asks);
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        const QPointer<FRMNKOTO> open(f);
+        QTest::keyClick(f->txtdt, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(env.msgs.texts(),
+                  asks ? QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?"} : QStringList{});
+        EXPECT_EQ(open && open->isVisible(), asks);
+        forms().unloadAll();
+        settle();
+    }
+}
+
+// The payment accounts are read when the payment box uses them: one added to the books
+// while the screen is open (at another desk, or in its master) is found at once.
+TEST_F(OpdBillScreen, AnAccountAddedWhileTheScreenIsOpenIsFoundByThePaymentMode)
+{
+    FRMNKOTO* f = open();
+    walkToLines(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "UNION");
+    pressEnter(f->footer->TXTPAYMOD);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("ACCOUNT NOT FOUND")) << env.msgs.last().toStdString();
+    EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('UNION SAVINGS', 'Bank Accounts')")
+                 .arg(YearEnv::yt("ACCOUNT")));
+    env.msgs.clear();
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(env.msgs.texts(), QStringList{});
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "UNION SAVINGS");
+    EXPECT_EQ(f->footer->accountGroup(), "Bank Accounts");
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
 }
 
 } // namespace

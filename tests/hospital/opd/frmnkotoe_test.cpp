@@ -63,6 +63,19 @@ protected:
                 env.rows(YearEnv::yt("NFEE")), env.rows(YearEnv::yt("FEESALE"))};
     }
 
+    // The screen a cancel or a delete leaves: every box, line and figure of the bill gone,
+    // dated today, as the screen opens.
+    static void expectFresh(FRMNKOTOE* f)
+    {
+        EXPECT_EQ(f->loadedNo(), 0);
+        EXPECT_TRUE(f->MF2->rows().isEmpty());
+        EXPECT_EQ(f->txtdt->date(), QDate::currentDate());
+        for (QLineEdit* box : {f->TXTKOT, f->txtclp, f->txtname, f->txtwn, f->TXTVEC, f->TXTBANK, f->TXTBKDT,
+                               f->footer->TXTPAYMOD, f->footer->TXTPAYMENT, f->footer->TXTDUES})
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+        EXPECT_EQ(f->footer->lbltot->text(), "");
+    }
+
     std::vector<namedreport::Request> printed;
 };
 
@@ -158,7 +171,7 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     // The question names what was paid on the bill, and the cancel records its return.
     const QString cancelOne = otherChargesQuestion(OtherChargesCancelQuestion, 1)
                               + "\nOPD BILL NO. 1 OF RAM FOR 725.00"
-                                "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
+                                "\nTHE PATIENT PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
                                 "CREDITED 300.00 TODAY)";
     EXPECT_TRUE(cancelOne.startsWith("CANCEL OTHER CHARGES NO. 1\n"));
     EXPECT_EQ(env.msgs.texts(), (QStringList{cancelOne, cancelOne, OtherChargesCancelDone}));
@@ -171,12 +184,8 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "DESCRIPTION"},
                        "WHERE BILL_NO = 1 AND NAME = 'CASH'"),
               (QList<QStringList>{{"CASH", "300", "0", "OPD BILL NO. 1"}, {"CASH", "0", "300", "CANCELLED OPD BILL NO. 1"}}));
-    // Cleared for the next number; the father's name and the payment boxes stay.
-    EXPECT_EQ(f->TXTKOT->text(), "");
-    EXPECT_TRUE(f->MF2->rows().isEmpty());
-    EXPECT_EQ(f->txtname->text(), "");
-    EXPECT_EQ(f->txtwn->text(), "SHYAM");
-    EXPECT_EQ(f->loadedNo(), 0);
+    // Cleared for the next number: nothing of the cancelled bill stays.
+    expectFresh(f);
     env.msgs.clear();
     click(f->Command1);
     EXPECT_EQ(env.msgs.texts(), QStringList{nothing});
@@ -188,7 +197,7 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 2)
                                + "\nOPD BILL NO. 2 OF SITA FOR 200.00"
-                                 "\nSITA PAID 200.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH "
+                                 "\nTHE PATIENT PAID 200.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH "
                                  "IS CREDITED 200.00 TODAY)",
                            OtherChargesDeleteDone}));
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 3) << "bill 1's lines, cancelled, stay";
@@ -197,6 +206,7 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 2"));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"DESCRIPTION", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2 AND NAME = 'CASH'"),
               (QList<QStringList>{{"OPD BILL NO. 2", "200", "0"}, {"DELETED OPD BILL NO. 2", "0", "200"}}));
+    expectFresh(f);
 }
 
 TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)
@@ -417,9 +427,9 @@ TEST_F(OtherChargesScreen, TheDeleteQuestionNamesWhatReceiptsPaidBesideTheBillsO
     EXPECT_EQ(env.msgs.texts(),
               QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 1)
                           + "\nOPD BILL NO. 1 OF RAM FOR 725.00"
-                            "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
+                            "\nTHE PATIENT PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
                             "CREDITED 300.00 TODAY)"
-                            "\nRAM ALSO PAID 200.50 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR 200.50 "
+                            "\nTHE PATIENT ALSO PAID 200.50 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR 200.50 "
                             "IS OWED BACK TO THE PATIENT ON THE PATIENT'S ACCOUNT"});
     EXPECT_EQ(stored(), before);
 }

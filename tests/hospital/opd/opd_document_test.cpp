@@ -269,15 +269,39 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_NO", "BREMARK"}, {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", ""}, {"2", "CANCELLED"}}));
 
-    // Reopened, the cancelled bill cannot be saved again: its rows and mark stay.
+    // Reopened, the cancelled bill is marked with the day the books carry its cancel for
+    // as long as it is shown, owes nothing (the cancel returned the 300 paid), and takes
+    // no keys: the keyboard waits in the number box, and nothing can be typed over it.
     const auto cancelled = rowsOf("SALES", 2);
+    const QDate cancelDay = QDate::fromString(
+        env.scalar("SELECT LRDATE FROM " + YearEnv::yt("LEDGER") + " WHERE DESCRIPTION = 'CANCELLED OPD BILL NO. 2'")
+            .toString()
+            .left(10),
+        Qt::ISODate);
+    ASSERT_TRUE(cancelDay.isValid());
     typeNumber(f, "2");
-    pressEnter(f->TXTKOT);
-    retypeBox(f, f->txtname, "SITA DEVI");
     env.msgs.clear();
-    clickInto(f, f->footer->TXTPAYMENT);
-    pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(env.msgs.texts(), QStringList{billload::cancelledRefusal("OPD BILL", 2)});
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::OpdShownCancelled});
+    EXPECT_TRUE(f->LBLCANCELLED->isVisible());
+    EXPECT_EQ(f->LBLCANCELLED->text(), "CANCELLED ON " + cancelDay.toString("dd/MM/yyyy"));
+    EXPECT_EQ(f->footer->lbltot->text(), "300.00") << "the bill as it stood";
+    EXPECT_EQ(f->footer->TXTDUES->text(), "0.00");
+    EXPECT_EQ(focused(), f->TXTKOT);
+    for (QWidget* w : std::initializer_list<QWidget*>{f->txtdt, f->txtclp, f->txtname, f->MF2, f->footer->TXTPAYMOD,
+                                                      f->footer->TXTPAYMENT})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f->LBLCANCELLED->isVisible());
+
+    // Another bill in its place: the mark goes and its boxes take keys again.
+    f->TXTKOT->setFocus(Qt::OtherFocusReason);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->shown().loaded(), 1);
+    EXPECT_FALSE(f->LBLCANCELLED->isVisible());
+    EXPECT_TRUE(f->txtname->isEnabled());
+    EXPECT_TRUE(f->footer->TXTPAYMENT->isEnabled());
+    EXPECT_EQ(focused(), f->txtdt);
     EXPECT_EQ(rowsOf("SALES", 2), cancelled);
 }
 

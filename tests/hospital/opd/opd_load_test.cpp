@@ -29,13 +29,13 @@ QList<QStringList> withTime(QList<QStringList> rows, const char* base, qint64 bi
 class OpdLoad : public OpdBills
 {
 protected:
-    // Fractions, a lakh-sized rate and quantity, a tax-marked line, a discount, an extra
+    // Fractions, a lakh-sized quantity at a rate with paise, a tax-marked line, a discount, an extra
     // amount, every header box, dues owed.
     hospital::OpdBill fullBill() const
     {
         hospital::OpdBill b = bill("1", QDate(2025, 4, 5), "D'SOUZA",
                                    {{"Dr. Consultancy Charge", "1", "300", "300.00", ""},
-                                    {"X-RAY", "1,25,000", "1,25,000", "1,25,000.00", "5"},
+                                    {"X-RAY", "1,00,000", "1.25", "1,25,000.00", "5"},
                                     {"DRESSING", "2.5", "12.5", "31.25", ""}});
         b.ageSex = "40/F";
         b.address1 = "MAIN ROAD";
@@ -69,7 +69,7 @@ TEST_F(OpdLoad, ALoadedBillShowsWhatWasSavedAndItsNumbersReadBackExactly)
               QStringList({"DR SEN", "D'SOUZA", "MAIN ROAD", "WARD 3", "TOWN", "98300", "40/F", "60", "120/80",
                            "CASH"}));
     const QList<hospital::OpdLine> lines{{"Dr. Consultancy Charge", "1.00", "300.00", "300.00", "0"},
-                                         {"X-RAY", "1,25,000", "1,25,000.00", "1,25,000.00", "5"},
+                                         {"X-RAY", "1,00,000", "1.25", "1,25,000.00", "5"},
                                          {"DRESSING", "2.50", "12.50", "31.25", "0"}};
     EXPECT_EQ(b.lines, lines);
     // The figures the loaded lines and footer come to are those the save stored.

@@ -348,6 +348,11 @@ TEST(OpdLineRead, EveryCellIsReadWholeOrRefusedNamingIt)
         {"1", "150x", "150", "0", {}, "RATE"},
         {"1", "150", "abc", "0", {}, "AMOUNT"},
         {"1", "150", "150", "-5", {}, "TAX"},
+        // A figure past the paisa is refused as its grid column refuses it, never rounded.
+        {"1", "0.001", "0.00", "0", {}, "RATE"},
+        {"1", "100", "0.001", "0", {}, "AMOUNT"},
+        {"0.001", "100", "0.10", "0", {}, "QTY."},
+        {"-1", "100", "100", "0", {}, "QTY."},
     };
     for (const Case& c : cases) {
         const auto read = hospital::OpdLine::read("ECG", c.qty, c.rate, c.amount, c.tax);
@@ -357,7 +362,7 @@ TEST(OpdLineRead, EveryCellIsReadWholeOrRefusedNamingIt)
             continue;
         }
         ASSERT_FALSE(read) << c.refusal;
-        EXPECT_TRUE(read.error().startsWith(QStringLiteral("%1 \"").arg(QLatin1String(c.refusal))))
+        EXPECT_TRUE(read.error().startsWith(QStringLiteral("%1 ").arg(QLatin1String(c.refusal))))
             << read.error().toStdString();
     }
 }

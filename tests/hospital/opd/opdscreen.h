@@ -91,6 +91,18 @@ protected:
     }
     // A click into the date box and F2 there open the bill number, whose text the number
     // types over.
+    // From the date of a fresh bill by Enter to its lines, the first doctor taken from his
+    // list.
+    static void walkToLines(FRMNKOTO* f)
+    {
+        pressEnter(f->txtdt);
+        pressEnter(f->txtclp);
+        QTest::keyClick(f->txtclp, Qt::Key_Down);
+        pressEnter(f->List2);
+        for (int i = 0; i < 8 && focused() != f->MF2; ++i)
+            pressEnter();
+        ASSERT_EQ(focused(), f->MF2);
+    }
     static void typeNumber(FRMNKOTO* f, const QString& number)
     {
         QTest::mouseClick(f->txtdt, Qt::LeftButton);

@@ -1078,6 +1078,31 @@ TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
     EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
 }
 
+// Enter goes on from a line's empty BILL NO, for a receipt may pay no bill (a part
+// payment of a stay); the screen says plainly which lines pay none and what goes on the
+// patient's account, and says nothing once each line names its bill.
+TEST_F(ReceiptScreen, ALineWithNoBillNumberIsMarkedAsPayingNoBill)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    EXPECT_EQ(f->LBLNOBILL->text(), "");
+    typeLine(f, "adv", "88.88", "");
+    EXPECT_EQ(cursor(f), RsCell(1, 0)) << "Enter goes on to the next line";
+    EXPECT_EQ(f->LBLNOBILL->text(), "LINE 1 PAYS NO BILL: 88.88 GOES ON THE PATIENT'S ACCOUNT");
+    typeLine(f, "ch", "100", "1");
+    EXPECT_EQ(f->LBLNOBILL->text(), "LINE 1 PAYS NO BILL: 88.88 GOES ON THE PATIENT'S ACCOUNT");
+    typeLine(f, "adv", "11.12", "");
+    EXPECT_EQ(f->LBLNOBILL->text(), "LINES 1, 3 PAY NO BILL: 100.00 GOES ON THE PATIENT'S ACCOUNT");
+
+    // The bill numbers typed into lines 1 and 3: no line pays no bill.
+    for (const int row : {0, 2}) {
+        clickCell(f->MF2, row, FRMNKOTR::BILL_NO);
+        QTest::keyClicks(f->MF2, "1");
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    EXPECT_EQ(f->LBLNOBILL->text(), "");
+}
+
 } // namespace
 
 namespace {

@@ -280,10 +280,15 @@ TEST_F(ReceiptSave, AStatementFailingMidSaveLeavesTheOldReceipt)
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
 }
 
-TEST_F(ReceiptSave, PaiseAreRoundedWhereTheLineIsReadAndPostedStoredAndPaidToTheBillAsReceived)
+TEST_F(ReceiptSave, AFigurePastThePaisaIsRefusedWhereTheLineIsReadAndPaiseArePostedStoredAndPaidAsReceived)
 {
+    // The line reads its amount as the AMOUNT cell does: a third decimal is refused,
+    // never rounded to a paisa nobody typed.
+    const auto past = hospital::ReceiptLine::read("CASH", "1,000.505", "1");
+    ASSERT_FALSE(past);
+    EXPECT_EQ(past.error(), "AMOUNT \"1,000.505\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS");
     Receipt r = twoLines();
-    r.lines = {{"CASH", "1,000.505", "1"}, {"UPI", "0.25", ""}};
+    r.lines = {{"CASH", "1,000.51", "1"}, {"UPI", "0.25", ""}};
     r.payment = money::Paise::fromRupees(1000.76);
     const auto saved = save(r);
     ASSERT_TRUE(saved) << saved.error().toStdString();

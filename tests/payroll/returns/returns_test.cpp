@@ -139,11 +139,12 @@ TEST_F(Returns, PfStatementWithEsiGroupsByTypeWithTheTypesSums)
     const report::PageModel model = print->pages();
     QStringList texts;
     for (const report::PageItem& i : model.pages.at(0).items)
-        if (i.kind == report::PageItem::Text && (i.text == "Teaching" || i.text == "None Teaching" || i.text == "500"
-                                                 || i.text == "100" || i.text == "200" || i.text == "300"))
+        if (i.kind == report::PageItem::Text && (i.text == "Teaching" || i.text == "None Teaching" || i.text == "500.00"
+                                                 || i.text == "100.00" || i.text == "200.00" || i.text == "300.00"))
             texts << i.text;
     // Type, its rows' totals, the type's sum; the report footer's grand total after them.
-    EXPECT_EQ(texts.mid(0, 7), (QStringList{"None Teaching", "100", "100", "Teaching", "200", "300", "500"}));
+    EXPECT_EQ(texts.mid(0, 7),
+              (QStringList{"None Teaching", "100.00", "100.00", "Teaching", "200.00", "300.00", "500.00"}));
     EXPECT_EQ(pageTexts(*print, "lblmonth"), QStringList{"March"});
     EXPECT_EQ(pageTexts(*print, "LBLHD1"), QStringList{"STAFF FUND"});
 }

@@ -55,8 +55,9 @@ TEST(RowRecalculation, WorksTheRowOutToTheRupee)
         {"HRA 10 % of 12345", {{"TOTAL_BASIC", 12345}}, 1234, 370, 14549, 1260, 13289, false},
         {"MA 100.5", {{"MA", 100.5}}, 1005, 302, 11957.5, 1260, 10698, false},
         {"MA 101.5", {{"MA", 101.5}}, 1005, 302, 11958.5, 1260, 10698, false},
-        {"dues 100.50", {{"PRV_DUES", 100.5}}, 1005, 302, 12057, 1260, 10797, false},
-        {"dues 101.50", {{"PRV_DUES", 101.5}}, 1005, 302, 12059, 1260, 10799, false},
+        // The dues count to the paisa in the gross; only the net is rounded.
+        {"dues 100.50", {{"PRV_DUES", 100.5}}, 1005, 302, 12057.5, 1260, 10798, false},
+        {"dues 101.50", {{"PRV_DUES", 101.5}}, 1005, 302, 12058.5, 1260, 10798, false},
         {"a net of -250", {{"GPF", 11947}}, 1005, 302, 11957, 12207, -250, false},
         {"two days of EL", {{"el", 2}}, 1005, 302, 11957, 1260, 10697, true},
         {"no HRA rate", {{"HRA", QVariant()}}, 0, 302, 10952, 1260, 9692, false},
@@ -234,6 +235,7 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     const payroll::SalaryMonth seven{cellreader::Taken<qint64>::of(2024), "March", 7};
     RecordSet one = loaded(seven);
     one.setValue(0, "TOTAL_BASIC", 7700);
+    one.setValue(0, "current_basic", 7700); // the month pays its new total
     db::Tx tx(env.db());
     const auto figures = saved(tx, one, seven);
     ASSERT_TRUE(figures && tx.commit());
@@ -244,18 +246,19 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     // Employee 1 was not on the screen: its master row takes the shares at its new ESI
     // rate while its March row keeps those it was saved with, and the HRA rate its
     // house rent was worked out with (its master has none); employee 9's `penf` follows
-    // its master's standing deductions.
+    // its master's standing deductions. E1 nets 1,114: 1,225.50 less 111 rounded once,
+    // the exact half to the even rupee.
     const QStringList master{
         "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
         "days=31 work_day=29 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
-        "net_amount=1115 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
+        "net_amount=1114 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
         "current_basic=1000 pf_employer=120 epf_employer=120 epf_employe=120 "
         "ESI_EMPLOYER_SHARE=58.21 ESI_DEMPLOYER_SHARE=58.21 ESI_EMPLOYEE_SHARE=9.19 fpf=8.33 "
         "ESI_EMPLOYER=4.75 med=2 pfr=1 esr=1 nm=3 esi_contri=67.4 epf_amt=37 fpf_amt=83",
         "EMP_CODE=7 EMP_NAME=E7 TOTAL=7700 EPF_CONTRI=700 EMP_CONTRI=10 LIC=1 adv_deduct=40 wt=0 "
         "days=31 work_day=29 daar_amt=0 hra_amt=0 grand_total=7700 total_deduct=751 "
         "net_amount=6949 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=711 "
-        "current_basic=7000 pf_employer=924 epf_employer=924 epf_employe=924 ESI_EMPLOYER_SHARE=0 "
+        "current_basic=7700 pf_employer=924 epf_employer=924 epf_employe=924 ESI_EMPLOYER_SHARE=0 "
         "ESI_DEMPLOYER_SHARE=0 ESI_EMPLOYEE_SHARE=0 fpf=8.33 ESI_EMPLOYER=3.25 med=2 pfr=1 esr=0 "
         "nm=3 esi_contri=0 epf_amt=283 fpf_amt=641",
         "EMP_CODE=9 EMP_NAME=E9 TOTAL=9000 EPF_CONTRI=300 EMP_CONTRI=10 LIC=5 wt=0 days=31 "
@@ -267,14 +270,14 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     const QStringList month{
         "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 HRA=10 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
         "days=31 work_day=29 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
-        "net_amount=1115 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
+        "net_amount=1114 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
         "current_basic=1000 pf_employer=120 epf_employer=120 epf_employe=120 "
         "ESI_EMPLOYER_SHARE=39.83 ESI_DEMPLOYER_SHARE=39.83 ESI_EMPLOYEE_SHARE=9.19 fpf=8.33 "
         "ESI_EMPLOYER=3.25 med=2 pfr=1 esr=1 nm=3 esi_contri=49.02 epf_amt=37 fpf_amt=83",
         "EMP_CODE=7 EMP_NAME=E7 TOTAL=7700 EPF_CONTRI=700 EMP_CONTRI=10 LIC=1 adv_deduct=40 wt=0 "
         "days=31 work_day=29 daar_amt=0 hra_amt=0 grand_total=7700 total_deduct=751 "
         "net_amount=6949 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=711 "
-        "current_basic=7000 pf_employer=924 epf_employer=924 epf_employe=924 ESI_EMPLOYER_SHARE=0 "
+        "current_basic=7700 pf_employer=924 epf_employer=924 epf_employe=924 ESI_EMPLOYER_SHARE=0 "
         "ESI_DEMPLOYER_SHARE=0 ESI_EMPLOYEE_SHARE=0 fpf=8.33 ESI_EMPLOYER=3.25 med=2 pfr=1 esr=0 "
         "nm=3 esi_contri=0 epf_amt=283 fpf_amt=641",
         "EMP_CODE=9 EMP_NAME=E9 TOTAL=9000 EPF_CONTRI=900 EMP_CONTRI=10 LIC=1 wt=0 days=31 "
@@ -389,21 +392,23 @@ TEST_F(SalarySave, ATotalBasicThatIsNotItsPartsIsWorkedOutAgainOrRefusedByName)
         rows.setValue(0, "basic", c.basic);
         rows.setValue(0, "BASIC_50%", c.half);
         rows.setValue(0, "TOTAL_BASIC", c.total);
+        rows.setValue(0, "current_basic", c.total); // the month pays the whole total
         const Status s = save(rows, march);
         EXPECT_EQ(s.error(), QString::fromLatin1(c.refusal));
         EXPECT_EQ(env.count("pay"), *c.refusal ? 0 : 3);
         payroll::recalculateRow(rows, 0);
         EXPECT_EQ(rows.value(0, "TOTAL_BASIC").toDouble(), c.worked);
         EXPECT_EQ(payroll::salaryFigures(payroll::readEmployeeMonth(rows, 0))->gross,
-                  money::Paise::wholeRupees(std::llround(c.worked))); // paid in whole rupees
+                  money::Paise::fromRupees(c.worked)); // the sum of its cells, to the paisa
         ASSERT_TRUE(save(rows, march));
         EXPECT_EQ(figures("pay", "total", "WHERE EMP_CODE = 1"), QStringList{QString::number(c.worked, 'g', 10)});
     }
 }
 
 // The store checks each employee's month itself, by the check the grid refuses with:
-// days worked and on leave above the month's, or a figure past the largest amount,
-// refuse the whole month naming the employee, and nothing is written.
+// days worked and on leave above the month's, a figure past the largest amount or below
+// 0, or a rate that is no percent refuse the whole month naming the employee, and
+// nothing is written.
 TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
 {
     const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
@@ -415,8 +420,9 @@ TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
     } cases[] = {
         {"work_day", 30, "E7: work days +leave is more than dys of month please correct it: NOTHING WAS SAVED"},
         {"OTHERS", 2e12, "E7: OTHERS GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (10,00,00,00,00,000.00): NOTHING WAS SAVED"},
-        {"HRA", 1e11, "E7: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (10,00,00,00,00,000.00): "
-                      "NOTHING WAS SAVED"},
+        // A rate is a percent from 0 to 100, as its cell reads it.
+        {"HRA", 1e11, "E7: HRA % \"100000000000\" IS NOT A PERCENT FROM 0 TO 100: IT WAS NOT TAKEN: NOTHING WAS SAVED"},
+        {"OTHERS", -50.25, "E7: OTHER ALLOWANCE CANNOT BE BELOW 0: \"-50.25\" WAS NOT TAKEN: NOTHING WAS SAVED"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -474,8 +480,9 @@ TEST_F(SalarySave, AStoredMonthReloadedAndSavedUnchangedWritesTheSameRows)
     payroll::recalculateRows(again);
     for (const auto& [field, value] : typed)
         EXPECT_EQ(again.value(0, field).toDouble(), value) << field;
-    EXPECT_EQ(again.value(0, "CLA_AMT").toDouble(), 255); // 3 % of 8,500
-    EXPECT_EQ(again.value(0, "HRA_AMT").toDouble(), 1062); // 12.5 % of 8,500, 1,062.50 to the even rupee
+    // The rates are percents of what the month pays, its own basic.
+    EXPECT_EQ(again.value(0, "CLA_AMT").toDouble(), 240);  // 3 % of 8,000
+    EXPECT_EQ(again.value(0, "HRA_AMT").toDouble(), 1000); // 12.5 % of 8,000
     ASSERT_TRUE(save(again, march));
     EXPECT_EQ(wholeRows(env.db(), "pay"), first);
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"daar", "hra", "da_amt", "in_ariear"}, "WHERE EMP_CODE = 1"),

@@ -51,9 +51,9 @@ TEST_F(PayReports, TheSalaryStatementPrintsItsRowsAndFooterSums)
     EXPECT_EQ(p.textsOf("lblmonth"), QStringList{"SALARY STATEMENT FOR THE MONTH OF March 2024"});
     EXPECT_EQ(p.textsOf("LBLSC"), QStringList{" "});
     EXPECT_EQ(p.textsOf("tx0"), (QStringList{"1", "2"}));              // the code under "Sl.No."
-    EXPECT_EQ(p.textsOf("tx2"), (QStringList{"2,000.00", "12,345.50"})); // `total` under "BASIC"
+    EXPECT_EQ(p.textsOf("tx2"), (QStringList{"1,500.60", "1,500.60"})); // the month's basic under "BASIC"
     EXPECT_EQ(p.textsOf("tx4"), (QStringList{"0.20", "0.10"}));          // to the paisa, as every money column
-    EXPECT_EQ(p.textsOf("sm2"), QStringList{"14,345.50"});
+    EXPECT_EQ(p.textsOf("sm2"), QStringList{"3,001.20"});
     EXPECT_EQ(p.textsOf("sm4"), QStringList{"0.30"}); // as computed, exact
     EXPECT_EQ(p.textsOf("sm24"), QStringList{"4,000.75"});
     EXPECT_EQ(p.textsOf("lblTotal"), QStringList{"Total"});
@@ -72,12 +72,13 @@ TEST_F(PayReports, EachPrintStartsFromItsLayoutsOwnCaptions)
     EXPECT_TRUE(bank.textsOf("LBLHD2").isEmpty());
 }
 
-TEST_F(PayReports, TheProvidentFundStatementShowsWholeRupees)
+// The provident fund statement prints its money as every payroll print does, to the paisa.
+TEST_F(PayReports, TheProvidentFundStatementShowsItsFiguresToThePaisa)
 {
     const report::Page p = page(PayReport::Deductions, {"2024", "March", "", " "});
-    EXPECT_EQ(p.textsOf("tx3"), (QStringList{"101", "101"})); // 100.5: half a rupee up
-    EXPECT_EQ(p.textsOf("sm3"), QStringList{"201"});
-    EXPECT_EQ(p.textsOf("sm6"), QStringList{"401"});
+    EXPECT_EQ(p.textsOf("tx3"), (QStringList{"100.50", "100.50"}));
+    EXPECT_EQ(p.textsOf("sm3"), QStringList{"201.00"});
+    EXPECT_EQ(p.textsOf("sm6"), QStringList{"400.98"});
     EXPECT_EQ(p.textsOf("lblTotal"), QStringList{"TOTAL"});
 }
 
@@ -97,14 +98,14 @@ TEST_F(PayReports, TheRegisterHoldsPermanentRowsAndTheInsuranceColumnsOnlyWithEs
         EXPECT_EQ(p.textsOf("lblmonth"), QStringList{"March"});
         EXPECT_EQ(p.textsOf("lblyr"), QStringList{"2024"});
         EXPECT_EQ(p.textsOf("lblTitle"), QStringList{"SALARY STATEMENT FOR THE MONTH OF "});
-        EXPECT_EQ(p.textsOf("tx5"), QStringList{"1,501"}); // current basic, "#,##0"
-        EXPECT_EQ(p.textsOf("sm5"), QStringList{"1,501"});
+        EXPECT_EQ(p.textsOf("tx5"), QStringList{"1,500.60"}); // the month's basic, in the one money form
+        EXPECT_EQ(p.textsOf("sm5"), QStringList{"1,500.60"});
         EXPECT_EQ(p.textsOf("lblEsi").size(), esi ? 1 : 0);
         QStringList headings;
         for (const report::PageItem& i : p.items)
             if (i.control.startsWith("hd"))
                 headings << i.text;
-        EXPECT_EQ(headings.size(), esi ? 26 : 22);
+        EXPECT_EQ(headings.size(), esi ? 27 : 23);
         EXPECT_EQ(headings.last(), "Signature");
         for (const report::PageItem& i : p.items) // scaled to the paper
             EXPECT_LE(i.rect.right(), m.paper.width()) << i.control.toStdString();

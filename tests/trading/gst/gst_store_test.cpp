@@ -381,6 +381,16 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
              w.RATE_2ND_UN = QStringLiteral("1");
          },
          QStringLiteral("LINE 3: ITS QTY. IN TABLET IS 40, NOT 400")},
+        // 10 tablets a strip at 10.01: a tablet's price is 1.001, to the fourth place,
+        // which a price to the paisa leaves out.
+        {"a price per second unit short of its fourth place",
+         [](testbills::TypedGstBill& b) {
+             setLine(b.bill.items[2], "TABLETS", "4", "10.01", "40.04", 6);
+             WorkLine& w = inTwoUnits(b.bill.items[2].line, "STRIP", "TABLET");
+             w.QTY_2ND = QStringLiteral("40");
+             w.RATE_2ND_UN = QStringLiteral("1.00");
+         },
+         QStringLiteral("LINE 3: ITS PRICE PER TABLET BEFORE DISCOUNT IS 1.001, NOT 1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -431,9 +441,9 @@ TEST_F(PurchaseStore, TheStoreJudgesTheLinesItIsHandedNotTheirTexts)
              l.rate = money::Paise::fromRupees(-100);
              l.amount = money::Paise::fromRupees(-1000);
          },
-         QStringLiteral("LINE 1: RATE CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN")},
+         QStringLiteral("LINE 1: RATE CANNOT BE BELOW 0: \"-100.00\" WAS NOT TAKEN")},
         {"an amount below 0", [](BillLine& l) { l.amount = money::Paise::fromRupees(-1000); },
-         QStringLiteral("LINE 1: AMOUNT CANNOT BE BELOW 0: \"-1000\" WAS NOT TAKEN")},
+         QStringLiteral("LINE 1: AMOUNT CANNOT BE BELOW 0: \"-1,000.00\" WAS NOT TAKEN")},
         {"an amount with no quantity", [](BillLine& l) { l.qty = 0; },
          QStringLiteral("LINE 1 HAS AN AMOUNT BUT NO QUANTITY")},
         {"no quantity and no amount",

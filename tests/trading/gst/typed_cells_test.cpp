@@ -205,11 +205,12 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     FRMPUR2* f = penAndFreight();
     clickCell(f->MF2, 0, Rate - 1);
     ASSERT_TRUE(typeIntoFocus("99999999999\n"));
-    // A CGST rate that would make the line's tax pass the limit is refused where typed.
+    // A CGST rate past 100 (which would also take the line's tax past the limit) is
+    // refused where typed, as no percent.
     clickCell(f->MF2, 0, Cgst - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("5000\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: TAX AT 5009 % ON 99999999999 IS TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CGST \"5000\" IS NOT A PERCENT FROM 0 TO 100: IT WAS NOT TAKEN"});
     EXPECT_EQ(f->MF2->text(0, Cgst - 1), "9");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     payProposedAndSave(f, "1,18,00,00,00,099.00");
@@ -318,7 +319,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     ASSERT_TRUE(typeIntoFocus("pe\n4000000000\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1416000000000, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(f->MF2->text(2, Qty - 1), "");
-    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0");
+    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0.00") << "an empty line's amount is in the one money form";
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
     // One piece priced in the pop-up past the limit: refused there, the line keeps its
     // item's rate.

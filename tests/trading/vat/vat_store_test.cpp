@@ -218,7 +218,7 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
     gst.bill.items[0].cell[Description] = QStringLiteral("GST ITEM");
     gst.bill.items[0].cell[Qty] = QStringLiteral("1");
-    gst.bill.items[0].cell[Amount] = QStringLiteral("100");
+    gst.bill.items[0].cell[Rate] = gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
         ASSERT_TRUE(saveTradingBill(tx, Year, testbills::read(gst, GstPurchase), {}).ok());
@@ -266,7 +266,7 @@ TEST_F(VatStore, TheRateStoredIsTheRateTheSlabTook)
     {
         const char* typed;
         QString stored;
-    } cases[] = {{"12.5%", "12.5"}, {"1,000", "1000"}};
+    } cases[] = {{"12.5%", "12.5"}, {"100.00", "100"}};
     qint64 number = 0;
     for (const auto& c : cases) {
         BillDocument b = twoItems();
