@@ -213,7 +213,13 @@ void BillScreen::searchItems(int itemColumn, const QString& notFound, bool empty
     // Both grids' quantity follows their item.
     m_qtyColumn = itemColumn + 1;
     m_emptyEnterShowsList = emptyEnterShowsList;
-    m_itemSearch = new GridPickSearch(MF2, List1, {.notFound = notFound});
+    // The line after the lines may stay empty: Enter there goes on as F2 does; the
+    // first line of a bill shows the list first.
+    m_itemSearch = new GridPickSearch(MF2, List1,
+                                      {.notFound = notFound,
+                                       .emptyEnter = PickList::EmptyEnter::GoesOn,
+                                       .firstLineMustHold = true,
+                                       .column = itemColumn});
 }
 
 void BillScreen::takesMasterItem()

@@ -1774,6 +1774,19 @@ const Known takesAtOnce[] = {
 // the form, the box, the reason. None now: one Esc over any list closes it alone.
 const std::vector<Known> escapeTakesShown{};
 
+// Document forms whose new document shows no pick box to try: the form and the reason
+// (the finding column names where its lists are tried instead).
+const Known noPickBox[] = {
+    {"FRMPAY", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMJVNAD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMCNAD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMJVADD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMCNADD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMREC", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMNKOTR", "grid",
+     "its payment types are a grid line's list, tried by PickSweep (sweepwalkloaded_test); its payer box shows filled"},
+};
+
 // The screens with a number and a pick box, and the lab bill, whose number box opens only
 // to the supervisor.
 std::vector<std::string> pickForms()
@@ -1950,6 +1963,14 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
             open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(comboName, held);
     }
     std::fprintf(stderr, "EMPTY PICKS %s: %d boxes tried\n", form.constData(), int(tried.size()));
+    // A form where nothing was tried is named with its reason, or fails: a sweep that
+    // could not act passes nothing.
+    const bool noBox = std::any_of(std::begin(noPickBox), std::end(noPickBox),
+                                   [&](const Known& k) { return name == QLatin1String(k.form); });
+    if (tried.isEmpty() && !noBox)
+        open << QStringLiteral("no pick box or combo box was tried, and noPickBox gives no reason");
+    else if (!tried.isEmpty() && noBox)
+        open << QStringLiteral("its row in noPickBox is stale: %1 tried").arg(tried.join(QLatin1Char(' ')));
     EXPECT_EQ(open, QStringList()) << form.constData() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -499,19 +499,23 @@ void VoucherForm::CLEAR_FIELDS2()
 
 void VoucherForm::ES_CALL2()
 {
+    // An open account list closes alone, whatever the kind, the cursor back on its cell:
+    // the kind's own Esc acts on the next press.
+    if (List1->isVisible()) {
+        const int row = std::max(0, MF2->currentRow());
+        const int column = MF2->currentColumn();
+        List1->hide();
+        MF2->closeEditor();
+        MF2->setFocus(Qt::OtherFocusReason);
+        if (column >= 0)
+            MF2->moveTo(row, column);
+        return;
+    }
     using Escape = accounts::VoucherEntryPolicy::Escape;
     switch (m_policy.escape) {
     case Escape::AsksQuit:
-        askQuit();
-        return;
     case Escape::ClosesList:
-        // An open list closes first; with none open, Esc leaves the voucher as its QUIT
-        // does, asking only over typed work.
-        if (List1->isVisible()) {
-            List1->hide();
-            MF2->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        // Esc leaves the voucher as its QUIT does, asking only over typed work.
         askQuit();
         return;
     case Escape::Nothing:

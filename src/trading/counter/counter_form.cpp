@@ -138,7 +138,10 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .take = layout.take,
                                    .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); },
                                    .enterBelowEmpty = [this](int) { enterBelowEmpty(); }},
-                                  List1, {.notFound = QStringLiteral("ITEM NOT FOUND"), .untypedEnterGoesOn = true},
+                                  List1, {.notFound = QStringLiteral("ITEM NOT FOUND"),
+                                   .emptyEnter = PickList::EmptyEnter::GoesOn,
+                                   .firstLineMustHold = true,
+                                   .column = ITEM},
                                   &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
     Text2 = MF2->editor();

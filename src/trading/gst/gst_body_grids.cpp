@@ -116,7 +116,10 @@ void GstBody::buildItemGrid()
                          // The unit is the item's, which its conversions go by: shown, never typed.
                          {.title = QStringLiteral("UNIT"), .widthTwips = 1000, .readOnly = true,
                           .gridEnter = [this](int row) {
-                              openLinePopup(row);
+                              // A line with no quantity has no figure the pop-ups could
+                              // propose: its quantity is asked for first.
+                              if (!billgrid::refusesMissingQuantity(m_screen.MF2, row, at(Description), at(Qty)))
+                                  openLinePopup(row);
                               return true;
                           }},
                          number("RATE", 1900, [this](int row) { return rateEntered(row); }),
@@ -125,6 +128,10 @@ void GstBody::buildItemGrid()
     // Enter on RATE opens the price pop-up as Enter on UNIT does, so a unit typed over
     // does not pass it by; a rate typed there is taken as it stands.
     columns[at(Rate)].gridEnter = columns[at(Unit)].gridEnter;
+    // Enter on the empty quantity of a described line is refused there.
+    columns[at(Qty)].gridEnter = [this](int row) {
+        return billgrid::refusesMissingQuantity(m_screen.MF2, row, at(Description), at(Qty));
+    };
     // The amount is the line's quantity at its rate, never typed.
     columns[at(Amount)].readOnly = true;
     for (int c = Amount; c < ItemColumns; ++c)
@@ -288,6 +295,18 @@ bool GstBody::lineEnds(int row, int column)
 
 bool GstBody::typedOnItem(const QString& text)
 {
+    // A line that holds an item keeps it: a name typed over it would put another item in
+    // its place unseen, its quantity and prices with it. The line is taken off by F7.
+    const int row = m_screen.MF2->currentRow();
+    if (const QString held = row >= 0 ? m_screen.MF2->text(row, at(Description)).trimmed() : QString();
+        !held.isEmpty() && text != QLatin1String("\b")) {
+        MessageBox::show(QStringLiteral("LINE %1 HOLDS %2: TO CHANGE ITS ITEM, TAKE THE LINE OFF BY F7 AND TYPE THE "
+                                        "ITEM ON THE EMPTY LINE")
+                             .arg(row + 1)
+                             .arg(held),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
     if (!Option2->isChecked())
         return BillBody::typedOnItem(text);
     return manualTyping(m_screen.MF2, &m_screen.itemSearch(), text);
@@ -412,7 +431,15 @@ void GstBody::openLinePopup(int row)
         MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
-    const PopupFill& fill = *filled;
+    PopupFill fill = *filled;
+    // A line that holds a rate but no price before discount (stored so by another path)
+    // is proposed the price its rate comes from: an Enter through the pop-up keeps the
+    // line, never prices it at 0.
+    const auto rate = cellreader::readHeld(m_screen.MF2->text(row, at(Rate)), QString(), cellreader::Typed::Figure);
+    const auto proposed = cellreader::readHeld(fill.TXTPRICE, QString(), cellreader::Typed::Figure);
+    if (!fill.FLAGCNV && rate && *rate > 0 && (fill.TXTPRICE.trimmed().isEmpty() || (proposed && *proposed <= 0)))
+        if (const Result<double> price = priceOfRate(m_bill.items[size_t(row)].line, *rate, m_taxType))
+            fill.TXTPRICE = grouped(*price);
     if (fill.FLAGCNV)
         forms().get<FRMCNV>()->open(this, row + 1, fill);
     else
@@ -558,7 +585,11 @@ void GstBody::buildSundryGrid()
     MF6->horizontalHeader()->setSectionResizeMode(at(SundryName), QHeaderView::Stretch);
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(&m_screen, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
-    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.notFound = QStringLiteral("SUNDRY NOT FOUND")});
+    // Every sundry line may stay empty: Enter on one goes on as F2 does.
+    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST,
+                                        {.notFound = QStringLiteral("SUNDRY NOT FOUND"),
+                                         .emptyEnter = PickList::EmptyEnter::GoesOn,
+                                         .column = at(SundryName)});
     events::onEscape(SUNDLIST, [this] { m_screen.escape(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
@@ -575,8 +606,7 @@ bool GstBody::sundryTyping(int row, const QString& text)
     if (!MF6->ROWCH(row, at(SundryName)))
         return false;
     BSROW = row + 1;
-    if (!Option2->isChecked())
-        return m_sundrySearch->typedOnGrid(text);
+    // The line may stay empty, so its list shows at the first character typed.
     return manualTyping(MF6, m_sundrySearch, text);
 }
 

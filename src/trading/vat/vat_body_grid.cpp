@@ -70,6 +70,8 @@ void VatBody::buildGrid()
     // Enter on the quantity a picked item proposes reads it as a typed one is read, so
     // the untouched 0 is refused here as SAVE would refuse it, and the cursor stays.
     columns[VQty].gridEnter = [this](int row) {
+        if (billgrid::refusesMissingQuantity(m_screen.MF2, row, VDesc, VQty))
+            return true;
         const QString shown = m_screen.MF2->text(row, VQty);
         const auto& reads = m_screen.MF2->column(VQty).accepts;
         return !shown.trimmed().isEmpty() && reads && !reads(row, shown);

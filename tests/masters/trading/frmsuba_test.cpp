@@ -535,6 +535,12 @@ TEST_F(SundryMaster, EscInTheTypeBoxAnsweredNoOpensTheTypeList)
     EXPECT_TRUE(f->LISTSUND->isVisible());
     EXPECT_EQ(f->LISTSUND->currentItem()->text(), "Additive");
 
+    // One Esc over the open list closes the list alone; the next asks again.
+    env.msgs.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f->LISTSUND->isVisible());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(f->txtsnd_ty->hasFocus());
     env.answer(MessageBox::Yes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();

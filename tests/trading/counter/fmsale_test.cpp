@@ -959,7 +959,7 @@ TEST_F(CounterScreen, EnterOnAnEmptyLineGoesOnToTheFooterOrSaysWhatIsMissing)
 
     ASSERT_TRUE(typeIntoFocus("te\n2\n\n\n\nbu\n1\n\n\n\n"));
     ASSERT_EQ(f->MF2->currentRow(), 2);
-    QTest::keyClick(f->MF2, Qt::Key_Down);
+    clickCell(f->MF2, 3, fmsale::ITEM);
     ASSERT_EQ(f->MF2->currentRow(), 3);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_TRUE(f->TXTDISP->hasFocus());
@@ -971,15 +971,20 @@ TEST_F(CounterScreen, EnterOnAnEmptyLineGoesOnToTheFooterOrSaysWhatIsMissing)
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "1005", "0", "0", "50", "1055"}}));
 }
 
-// Enter on the empty line after the last one opens the item list, as ever; Esc closes
-// it with the line left empty, and F2 goes on to the footer from the open list as from
-// the grid. Neither takes the list's first item onto the bill.
+// Enter on the empty line after the last one goes on to the footer; Down there shows the
+// item list; Esc closes it with the line left empty, and F2 goes on to the footer from
+// the open list as from the grid. None takes the list's first item onto the bill.
 TEST_F(CounterScreen, TheItemListOpenOnAnEmptyLineIsLeftByEscOrF2WithoutAnItem)
 {
     auto* f = showActive<fmsale>();
     ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n2\n\n\n\n"));
     ASSERT_EQ(f->MF2->currentRow(), 1);
     ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+    clickCell(f->MF2, 1, fmsale::ITEM);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     ASSERT_TRUE(f->Text2->hasFocus());
     QTest::keyClick(f->Text2, Qt::Key_Escape);
@@ -988,7 +993,7 @@ TEST_F(CounterScreen, TheItemListOpenOnAnEmptyLineIsLeftByEscOrF2WithoutAnItem)
     EXPECT_EQ(f->MF2->currentRow(), 1);
     EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
 
-    ASSERT_TRUE(typeIntoFocus("\n"));
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     QTest::keyClick(f->Text2, Qt::Key_F2);
     EXPECT_FALSE(f->List1->isVisible());
@@ -1000,8 +1005,8 @@ TEST_F(CounterScreen, TheItemListOpenOnAnEmptyLineIsLeftByEscOrF2WithoutAnItem)
     EXPECT_EQ(env.rows("COUNTER_SALES", {"BILL_NO", "ITEM", "QTY"}), (QList<QStringList>{{"1", "TEA", "2"}}));
 }
 
-// Two Enters on the empty line after the last one go on to the footer: the open list
-// takes an item only after a typed letter, so the net is what the typed lines make. A
+// Enter on the empty line after the last one goes on to the footer: the list takes an
+// item only after a typed letter or Down, so the net is what the typed lines make. A
 // line picked by mistake is taken off by F7, the footer following.
 TEST_F(CounterScreen, TwoEntersOnAnEmptyLineBillNothingAndF7TakesALineOff)
 {
@@ -1023,8 +1028,6 @@ TEST_F(CounterScreen, TwoEntersOnAnEmptyLineBillNothingAndF7TakesALineOff)
     EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
 
     ASSERT_EQ(f->MF2->currentColumn(), fmsale::ITEM);
-    ASSERT_TRUE(typeIntoFocus("\n"));
-    ASSERT_TRUE(f->List1->isVisible());
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_TRUE(f->TXTDISP->hasFocus());

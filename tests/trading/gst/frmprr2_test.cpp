@@ -134,7 +134,7 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
 
     // F2 to the sundries, the 5 % sundry by its letters, F2 on to the payment account.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 3), "19.00");
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "462.60");
     EXPECT_FALSE(f->TXTCHQDD->isVisible());
@@ -305,7 +305,7 @@ TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     line(f, "pe", "3");
     line(f, "pa", "2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "400", MessageBox::Yes, MessageBox::Yes);
@@ -412,7 +412,7 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     EXPECT_EQ(gst(f)->LBLTX_ON[1]->text(), "80.00");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 2), "%");
     EXPECT_EQ(gst(f)->MF6->text(0, 3), "9.00");
     // POSTAGE (30, absolute) typed over the same row: no rate and no "%" stay behind,

@@ -184,7 +184,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     // F2 to the sundries: Enter shows the list, the letters pick the 5 % sundry.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(gst(f)->MF6->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(gst(f)->MF6->text(0, 3), "19.50");
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "472.50");
@@ -530,10 +530,15 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_TRUE(f->MF2->hasFocus());
     env.msgs.clear();
 
-    // Enter on the empty line shows the list with its first item current, and the
-    // second Enter takes the item the clerk was shown.
+    // Enter on the empty line after the lines goes on, taking nothing; Down shows the
+    // list with its first item current, and Enter takes the item the clerk was shown.
     clickCell(f->MF2, 2, 0);
     ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->text(2, 0), "");
+    EXPECT_TRUE(gst(f)->MF6->hasFocus());
+    clickCell(f->MF2, 2, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentRow(), 0);
     const QString shown = f->List1->currentItem()->text();
@@ -611,9 +616,145 @@ TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
     // Row 1 takes a sundry whatever the item grid holds (typed: the list's first entry
     // is never taken untyped).
     clickCell(gst(f)->MF6, 0, 0);
-    ASSERT_TRUE(typeIntoFocus("\np\n"));
+    ASSERT_TRUE(typeIntoFocus("p\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(gst(f)->bill().sundries[0].SUN_EF, "Percentage");
+}
+
+// A saved bill walked by Enter alone, from its number to the payment's save, with items
+// and sundries in the masters: the empty item line and every empty sundry line go on,
+// taking nothing, the footer never changes on the way, and the save writes the same rows.
+TEST_F(GstBill, ASavedBillWalkedByEnterToItsSaveWritesTheSameRows)
+{
+    saveStored();
+    // Its lines hold the price before discount a bill typed through the price pop-up
+    // stores, which the pop-up proposes again.
+    env.exec("UPDATE \"4PUR\" SET Dbfd_rate = RATE");
+    FRMPUR2* f = open();
+    const std::vector<const char*> tables{"PUR", "DPUR", "PSUND", "LEDGER"};
+    const auto stored = [&] {
+        QList<QList<QStringList>> rows;
+        for (const char* t : tables)
+            rows << env.rows(YearEnv::yt(t));
+        return rows;
+    };
+    // The bill loaded and walked by Enter from its number box until SAVE INVOICE asks.
+    const auto walk = [&] {
+        load(f, "1");
+        const QStringList footer{gst(f)->LBLSBNETTOT->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
+        EXPECT_EQ(footer.value(0), "1,794.56");
+        f->TXTKOT->setFocus(Qt::OtherFocusReason);
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        QStringList walked;
+        for (int i = 0; i < 120 && !env.msgs.texts().contains("SAVE INVOICE"); ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at)
+                break;
+            walked << at->objectName();
+            pressEnter();
+            settle();
+            if (env.msgs.texts().contains("SAVE INVOICE"))
+                break;
+            const QStringList now{gst(f)->LBLSBNETTOT->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
+            if (now != footer) {
+                ADD_FAILURE() << "after Enter in " << walked.last().toStdString() << " the footer shows "
+                              << now.join(' ').toStdString();
+                break;
+            }
+        }
+        EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,795.00"}))
+            << walked.join(' ').toStdString();
+        EXPECT_TRUE(walked.contains("MF6")) << walked.join(' ').toStdString();
+    };
+    const QList<QList<QStringList>> before = stored();
+    walk();
+    // The first walk through the price pop-up fills the line's working prices the bill
+    // above was stored without; the bill's own figures, sundries and postings stay.
+    const QList<QList<QStringList>> once = stored();
+    for (size_t i = 1; i < tables.size(); ++i)
+        EXPECT_EQ(once[int(i)], before[int(i)]) << tables[i];
+    walk();
+    const QList<QList<QStringList>> twice = stored();
+    for (size_t i = 0; i < tables.size(); ++i)
+        EXPECT_EQ(twice[int(i)], once[int(i)]) << tables[i];
+}
+
+// A two-unit item picked and its quantity left empty: Enter on the empty QTY. asks for it
+// there, Enter on UNIT or RATE opens no pop-up that would propose a quantity of 0, and
+// SAVE names the missing quantity before any second-unit figure.
+TEST_F(GstBill, ALineWithNoQuantityIsAskedForItBeforeItsPopUpsAndAtSave)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\nbo\n"));
+    ASSERT_EQ(f->MF2->text(0, 0), "BOXED CHALK");
+    ASSERT_EQ(f->MF2->currentColumn(), Qty - 1);
+    for (int column : {Qty - 1, Unit - 1, Rate - 1}) {
+        SCOPED_TRACE(column);
+        clickCell(f->MF2, 0, column);
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1 HAS NO QTY.: TYPE ITS QUANTITY"});
+        EXPECT_FALSE(forms().isLoaded("FRMCNV"));
+        EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+        EXPECT_EQ(f->MF2->currentColumn(), Qty - 1);
+        EXPECT_TRUE(f->MF2->hasFocus());
+    }
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(env.msgs.texts().contains("LINE 1 HAS NO QUANTITY")) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(env.count("4PUR"), 0);
+}
+
+// With no sundry in the master, Enter on the empty sundry line goes on to the party bill
+// number, as with sundries to pick from; the sundry grid says F2 goes on, as the item
+// grid does.
+TEST_F(GstBill, EnterOnAnEmptySundryLineGoesOnWithOrWithoutSundries)
+{
+    for (const bool sundries : {true, false}) {
+        SCOPED_TRACE(sundries);
+        if (!sundries)
+            env.exec("DELETE FROM \"4SUBM\"");
+        FRMPUR2* f = open();
+        EXPECT_TRUE(f->findChild<QLabel*>("LabelF2S")->isVisible());
+        ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(gst(f)->MF6->hasFocus());
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_TRUE(f->TXTCHQDD->hasFocus());
+        EXPECT_FALSE(gst(f)->SUNDLIST->isVisible());
+        EXPECT_EQ(gst(f)->MF6->text(0, 0), "");
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+        forms().unloadAll();
+        settle();
+    }
+}
+
+// A line that holds an item keeps it: a name typed over it is refused with how a line is
+// changed, and the line stays as it was.
+TEST_F(GstBill, AnItemTypedOverAFilledLineIsRefusedAndTheLineKept)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    load(f, "1");
+    QStringList line;
+    for (int c = 0; c < 9; ++c)
+        line << f->MF2->text(1, c);
+    clickCell(f->MF2, 1, 0);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("pe\n"));
+    EXPECT_EQ(env.msgs.texts().value(0),
+              "LINE 2 HOLDS PAD: TO CHANGE ITS ITEM, TAKE THE LINE OFF BY F7 AND TYPE THE ITEM ON THE EMPTY LINE");
+    QStringList after;
+    for (int c = 0; c < 9; ++c)
+        after << f->MF2->text(1, c);
+    EXPECT_EQ(after, line);
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,794.56");
 }
 
 TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)

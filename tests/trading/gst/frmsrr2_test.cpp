@@ -95,7 +95,7 @@ protected:
         ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
         line(f, "pe", "3");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        ASSERT_TRUE(typeIntoFocus("\npa\n"));
+        ASSERT_TRUE(typeIntoFocus("pa\n"));
         QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
         ASSERT_TRUE(typeIntoFocus("\nca\n"));
         QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
@@ -336,7 +336,7 @@ TEST_F(SalesReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
     line(f, "pe", "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);

@@ -91,10 +91,10 @@ protected:
         EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
         EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
         ASSERT_TRUE(f->MF2->hasFocus());
-        // By name: quantity 0 at the item's price, the cursor on the quantity, as on the
+        // By name: no quantity, at the item's price, the cursor on the quantity, as on the
         // GST bill, where 2 is typed.
         ASSERT_TRUE(typeIntoFocus("pa\n"));
-        EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "0", "500.00", "0.00", "5", ""}));
+        EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "", "500.00", "0.00", "5", ""}));
         EXPECT_EQ(f->MF2->currentColumn(), VQty);
         ASSERT_TRUE(typeIntoFocus("2\n"));
         EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
@@ -430,7 +430,7 @@ TEST_F(VatBillScreen, TheQuantityOfAFifthVatRateIsRefusedAtItsCell)
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("gl\n1\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 5: ONLY FOUR TAX RATES IN ONE BILL"});
-    EXPECT_EQ(row(f, 4).mid(0, 4), (QStringList{"GLASS", "0", "100.00", "0.00"}));
+    EXPECT_EQ(row(f, 4).mid(0, 4), (QStringList{"GLASS", "", "100.00", "0.00"}));
     EXPECT_EQ(f->LBLNETAMT->text(), net);
     EXPECT_EQ(vat(f)->LBLVATSLABS->text(),
               "Vat on Rs.500.00 @5 % Rs.25.00 on Rs. 1,234.56 @12.5 % Rs.154.32 on Rs. 100.00 @0 % Rs.0.00 on Rs. "
@@ -980,7 +980,7 @@ TEST_F(VatBillScreen, ARowWithNoLineLeavesAGapOnThePurchaseAndTheReturnsCountFro
         const TradingKind& kind = vat(f)->kind().store;
         SCOPED_TRACE(vat(f)->kind().form.toStdString());
         ASSERT_TRUE(typeIntoFocus("\n\nfa\nco\n"));
-        ASSERT_EQ(row(f, 0), (QStringList{"COTTON", "0", "50.00", "0.00", "0", ""}));
+        ASSERT_EQ(row(f, 0), (QStringList{"COTTON", "", "50.00", "0.00", "0", ""}));
         clickCell(f->MF2, 1, VDesc);
         ASSERT_TRUE(typeIntoFocus("p1\n"));
         if (vat(f)->kind().codeQuantity == 0) {
@@ -1081,16 +1081,17 @@ TEST_F(VatBillScreen, ARefusedDiscountOrNetPutsTheKeyboardOnTheBoxThatMadeIt)
     EXPECT_EQ(env.scalar("SELECT discp FROM \"4DPUR\"").toDouble(), 150);
 }
 
-// An item picked by its name proposes quantity 0, which Enter refuses as a typed 0 is
-// refused, and as SAVE would: the cursor stays on the quantity until one is typed.
+// An item picked by its name proposes no quantity (0 would be refused by the cell's own
+// reader); Enter on the empty quantity asks for one, as SAVE would: the cursor stays on
+// the quantity until one is typed.
 TEST_F(VatBillScreen, TheProposedQuantityOfAPickIsReadAtEnterAsATypedOne)
 {
     auto* f = open<FRMPURN>();
     ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n"));
-    ASSERT_EQ(row(f, 0), (QStringList{"PAINT", "0", "500.00", "0.00", "5", ""}));
+    ASSERT_EQ(row(f, 0), (QStringList{"PAINT", "", "500.00", "0.00", "5", ""}));
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. CANNOT BE 0: \"0\" WAS NOT TAKEN"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1 HAS NO QTY.: TYPE ITS QUANTITY"});
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VQty)));
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("2\n"));
