@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSqlQuery>
@@ -1661,6 +1662,39 @@ TEST_F(IpdBillScreen, AnEntryDateAfterTodayIsRefusedAtItsBoxAndNotKept)
         EXPECT_EQ(f->MF2->rows().value(0).mid(0, 1), QStringList{today});
         forms().unloadAll();
     }
+}
+
+// A key a box of the entry line refused (a letter in its date) types no line: Esc and
+// QUIT close the screen at once; a digit that changed the date is a line begun, and the
+// screen asks before it goes.
+TEST_F(IpdBillScreen, AKeyTheEntryLineRefusedIsNoLineAndTheScreenClosesAtOnce)
+{
+    for (const bool byEsc : {true, false})
+        for (const char* keys : {"Z", "Zx/", "digit"}) {
+            SCOPED_TRACE(std::string(keys) + (byEsc ? " Esc" : " QUIT"));
+            FRMNKOT* f = open();
+            pickFromSearch(f, "7");
+            ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+            const QString shown = f->TXT_EN_DT->text();
+            const bool asks = QLatin1String(keys) == QLatin1String("digit");
+            QTest::keyClick(f->TXT_EN_DT, Qt::Key_Home);
+            QTest::keyClicks(f->TXT_EN_DT, asks ? QString(shown.startsWith('1') ? "2" : "1") : QString(keys));
+            EXPECT_EQ(f->TXT_EN_DT->text() == shown, !asks);
+            env.msgs.clear();
+            env.answer(MessageBox::No);
+            const QPointer<FRMNKOT> still(f);
+            if (byEsc)
+                pressEsc(f->TXT_EN_DT);
+            else
+                QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+            settle();
+            EXPECT_EQ(env.msgs.texts(),
+                      asks ? QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?"} : QStringList{});
+            EXPECT_EQ(still && forms().isLoaded(FRMNKOT::Name), asks);
+            env.msgs.answers.clear();
+            forms().unloadAll();
+            settle();
+        }
 }
 
 } // namespace
