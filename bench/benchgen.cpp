@@ -549,7 +549,9 @@ std::optional<std::vector<double>> timeSaves(int n, const std::function<Status(d
     for (int i = 0; i < n; ++i) {
         clock.start();
         db::Tx tx(db::data());
-        Status s = save(tx, i);
+        // A unit refused at its start (another desk past the wait) is that bill's
+        // failure: nothing is saved, and the count stays true.
+        Status s = tx.ok() ? save(tx, i) : tx.status();
         if (s)
             s = tx.commit();
         ms.push_back(double(clock.nsecsElapsed()) / 1e6);

@@ -109,7 +109,12 @@ int main(int argc, char** argv)
     qint64 next = 1;
     {
         db::Tx tx(db::data());
-        next = trading::nextTradingNumber(tx, trading::GstPurchase, year->code).valueOr(1);
+        const auto first = trading::nextTradingNumber(tx, trading::GstPurchase, year->code);
+        if (!first) {
+            std::fprintf(stderr, "the next bill number was not read: %s\n", qPrintable(first.error()));
+            return 1;
+        }
+        next = *first;
     }
     const auto ms = benchgen::timeSaves(saves, [&](db::Tx& tx, int n) {
         auto saved = trading::saveTradingBill(tx, year->code, bill(*year, n, next),

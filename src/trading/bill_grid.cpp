@@ -47,6 +47,21 @@ void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int colu
     };
 }
 
+QString missingQuantityRefusal(int line)
+{
+    return QStringLiteral("LINE %1 HAS NO QTY.: TYPE ITS QUANTITY").arg(line);
+}
+
+bool refusesMissingQuantity(EntryGrid* grid, int row, int itemColumn, int qtyColumn)
+{
+    if (row < 0 || grid->text(row, itemColumn).trimmed().isEmpty() || !grid->text(row, qtyColumn).trimmed().isEmpty())
+        return false;
+    MessageBox::show(missingQuantityRefusal(row + 1), MessageBox::OkOnly, MessageBox::Exclamation);
+    grid->moveTo(row, qtyColumn);
+    grid->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void showItemMaster(CallerTag callerTag, PickBack& pick, QObject* owner)
 {
     pick.expect();

@@ -31,6 +31,12 @@ EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(i
 void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int column, int qtyColumn, int rateColumn,
                           cellreader::Typed how);
 
+// A described line whose quantity cell is empty: said with the line's number, the cursor
+// put on that quantity; false for a line that holds one, or no item. The grids' Enter on
+// an empty QTY. and the pop-ups a line's figures open ask it first.
+bool refusesMissingQuantity(EntryGrid* grid, int row, int itemColumn, int qtyColumn);
+QString missingQuantityRefusal(int line);
+
 // F3 on the grid opens the item master under `callerTag`; the item the master saves
 // waits in `pick` (a member of `owner`, the bill screen) until the grid takes the focus
 // again.

@@ -26,36 +26,55 @@ struct Rule
     QRegularExpression pattern;
 };
 
-// Rules a single line shows.
-const QList<Rule>& lineRules()
+// Rules a statement shows, over as many lines as it takes.
+const QList<Rule>& statementRules()
 {
+    // A figure handed as the default: a number (0, -1, 1.5), a money amount
+    // (`money::Paise()`, `Paise{}`, `Paise(0)`), or none at all.
+    static const QString figure = QStringLiteral(
+        R"(\s*(?:[-+]?\s*\d[\w.]*|(?:money::)?Paise(?:\s*::\s*\w+)?\s*(?:\(\s*[^()]*\)|\{\s*[^{}]*\})(?:\s*\.\s*\w+\s*\(\s*\))?)\s*\))");
     static const QList<Rule> rules{
-        {"an optional figure taken as 0", QRegularExpression(QStringLiteral(R"(value_or\(\s*0(\.0*)?\s*\))"))},
+        {"an optional figure taken as a figure of its own",
+         QRegularExpression(QStringLiteral(R"(\b(?:value_or|valueOr)\s*\()") + figure)},
         {"the leading-digits reader", QRegularExpression(QStringLiteral(R"(numtext::val\s*\()"))},
         {"a cell's cut-down value", QRegularExpression(QStringLiteral(R"(numtext::cellValue\s*\()"))},
+        // A figure taken only where the reading declared in the `if` read: a text that
+        // does not read leaves what was there.
+        {"a figure taken only where it read",
+         QRegularExpression(QStringLiteral(
+             R"(\bif\s*\(\s*(?:const\s+)?(?:auto|std::optional\s*<[^<>;]*>)\s*&{0,2}\s*(\w+)\s*=\s*(?:numtext::\w+|money::typed\w*|(?<![\w:.>])number)\s*\([^;]*?\)\s*\{?\s*[\w.\->\[\]*]+\s*(?:\+|-|\*)?=\s*\*\s*\1\b)"))},
+        {"a text cut down to its digits", QRegularExpression(QStringLiteral(R"(numtext::NUMC\s*\()"))},
         {"a text converted unchecked",
          QRegularExpression(
-             QStringLiteral(R"((->|\.)text\([^()]*\)(\.trimmed\(\))?\.to(Double|Float|Int|UInt|LongLong|ULongLong)\(\s*\))"))},
+             QStringLiteral(R"((->|\.)text\([^()]*\)(\s*\.\s*trimmed\(\))?\s*\.\s*to(Double|Float|Int|UInt|LongLong|ULongLong)\(\s*\))"))},
         {"a fallback for a number reader that read none",
          QRegularExpression(QStringLiteral(
-             R"((numtext::number|money::typed\w*|numtext::to\w+|(?<![\w:.>])number)\s*\([^;]*?\)\s*\.\s*value_or\s*\()"))},
+             R"((numtext::number|money::typed\w*|numtext::to\w+|(?<![\w:.>])number)\s*\([^;]*?\)\s*\.\s*(?:value_or|valueOr)\s*\()"))},
     };
     return rules;
 }
 
-// The names a source gives a conversion's outcome: a flag handed to a QString or QVariant
-// conversion by its address (`toDouble(&good)`), or an optional reading a number reader
-// returned (`const auto n = numtext::number(t)`), whatever they are called.
+// The names a source gives a conversion's outcome, whatever they are called: a flag
+// handed by its address at any place in a QString's, QLocale's or QVariant's conversion
+// (`toDouble(&good)`, `QLocale().toDouble(text, &good)`), the result of a
+// `std::from_chars` (or its error in a structured binding), or an optional reading a
+// number reader returned (`const auto n = numtext::number(t)`).
 QSet<QString> conversionFlags(const QString& code)
 {
-    static const QRegularExpression flag(QStringLiteral(
-        R"(\bto(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)\s*\(\s*&\s*(\w+)\s*[,)])"));
+    static const QRegularExpression call(QStringLiteral(
+        R"(\bto(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)\s*\(((?:[^();]|\((?:[^();]|\([^();]*\))*\))*)\))"));
+    static const QRegularExpression address(QStringLiteral(R"((?<![&\w)\]])&\s*(\w+)\s*(?=,|$))"));
+    static const QRegularExpression fromChars(QStringLiteral(
+        R"(\b(?:auto|std::from_chars_result)\s*&{0,2}\s*(?:(\w+)|\[\s*\w+\s*,\s*(\w+)\s*\])\s*=\s*std::from_chars\s*\()"));
     static const QRegularExpression optional(QStringLiteral(
         R"(\b(?:auto|std::optional\s*<\s*[\w:]+\s*>)\s+(\w+)\s*=\s*(?:numtext::number|money::typed\w*|(?<![\w:])number)\s*\()"));
     QSet<QString> out;
-    for (const QRegularExpression* r : {&flag, &optional})
+    for (const auto& m : call.globalMatch(code))
+        for (const auto& a : address.globalMatch(m.captured(1).trimmed()))
+            out.insert(a.captured(1));
+    for (const QRegularExpression* r : {&fromChars, &optional})
         for (const auto& m : r->globalMatch(code))
-            out.insert(m.captured(1));
+            out.insert(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
     return out;
 }
 
@@ -66,7 +85,8 @@ QList<Rule> fallbackRules(const QString& flag)
 {
     const QString f = QRegularExpression::escape(flag);
     const QString fallback = QStringLiteral(R"((?:-?\d[\w.]*|[A-Za-z_]\w*))");
-    const QString failed = QStringLiteral(R"(if\s*\(\s*!\s*%1(?:\.has_value\(\))?\s*\)\s*\{?\s*)").arg(f);
+    const QString failed = QStringLiteral(
+        R"(if\s*\(\s*(?:!\s*%1(?:\.has_value\(\))?|%1(?:\.ec)?\s*!=\s*std::errc\s*(?:\(\s*\)|\{\s*\}))\s*\)\s*\{?\s*)").arg(f);
     return {
         {"a fallback after a failed conversion",
          QRegularExpression(QStringLiteral(R"((?<![\w.>])%1(?:\.has_value\(\))?\s*\?\s*[^?:;]+?:\s*%2\s*[;,)}])")
@@ -131,6 +151,31 @@ const QList<screensources::ExcusedRead>& storedReads()
          "a stored column's number for the report engine; the database library is below the cell reader"},
         {"accounts/vouchers/voucher_entry.cpp", "money::typed(moved).value_or(0)",
          "a voucher line's amount the grid's reader took, tested above 0 to move it to its side"},
+        {"trading/registers/gst_register.cpp", "if (const auto n = numtext::number(b.payMode)) {",
+         "a stored bill's payment mode code, written by the program; a text names an account"},
+        {"settings/settings_store.cpp", "if (auto n = numtext::toInt16(v.toDouble()))",
+         "a stored setting's number; a setting that holds none keeps its default, as the settings screens store it"},
+        {"db/rows.cpp", "if (const auto v = numtext::toInt16(d))",
+         "the narrowest whole-number type a stored double fits; no text is read"},
+        {"db/rows.cpp", "} else if (const auto v = numtext::toInt32(d)) {",
+         "the narrowest whole-number type a stored double fits; no text is read"},
+        {"hospital/receipts/frmnkotr.cpp", "billCellNumber(MF2->text(row, BILL_NO)).value_or(-1)",
+         "finds the line whose bill a store's refusal named: a cell that names no bill is no such line"},
+        {"trading/counter/fmsale.cpp", "nextNumber(db::data()).valueOr(1)",
+         "a proposed number when the stored numbers cannot be read; the save takes the next free number"},
+        {"trading/counter/frmprrad.cpp", "m_screen->showNew(n.valueOr(1));",
+         "a proposed number when the stored numbers cannot be read; the save takes the next free number"},
+        {"schedule/frmremi.cpp", "QString::number(next.valueOr(1))",
+         "a proposed number when the stored numbers cannot be read; the save takes the next free number"},
+        {"masters/masterform.cpp", "GC = m_bound.nextCode(database()).valueOr(1);",
+         "a proposed code when the stored codes cannot be read; the save takes the next free code"},
+        {"payroll/salary/salary_row.cpp", "return a.value_or(Paise());",
+         "a salary row's optional stored amount; no text is read"},
+        {"payroll/salary/salary_row.h", "totalBasic.value_or(money::Paise())",
+         "the basic a month pays, of a row whose basic was worked out, or none (0); no text is read"},
+        {"accounts/master/account.cpp", "a.OP_BAL.value.value_or(money::Paise())",
+         "an account with no opening balance is stored at 0; a typed text that is no amount is refused by the "
+         "master's reader before the row is written"},
     };
     return rows;
 }
@@ -140,16 +185,15 @@ QStringList zeroReads(const QString& file, const QString& text)
 {
     const QString code = screensources::codeOnly(text);
     const QStringList lines = text.split(QLatin1Char('\n'));
-    const QStringList codeLines = code.split(QLatin1Char('\n'));
     QMap<int, QStringList> found;
-    for (int i = 0; i < codeLines.size(); ++i)
-        for (const Rule& r : lineRules())
-            if (r.pattern.match(codeLines[i]).hasMatch())
-                found[i + 1] << QLatin1String(r.name);
+    const auto lineOf = [&](qsizetype at) { return int(code.left(at).count(QLatin1Char('\n'))) + 1; };
+    for (const Rule& r : statementRules())
+        for (const auto& m : r.pattern.globalMatch(code))
+            found[lineOf(m.capturedStart())] << QLatin1String(r.name);
     for (const QString& flag : conversionFlags(code))
         for (const Rule& r : fallbackRules(flag))
             for (const auto& m : r.pattern.globalMatch(code))
-                found[int(code.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1] << QLatin1String(r.name);
+                found[lineOf(m.capturedStart())] << QLatin1String(r.name);
     QStringList out;
     for (auto it = found.begin(); it != found.end(); ++it) {
         it.value().removeDuplicates();
@@ -191,6 +235,27 @@ TEST(ScreenSources, TheRulesFindEveryZeroingReadAndPassTheStrictOnes)
         {"for (const QString& t : texts) {\n    const double v = t.toDouble(&read);\n    if (!read) continue;\n    sum += v;\n}", true},
         {"const qint64 v = t.toLongLong(&whole);\nif (whole)\n    m_total += v;", true},
         {"const auto n = numtext::number(t);\nif (n)\n    line.qty = *n;", true},
+        // A flag handed at a later place of the conversion, or a `std::from_chars`
+        // result, is a conversion's flag as well.
+        {"bool good;\nconst double v = QLocale().toDouble(text, &good);\nif (!good)\n    return 0;", true},
+        {"const double v = QLocale::c().toDouble(box->text(), &fine);\nreturn fine ? v : 0.0;", true},
+        {"const int n = QLocale(QLocale::English).toInt(t.trimmed(), &whole);\nif (!whole) {\n    n = -1;\n}", true},
+        {"const auto v = cell.data(Qt::EditRole).toDouble(&isNumber);\nreturn isNumber ? v : 0;", true},
+        {"double v = 0;\nconst auto r = std::from_chars(b, e, v);\nif (r.ec != std::errc())\n    return 0;", true},
+        {"auto [end, ec] = std::from_chars(b, e, n);\nif (ec != std::errc{})\n    n = 0;", true},
+        // A figure taken only where the reading declared in the `if` read.
+        {"if (const auto x = numtext::number(t))\n    v = *x;", true},
+        {"if (auto q = money::typed(box->text())) {\n    line.qty += *q;\n}", true},
+        // The project's own optional result and any figure as the default.
+        {"rate(cellreader::boxReading(txttx), TaxBox).valueOr(0)", true},
+        {"a.advance = typedAdvance(txthper).value_or(money::Paise());", true},
+        {"return typedPayment().value_or(\n    money::Paise{});", true},
+        {"p = reading.valueOr(Paise::fromRupees(0));", true},
+        {"const double q = money::typed(t)\n                     .valueOr(qty);", true},
+        // A statement over several lines is read whole.
+        {"const double d = TXTQTY->text()\n                     .trimmed()\n                     .toDouble();", true},
+        {"x = numtext::number(t)\n        .value_or(\n            0);", true},
+        {"const QString digits = numtext::NUMC(MF2->text(row, 3));", true},
         // A refusal in words, or a flag that no conversion set, is no fallback.
         {"const double price = parsed ? n : 0;", false},
         {"const double v = t.toDouble(&ok);\nreturn ok ? v : std::nullopt;", false},
@@ -198,7 +263,12 @@ TEST(ScreenSources, TheRulesFindEveryZeroingReadAndPassTheStrictOnes)
         {"const double v = t.toDouble(&ok);\nif (!ok)\n    return false;", false},
         {"const auto n = money::typed(t);\np.refusal = !n ? money::refusal(what, t) : QString();", false},
         {"const auto q = cellreader::readBox(TXTQTY);", false},
-        {"return billCellNumber(text).value_or(-1);", false},
+        {"return billCellNumber(text).value_or(-1);", true},
+        {"const auto r = std::from_chars(b, e, v);\nif (r.ec != std::errc())\n    return Result<double>::refusal(why);", false},
+        {"if (const auto x = numtext::number(t))\n    return *x;\nreturn Result<double>::refusal(why);", false},
+        {"const int n = QLocale().toInt(t, &whole);\nif (!whole)\n    return false;", false},
+        {"return reading.valueOr(std::nullopt);", false},
+        {"const QString s = names.value_or(QString());", false},
         {"CHKESI->setChecked(text(\"esr\").toDouble() > 0); // a stored field, no box", false},
         {"// a text that is no figure would be value_or(0) here", false},
     };

@@ -338,8 +338,9 @@ TEST(ChargeMasterKeys, AChargeMadeWhileTheOpdBillIsOpenIsTakenOnItsLine)
     // The rate raised to just under the one limit; the same charge on the next line would
     // take the bill past it. The real refusal is answered with Enter, and the keyboard is
     // then on that line again, never on the payment, where a second Enter would save.
-    ASSERT_TRUE(typeIntoFocus("\n999999999999\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n999999999999\n"));
     ASSERT_EQ(opd->MF2->text(0, OpdChargeGrid::AMOUNT), "9,99,99,99,99,999.00");
+    clickCell(opd->MF2, 1, OpdChargeGrid::DESCRIPTION);
     ASSERT_EQ(opd->MF2->currentRow(), 1);
     RealMessageBoxes real;
     real.answerNextWithEnter();

@@ -72,19 +72,45 @@ const Kept kept[] = {
      "money text"},
 };
 
+// Each statement of `text`, its comments cut, joined over the lines it takes: the line it
+// starts on, and its text. A line whose code ends in no `;`, `{`, `}` or `:` goes on to the
+// next (up to a few lines), so that a call split over lines is read whole.
+QList<QPair<int, QString>> statements(const QString& text)
+{
+    QList<QPair<int, QString>> out;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    constexpr int LongestStatement = 12;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString joined;
+        int last = i;
+        for (; last < lines.size() && last < i + LongestStatement; ++last) {
+            const QString code = lines[last].section(QStringLiteral("//"), 0, 0).trimmed();
+            if (code.startsWith(QLatin1Char('#')) && last == i)
+                break;
+            joined += QLatin1Char(' ') + code;
+            if (code.isEmpty() || code.endsWith(QLatin1Char(';')) || code.endsWith(QLatin1Char('{'))
+                || code.endsWith(QLatin1Char('}')) || code.endsWith(QLatin1Char(':')))
+                break;
+        }
+        out.append({i + 1, joined});
+        // The lines the statement took are read in it; the next statement starts after it.
+        i = std::max(i, std::min(last, int(lines.size()) - 1));
+    }
+    return out;
+}
+
 QStringList fixedDecimalLines(const QString& file, const QString& text)
 {
     QStringList found;
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
+    for (const auto& [line, code] : statements(text)) {
         if (!fixedDecimals().match(code).hasMatch())
             continue;
         const bool isKept = std::any_of(std::begin(kept), std::end(kept), [&](const Kept& k) {
             return file == QLatin1String(k.file) && code.contains(QLatin1String(k.line));
         });
         if (!isKept)
-            found << QStringLiteral("%1:%2: %3").arg(file).arg(i + 1).arg(lines[i].trimmed());
+            found << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(lines[line - 1].trimmed());
     }
     return found;
 }
@@ -108,6 +134,11 @@ TEST(MoneyTexts, TheRuleFindsEveryFixedDecimalTextAndPassesTheOneMoneyText)
         {"TXTQTY->setText(QString::number(qty));", false},
         {"row << QString::number(v, 'g', 15);", false},
         {"// QString::number(v, 'f', 2) would drop the grouping", false},
+        // A call split over lines is read whole.
+        {"lbltot->setText(QStringLiteral(\"%1\").arg(total,\n                                      0,\n                                      'f', 2));", true},
+        {"lbltot->setText(QString::number(total.rupees(),\n                                  'f', 2));", true},
+        {"const QString t = QString::asprintf(\n    \"%.2f\", v);", true},
+        {"TXTQTY->setText(QString::number(qty,\n                                 'g', 15));", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!fixedDecimalLines(QStringLiteral("f.cpp"), QLatin1String(c.line)).isEmpty(), c.found) << c.line;

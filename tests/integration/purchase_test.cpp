@@ -347,7 +347,7 @@ TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
     takePopUp();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(gst(f)->MF6->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("\nlo\n"));
+    ASSERT_TRUE(typeIntoFocus("lo\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 0), "LOADING");
     EXPECT_EQ(gst(f)->MF6->text(0, 3), "150.00");
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "504.03");

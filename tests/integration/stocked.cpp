@@ -22,6 +22,7 @@
 #include "masters/hospital/department_store.h"
 #include "masters/hospital/doctor_store.h"
 #include "masters/trading/item_store.h"
+#include "masters/trading/sundry_store.h"
 #include "masters/codes/master_store.h"
 #include "masters/codes/master_tables.h"
 #include "masters/hospital/ward_store.h"
@@ -141,6 +142,11 @@ void storeMasters(int year)
                 return s;
         }
         return Status::success();
+    });
+    // A bill sundry, so that an empty sundry line has an entry it could take unseen.
+    stored("the sundry", [&](db::Tx& tx) {
+        return status(masters::saveSundry(
+            tx, year, {1, QStringLiteral("PACKING"), QStringLiteral("Additive"), QStringLiteral("Percentage"), 5}));
     });
 }
 

@@ -102,7 +102,6 @@ const SignIn* signInFor(const QString& form)
 // row whose form its opener opens.
 const Reason openedByName[] = {
     {"FRMDTS", "no menu item, button or form of the program shows the one-date dialog"},
-    {"FRMHL", "no menu item or button of the program opens the help page"},
     {"MSC", "the second sign-in panel: the program starts on the sign-in screen, and no screen or menu item opens this one"},
 };
 
@@ -174,10 +173,10 @@ const Known knownFindings[] = {
 // of the stop's text, the reason. Any other stop is a finding.
 const Known reachTable[] = {
     {"FRMRESULT", "MF2 \"MARKS\"", "a column of an exam not made takes no marks, and a fresh year's card has no exam made"},
-    {"FRMAC", "cannot reach TXTREF:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
-    {"FRMAC", "cannot reach TXTN:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
-    {"FRMAC", "cannot reach TXTMOB:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
-    {"FRMACLIST", "cannot reach MF2 \"", "a list of admissions: a key on a line moves to the first name it begins, no cell is typed into"},
+    {"FRMAC", "beyond the walk: TXTREF:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMAC", "beyond the walk: TXTN:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMAC", "beyond the walk: TXTMOB:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMACLIST", "beyond the walk: MF2 \"", "a list of admissions: a key on a line moves to the first name it begins, no cell is typed into"},
     {"FRMCNAD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
     {"FRMCNADD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
     {"FRMJVADD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
@@ -187,8 +186,8 @@ const Known reachTable[] = {
     {"FRMPRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMPURN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
-    {"FRMFYSL", "cannot reach the ways out", "its one box is the year box, whose key opens the list of years: no text typed stays in it"},
-    {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
+    {"FRMFYSL", "beyond the walk: the ways out", "its one box is the year box, whose key opens the list of years: no text typed stays in it"},
+    {"FRMFYSL", "beyond the walk: txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
 };
 
 // Boxes and cells in sight as the form opens that the walk (by Tab, else by a click on
@@ -207,6 +206,15 @@ const Known reachOpen[] = {
     {"FRMNKOTE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
     {"FRMNKOTOE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
 };
+
+// The reason of the form's row in `reachOpen`, or none.
+const char* reachOpenReason(const QString& form)
+{
+    for (const Known& k : reachOpen)
+        if (form == QLatin1String(k.form))
+            return k.reason;
+    return nullptr;
+}
 
 // The inputs of the form's row in `reachOpen`.
 QStringList reachOpenInputs(const QString& form)
@@ -332,12 +340,13 @@ protected:
     QString form() const override { return QString::fromStdString(GetParam()); }
     bool closesQuietly() const override { return quietCloseReason(form()) != nullptr; }
     bool m_opened = false;
-    bool stopExplained(const QString& stopText) const
+    // The reason of the reachTable row that explains the stop, or none.
+    const char* stopExplained(const QString& stopText) const
     {
         for (const Known& k : reachTable)
             if (form() == QLatin1String(k.form) && stopText.contains(QLatin1String(k.finding)))
-                return true;
-        return false;
+                return k.reason;
+        return nullptr;
     }
     // Starts the program and signs in as the user whose opener the form is; the forms
     // the sign-in shows are those before the sweep's. Null when the sign-in fails.
@@ -472,14 +481,17 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     for (const QString& name : inSight) {
         const bool typed = m_typedInto.contains(name) || m_cellsTyped.contains(name);
         if (!typed)
-            m_stops << QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
+            m_stops << QStringLiteral("beyond the walk: %1: in sight as the form opens, the walk never types into it").arg(name);
         else if (open.contains(name))
             finding(QStringLiteral("its row in reachOpen is stale: the walk types into %1").arg(name));
     }
+    // A stop its form's row names is printed with the row's reason; any other fails.
     for (const QString& s : m_stops) {
-        std::fprintf(stderr, "STOP %s: %s\n", qPrintable(form()), qPrintable(s));
-        const QString input = s.section(QStringLiteral("cannot reach "), 1).section(QStringLiteral(": "), 0, 0);
-        if (!open.contains(input) && !stopExplained(s))
+        const QString input = s.section(QStringLiteral("beyond the walk: "), 1).section(QStringLiteral(": "), 0, 0);
+        const char* why = open.contains(input) ? reachOpenReason(form()) : stopExplained(s);
+        std::fprintf(stderr, "STOP %s: %s%s%s\n", qPrintable(form()), qPrintable(s), why ? " -- named, because " : "",
+                     why ? why : "");
+        if (!why)
             finding(s);
     }
     // A row of `reachTable` that explains no stop of the walk is stale.
@@ -543,7 +555,7 @@ const Known enterOpen[] = {
      "it opens on SELECT ALL, a button: the message and its font are reached by Tab"},
     {"FRMFNA",
      "TXT_DP_CODE",
-     "the department follows a primary group, a choice picked from its list, and the walk guesses no entry"},
+     "the department follows a PRIMARY GROUP of N; the walk types Y there, a charge of no department"},
     {"FRMHIST",
      "Text5, Text6, TXTREF, TXTN, TXTMOBILE",
      "Enter in the summary's text RT1 is a new line of the text; the boxes past it are reached by Tab, and the search panel's hide once the admission opens"},

@@ -46,9 +46,29 @@ bool numberBox(const QLineEdit* box)
 // figure, a word (or a telephone's digits), a date of the working year; a document's
 // number box the number of the stored document the stocked year holds. Any other code
 // or choice takes an entry of its own list: none is guessed.
+// Choice boxes whose screen names the letters it takes, each with the one the walk types:
+// the form, the box, the letter, the reason.
+struct ChoiceTyped
+{
+    const char* form;
+    const char* box;
+    const char* text;
+    const char* reason;
+};
+const ChoiceTyped choicesTyped[] = {
+    {"FRMFNA", "TXTPRY", "Y",
+     "the charge's PRIMARY GROUP takes Y or N, as its refusal says (\"TYPE Y, OR N FOR A CHARGE OF A DEPARTMENT\"): Y "
+     "is a charge of no department, which needs no pick of one"},
+};
+
 QStringList validTexts(const QLineEdit* box)
 {
     const QString kind = cellreader::declaredKind(box);
+    if (kind == QLatin1String("choice"))
+        if (const Form* f = Form::of(const_cast<QLineEdit*>(box)))
+            for (const ChoiceTyped& c : choicesTyped)
+                if (f->objectName() == QLatin1String(c.form) && box->objectName() == QLatin1String(c.box))
+                    return {QLatin1String(c.text)};
     if (numberBox(box))
         return {QStringLiteral("1")};
     if (kind == QLatin1String("year"))
@@ -501,6 +521,7 @@ const StoredFigure storedFigures[] = {
     {"FRMHIST", "TXT_BILL_AMT", "PERH_DT", "amount"},  // its bill's amount
     {"FRMHIST", "TXT_DUES", "PERH_DT", "due"},         // its dues
     {"FRMSUBA", "TXTSNDAMT", "SUBM", "SU_AMT"},        // the sundry's amount
+    {"FRMFNA", "TXT_PR", "FEEN", "PRICE"},             // the charge's price
 };
 
 // A column's name kept for the run, for a StoredAt to name.
@@ -547,6 +568,14 @@ QString figureFor(const QLineEdit* box, int k)
 
 } // namespace
 
+bool rowsOfTable(const QString& key, const QString& table)
+{
+    QString name = key.section(QLatin1Char(':'), -1);
+    while (!name.isEmpty() && name.front().isDigit())
+        name.remove(0, 1);
+    return name.compare(table, Qt::CaseInsensitive) == 0;
+}
+
 // Whether the table's column holds the figure, in rupees or in paise, in a row of the
 // files: the table named as everyRow names it ("file:table"), with or without the
 // year's code before it.
@@ -554,10 +583,7 @@ bool holdsFigureIn(const QMap<QString, QList<QStringList>>& rows, const StoredAt
 {
     const QString table = QLatin1String(at.table), column = QLatin1String(at.column) + QLatin1Char('=');
     for (auto it = rows.begin(); it != rows.end(); ++it) {
-        QString name = it.key().section(QLatin1Char(':'), -1);
-        while (!name.isEmpty() && name.front().isDigit())
-            name.remove(0, 1);
-        if (name.compare(table, Qt::CaseInsensitive) != 0)
+        if (!rowsOfTable(it.key(), table))
             continue;
         for (const QStringList& row : it.value())
             for (const QString& cell : row)

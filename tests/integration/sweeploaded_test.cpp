@@ -66,6 +66,7 @@
 #include <QSqlQuery>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -1256,6 +1257,69 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
+// Every form whose number box loads a document by its number through the document flow.
+// Not here: the admission and the discharge summary, which take an IPD number, a text;
+// the lab bill, whose box loads nothing and opens only to the supervisor's password, to
+// renumber the bill on the screen.
+const char* const NumberBoxForms[] = {"FRMNKOTO", "FRMNKOTOE", "FRMNKOT", "FRMNKOTE", "FRMNKOTR", "FRMPAY",
+                                      "FRMJVNAD", "FRMCNAD",   "FRMJVADD", "FRMCNADD", "FRMREC",  "FRMPUR2",
+                                      "FRMPRR2",  "FRMSRR2",   "FRMPURN",  "FRMSRRN",  "FRMPRRN", "fmsale",
+                                      "FRMKOT",   "FRMPRRAD",  "r"};
+
+class NumberBox : public ::testing::TestWithParam<const char*>
+{
+};
+
+// A number that names no document is answered at the box, however it is written: one
+// past the largest the number column holds (of 16 digits and more too) in the too-large
+// words, 0, a sign below it and a fraction in a word of the screen's; never the
+// database's words. The box shows the screen's number again and keeps the keyboard.
+TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
+{
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedOnANewDocument(s, GetParam());
+    ASSERT_NE(f, nullptr);
+    auto* box = qobject_cast<QLineEdit*>(flowOf(f)->parent());
+    ASSERT_NE(box, nullptr);
+    const QString shown = box->text();
+    const QString largest = QStringLiteral("2147483647");
+    struct Typed
+    {
+        QString text;
+        bool tooLarge;
+    };
+    const Typed cases[] = {
+        {"2147483648", true},          {"99999999999", true}, {"9999999999999999", true},
+        {"123456789012345678901234", true}, {QString(400, QLatin1Char('9')), true},
+        {"0", false},                  {"-5", false},         {"2.5", false},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        p.env.msgs.clear();
+        typeNumber(box, c.text);
+        ASSERT_FALSE(HasFatalFailure());
+        const QStringList said = p.env.msgs.texts();
+        ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+        if (c.tooLarge) {
+            // The screen's name of its document, as its words begin.
+            const QString what = said[0].section(QStringLiteral(" NO. "), 0, 0);
+            EXPECT_FALSE(what.isEmpty());
+            EXPECT_EQ(said[0], QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3").arg(what, c.text, largest));
+        } else {
+            EXPECT_FALSE(said[0].contains(QStringLiteral("TOO LARGE"))) << said[0].toStdString();
+            EXPECT_FALSE(said[0].trimmed().isEmpty());
+        }
+        EXPECT_FALSE(said[0].contains(QStringLiteral("column"), Qt::CaseInsensitive)) << said[0].toStdString();
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
+        EXPECT_FALSE(flowOf(f)->shown().isLoaded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentNumber, NumberBox, ::testing::ValuesIn(NumberBoxForms),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // The date box of a document screen, by its name (the admission's TXTDTA).
 QLineEdit* dateBoxOf(Form* f)
 {
@@ -1424,49 +1488,127 @@ QPushButton* captioned(Form* f, const char* caption)
 }
 
 // NEW pressed as the clerk presses it on a loaded document: a NEW in sight, else the
-// one on the list SEARCH shows, else the number box emptied by keys and Enter. False
-// when the screen offers none of them.
-bool pressNew(Program& p, Form* f)
+// one on the list SEARCH shows, else the number box emptied by keys and Enter, else the
+// number the screen proposed for its new document (`fresh`) typed there and Enter, as
+// the clerk starts a new one where the screen has no NEW. An empty text when a new
+// document is on the screen; else the steps tried and what the screen said.
+QString pressNew(Program& p, Form* f, const QString& fresh)
 {
     p.env.msgs.questionsAnswerNo = true;
-    QPushButton* fresh = captioned(f, "NEW");
-    if (QPushButton* search = fresh ? nullptr : captioned(f, "SEARCH")) {
+    QPushButton* button = captioned(f, "NEW");
+    if (QPushButton* search = button ? nullptr : captioned(f, "SEARCH")) {
         QTest::mouseClick(search, Qt::LeftButton);
         settle();
-        fresh = captioned(f, "NEW");
+        button = captioned(f, "NEW");
     }
-    if (fresh) {
-        QTest::mouseClick(fresh, Qt::LeftButton);
+    if (button) {
+        QTest::mouseClick(button, Qt::LeftButton);
         settle();
-        return true;
+        return QString();
     }
     DocumentFlow* flow = flowOf(f);
     auto* box = flow ? qobject_cast<QLineEdit*>(flow->parent()) : nullptr;
-    if (!box || !reachNumberBox(box))
-        return false;
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    pressEnter(box);
-    settle();
-    return !flow->shown().isLoaded();
+    if (!box)
+        return QStringLiteral("NEW: the screen shows no NEW and has no number box");
+    QStringList tried;
+    for (const QString& typed : {QString(), fresh}) {
+        if (!reachNumberBox(box))
+            return QStringLiteral("NEW: the number box is out of reach, the keyboard is on %1")
+                .arg(QString::fromStdString(describe(QApplication::focusWidget())));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        if (!typed.isEmpty())
+            typeIntoFocus(typed);
+        pressEnter(box);
+        settle();
+        closePreviews();
+        settle();
+        if (!flow->shown().isLoaded())
+            return QString();
+        tried << (typed.isEmpty() ? QStringLiteral("the number box emptied and Enter")
+                                  : QStringLiteral("the proposed number %1 typed and Enter").arg(typed));
+        if (typed.isEmpty() && fresh.isEmpty())
+            break;
+    }
+    return QStringLiteral("NEW: no NEW in sight, and %1 keep the stored document (said: %2)")
+        .arg(tried.join(QStringLiteral(", then ")), p.env.msgs.texts().join(QStringLiteral(" | ")));
 }
 
 // DELETE (or the screen's CANCEL where it has no DELETE) clicked on the loaded document,
 // Yes to its question and No to any after it. False when the screen shows neither.
-bool pressDelete(Program& p, Form* f)
+bool pressDelete(Program& p, Form* f, const char* caption = "DELETE")
 {
-    for (const char* caption : {"DELETE", "&DELETE"})
-        if (QPushButton* b = buttonOf(f, caption); b && inSight(b)) {
-            p.env.msgs.answers = {MessageBox::Yes};
-            p.env.msgs.questionsAnswerNo = true;
-            QTest::mouseClick(b, Qt::LeftButton);
-            settle();
-            closePreviews();
-            settle();
-            return true;
-        }
-    return false;
+    QPushButton* b = captioned(f, caption);
+    if (!b)
+        return false;
+    p.env.msgs.answers = {MessageBox::Yes};
+    p.env.msgs.questionsAnswerNo = true;
+    QTest::mouseClick(b, Qt::LeftButton);
+    settle();
+    closePreviews();
+    settle();
+    return true;
 }
+
+// The user each screen's delete is stocked with: one whose type may delete there
+// (the users' rights); ADMIN elsewhere.
+const char* deleterOf(const char* form)
+{
+    static const std::pair<const char*, const char*> deleters[] = {
+        {"FRMPUR2", "MANAGER"}, {"FRMPRR2", "MANAGER"}, {"FRMSRR2", "MANAGER"}};
+    for (const auto& [name, user] : deleters)
+        if (qstrcmp(form, name) == 0)
+            return user;
+    return "ADMIN";
+}
+
+// Screens that delete no document of their own, each with its reason: DELETE is judged
+// on every other one.
+const Known noDelete[] = {
+    {"FRMNKOTO", "", "the OPD bill is deleted on its edit screen (OPD > EDIT), whose delete the sweep of done steps "
+                     "judges; the bill screen shows only CANCEL for a supervisor"},
+    {"FRMPURN", "", "the VAT purchase's CANCEL and DELETE are hidden in its design and nothing shows them: the bill is "
+                    "neither cancelled nor deleted there, as its screen is specified"},
+    {"FRMSRRN", "", "the VAT sale return's CANCEL and DELETE are hidden in its design, as the VAT purchase's are"},
+    {"FRMPRRN", "", "the VAT purchase return's CANCEL and DELETE are hidden in its design, as the VAT purchase's are"},
+    {"FRMPRRAD", "", "the older purchase return shows no DELETE (its kind's showsDelete), as the older returns are "
+                     "specified; the older sales return's delete is judged here"},
+    {"FRMNKOTR", "", "a receipt is not deleted on its screen: the receipt screen has no DELETE, as it is specified"},
+    {"FRMNKOT", "", "the IPD bill is deleted on the IPD edit screen (FRMNKOTE), whose delete the sweep of done steps "
+                    "judges; the bill screen has no DELETE"},
+    {"FRMAC", "", "the stocked admission 1 holds IPD bills and receipts, and an admission with transactions is not "
+                  "deleted (\"YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO\"), as "
+                  "its screen is specified; the registration's own tests judge the delete of one without"},
+};
+
+// Screens that start a new document only after a save or a delete (both judged here),
+// with no NEW and no number of their own for one, each with its reason: NEW is judged on
+// every other one.
+const Known noNew[] = {
+    {"FRMPUR2", "", "the GST purchase has no NEW: a new bill follows a save or a delete, and a number none holds is "
+                    "\"PURCHASE BILL_NO NOT FOUND\", as the screen is specified"},
+    {"FRMPRR2", "", "the GST purchase return has no NEW, as the GST purchase has none"},
+    {"FRMSRR2", "", "the GST sales return has no NEW, as the GST purchase has none"},
+    {"FRMPURN", "", "the VAT purchase goes on with a new bill only after a save, as it is specified; a number none "
+                    "holds is not found"},
+    {"FRMSRRN", "", "the VAT sale return goes on with a new bill only after a save, as the VAT purchase does"},
+    {"FRMPRRN", "", "the VAT purchase return goes on with a new bill only after a save, as the VAT purchase does"},
+};
+
+const Known* rowFor(const Known* rows, std::size_t count, const char* form)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (qstrcmp(form, rows[i].form) == 0)
+            return &rows[i];
+    return nullptr;
+}
+
+// The caption of the screen's button that takes a loaded document away: DELETE, or the
+// kitchen order's CANCEL, which zeroes the order.
+const char* deleteCaptionOf(const char* form) { return qstrcmp(form, "FRMKOT") == 0 ? "CANCEL" : "DELETE"; }
+
+const Known* noDeleteFor(const char* form) { return rowFor(noDelete, std::size(noDelete), form); }
+const Known* noNewFor(const char* form) { return rowFor(noNew, std::size(noNew), form); }
 
 class StartsAfresh : public ::testing::TestWithParam<Proposed>
 {
@@ -1505,7 +1647,7 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
 {
     const Proposed& c = GetParam();
     // The stored documents are of an earlier day: a new one is dated today.
-    Stocked s(QStringLiteral("ADMIN"), Stocked::Dated::Earlier);
+    Stocked s(QLatin1String(deleterOf(c.form)), Stocked::Dated::Earlier);
     Program& p = s.p;
     ASSERT_NE(s.mm, nullptr);
     if (Stocked::earlierDay() == QDate::currentDate())
@@ -1514,17 +1656,15 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     ASSERT_NE(f, nullptr);
     DocumentFlow* flow = flowOf(f);
     const QMap<QString, QString> first = documentShown(f);
+    // The number the screen proposes for its new document, as its number box shows it.
+    const auto* numberBox = flow ? qobject_cast<const QLineEdit*>(flow->parent()) : nullptr;
+    const QString fresh = numberBox ? numberBox->text().trimmed() : QString();
     const Case& stored = caseOf(c.form);
     QStringList open;
-    const auto judge = [&](const char* after, bool mayBeRefused = false) {
+    const auto judge = [&](const char* after) {
         settle();
         closePreviews();
         settle();
-        if (flow->shown().isLoaded() && mayBeRefused) {
-            std::fprintf(stderr, "STARTS AFRESH %s: %s was refused: %s\n", c.form, after,
-                         qPrintable(p.env.msgs.texts().join(QStringLiteral(" | "))));
-            return;
-        }
         if (flow->shown().isLoaded()) {
             open << QStringLiteral("after %1 the screen still shows the stored document: %2")
                         .arg(QLatin1String(after), p.env.msgs.texts().join(QStringLiteral(" | ")));
@@ -1555,21 +1695,26 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     loadStored(p, stored, f);
     ASSERT_FALSE(HasFatalFailure());
     clickIntoTheLines(f);
-    if (pressNew(p, f))
+    if (const Known* none = noNewFor(c.form))
+        std::fprintf(stderr, "STARTS AFRESH %s: it has no NEW: %s\n", c.form, none->reason);
+    else if (const QString refused = pressNew(p, f, fresh); refused.isEmpty())
         judge("NEW");
     else
-        std::fprintf(stderr, "STARTS AFRESH %s: no NEW in sight, and an emptied number box keeps the document\n", c.form);
+        open << refused;
 
     p.env.msgs.clear();
     p.env.msgs.answers.clear();
     loadStored(p, stored, f);
     ASSERT_FALSE(HasFatalFailure());
     clickIntoTheLines(f);
-    // A delete its right or the stored document's own rows refuse leaves nothing to judge.
-    if (pressDelete(p, f))
-        judge("DELETE", true);
+    // The stocked user may delete (the sweep signs in as the user who may): a refused
+    // delete is a finding, as a missing DELETE is, but where the screen has none.
+    if (const Known* none = noDeleteFor(c.form))
+        std::fprintf(stderr, "STARTS AFRESH %s: it deletes nothing of its own: %s\n", c.form, none->reason);
+    else if (pressDelete(p, f, deleteCaptionOf(c.form)))
+        judge("DELETE");
     else
-        std::fprintf(stderr, "STARTS AFRESH %s: no DELETE in sight\n", c.form);
+        open << QStringLiteral("DELETE: the screen shows no DELETE, and no row of noDelete names it");
     EXPECT_EQ(open, QStringList()) << c.form << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -1590,6 +1735,19 @@ const Known takesAtOnce[] = {
 // Pick boxes whose Esc over their open list is their own, as their screen is specified:
 // the form, the box, the reason. None now: one Esc over any list closes it alone.
 const std::vector<Known> escapeTakesShown{};
+
+// Document forms whose new document shows no pick box to try: the form and the reason
+// (the finding column names where its lists are tried instead).
+const Known noPickBox[] = {
+    {"FRMPAY", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMJVNAD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMCNAD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMJVADD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMCNADD", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMREC", "grid", "its account list is a grid cell's, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMNKOTR", "grid",
+     "its payment types are a grid line's list, tried by PickSweep (sweepwalkloaded_test); its payer box shows filled"},
+};
 
 // The screens with a number and a pick box, and the lab bill, whose number box opens only
 // to the supervisor.
@@ -1767,6 +1925,14 @@ TEST_P(EmptyPick, EnterOnAnEmptyPickBoxTakesNoEntryUnseen)
             open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(comboName, held);
     }
     std::fprintf(stderr, "EMPTY PICKS %s: %d boxes tried\n", form.constData(), int(tried.size()));
+    // A form where nothing was tried is named with its reason, or fails: a sweep that
+    // could not act passes nothing.
+    const bool noBox = std::any_of(std::begin(noPickBox), std::end(noPickBox),
+                                   [&](const Known& k) { return name == QLatin1String(k.form); });
+    if (tried.isEmpty() && !noBox)
+        open << QStringLiteral("no pick box or combo box was tried, and noPickBox gives no reason");
+    else if (!tried.isEmpty() && noBox)
+        open << QStringLiteral("its row in noPickBox is stale: %1 tried").arg(tried.join(QLatin1Char(' ')));
     EXPECT_EQ(open, QStringList()) << form.constData() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -1910,6 +2076,8 @@ struct TypedFigure
     // The answers to the questions the keys meet, in turn ("Y" Yes, "N" No); past them,
     // No.
     const char* answers = "";
+    // A master, which keeps no numbered document: opened as its opener opens it.
+    bool master = false;
 };
 void PrintTo(const TypedFigure& c, std::ostream* os) { *os << c.form << " " << c.typed; }
 
@@ -1936,6 +2104,10 @@ const char* const LabKeys = "\n\n98300\ng\nm\nRAM\n40\n\n\nsen\ncbc\n\u2191\u219
 // A VAT bill: date, code, the party; PEN 7.5 at a rate typed over the proposed one; F2,
 // Enter down the footer to the payment account, CASH, and Enter in the payment saves.
 const char* const VatKeys = "\n\nac\npe\n7.5\n1,234.56\n\n\n|\n\n\n\n\n\nca\n\n";
+
+// The masters' rows, by the columns their stores write a figure into.
+db::Values doctorCharge(double figure) { return {{QStringLiteral("CPER"), figure}}; }
+db::Values wardRate(double figure) { return {{QStringLiteral("AMOUNT"), figure}}; }
 
 const TypedFigure TypedFigures[] = {
     {"fmsale", "1,234.56", "COUNTER_SALES", counterRate, CounterKeys, 1234.56},
@@ -1980,6 +2152,12 @@ const TypedFigure TypedFigures[] = {
     // over; F2, Enter down the footer to the payment account, CASH, and Enter in the
     // payment saves, Yes to it, No to the prints.
     {"FRMNKOTE", "1,234.56", "NFEE", ipdRate, "1\n\n\n\n\n\n1,234.56\n\n|\n\n\nca\n\n", 1234.56, "YNN"},
+    // The doctor master opens on the first doctor's SN: his visit charge typed over,
+    // SAVE.
+    {"FRMDRE", "1,234.56", "DNMK", doctorCharge, "\u2192\u21921,234.56\n^", 1234.56, "", true},
+    // The ward rates: the stocked ward by its first letters, DRESSING on the first line,
+    // new, its amount typed; SAVE.
+    {"FRMNM", "1,234.56", "FEED", wardRate, "gen\ndress\nN\n1,234.56\n^", 1234.56, "", true},
 };
 
 // The rows of `after` that `before` does not hold, each table's by itself: the rows a
@@ -1998,6 +2176,103 @@ QMap<QString, QList<QStringList>> rowsWritten(const QMap<QString, QList<QStringL
     return out;
 }
 
+// Every figure the form shows in sight, in paise: its labels', boxes' and grid cells'
+// texts that read as a figure (grouped or not).
+QSet<qint64> figuresShown(Form* f, bool cellsOnly = false)
+{
+    // A label may say several figures ("Vat on 9,259.20 @ 18% = 1,666.66"): each counts.
+    static const QRegularExpression figure(QStringLiteral(R"((?<![\d,])(?<!\d\.)\d[\d,]*(?:\.\d+)?)"));
+    QSet<qint64> out;
+    const auto take = [&out](const QString& text) {
+        for (const auto& m : figure.globalMatch(text))
+            if (const std::optional<double> v = numtext::number(m.captured(0).remove(QLatin1Char(','))))
+                out.insert(std::llround(*v * 100));
+    };
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (!cellsOnly && l->isVisible())
+            take(l->text());
+    for (QLineEdit* b : f->findChildren<QLineEdit*>())
+        if (!cellsOnly && b->isVisible())
+            take(b->text());
+    for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible() || !v->model())
+            continue;
+        const auto* table = qobject_cast<const QTableView*>(v);
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                if (!table || !table->isColumnHidden(c))
+                    take(v->model()->index(r, c).data(Qt::DisplayRole).toString());
+    }
+    return out;
+}
+
+// A document typed by the keys of a TypedFigure and saved: what the screen showed just
+// before the key that saved it, and the rows the save wrote.
+struct TypedAndSaved
+{
+    QStringList filled;   // figures in sight out of the one money text, or unmarked
+    QSet<qint64> shown;   // every figure in sight, in paise
+    QSet<qint64> cells;   // the figures of the grid cells in sight, in paise
+    QMap<QString, QList<QStringList>> rows;
+    std::string said;
+};
+
+void typeAndSave(const TypedFigure& c, TypedAndSaved& out)
+{
+    Stocked s;
+    Program& p = s.p;
+    p.env.msgs.questionsAnswerNo = true;
+    Form* f = c.master ? openedAsItsOpenerOpensIt(s, c.form) : openedOnANewDocument(s, c.form);
+    ASSERT_NE(f, nullptr);
+    const qint64 changes = changesMade();
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    for (const char* a = c.answers; *a; ++a)
+        p.env.answer(*a == 'Y' ? MessageBox::Yes : MessageBox::No);
+    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+        std::fprintf(stderr, "TYPED %s from %s\n", c.form, describe(QApplication::focusWidget()).c_str());
+    // What the filled document shows just before the key that saves it.
+    const auto look = [&] {
+        out.filled = unmarkedFigures(f, QLatin1String(c.form)) + moneyshown::faults(f);
+        out.shown = figuresShown(f);
+        out.cells = figuresShown(f, true);
+    };
+    QString keys = QString::fromUtf8(c.keys);
+    const bool saveClick = keys.endsWith(QLatin1Char('^'));
+    keys.chop(saveClick ? 1 : 0);
+    const QStringList parts = keys.split(QLatin1Char('|'));
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0 && QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        // Each Enter's events done before the next key, as a clerk's typing leaves them:
+        // a grid takes a cell's edit only then.
+        QStringList pieces = parts[i].split(QLatin1Char('\n'));
+        for (int k = 0; k < pieces.size(); ++k) {
+            if (changesMade() == changes)
+                look();
+            const QString piece = pieces[k] + (k + 1 < pieces.size() ? QStringLiteral("\n") : QString());
+            ASSERT_TRUE(piece.isEmpty() || typeIntoFocus(piece)) << "the keyboard left the program at part " << i;
+            settle();
+            if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+                std::fprintf(stderr, "TYPED %s \"%s\": on %s, said %s\n", c.form, qPrintable(piece.trimmed()),
+                             describe(QApplication::focusWidget()).c_str(), qPrintable(p.env.msgs.texts().join(" | ")));
+        }
+    }
+    if (saveClick) {
+        look();
+        QPushButton* save = saveButton(f);
+        ASSERT_NE(save, nullptr) << "no SAVE button in reach";
+        p.env.msgs.answers = {MessageBox::Yes};
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+    }
+    closePreviews();
+    settle();
+    out.said = p.env.msgs.texts().join(" | ").toStdString();
+    ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << out.said << "; the keyboard is on "
+                                      << describe(QApplication::focusWidget());
+    out.rows = rowsWritten(before, everyRow());
+}
+
 class StoresTyped : public ::testing::TestWithParam<TypedFigure>
 {
 };
@@ -2010,59 +2285,13 @@ TEST_P(StoresTyped, AFigureTypedIntoALineIsStoredInItsOwnColumn)
                                  << written.join(QStringLiteral(", ")).toStdString() << "}";
     const QByteArray column = written.front().toLatin1();
     const StoredAt at{c.form, c.typed, c.table, column.constData()};
-    Stocked s;
-    Program& p = s.p;
-    Form* f = openedOnANewDocument(s, c.form);
-    ASSERT_NE(f, nullptr);
-    const qint64 changes = changesMade();
-    const QMap<QString, QList<QStringList>> before = everyRow();
-    p.env.msgs.questionsAnswerNo = true;
-    for (const char* a = GetParam().answers; *a; ++a)
-        p.env.answer(*a == 'Y' ? MessageBox::Yes : MessageBox::No);
-    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
-        std::fprintf(stderr, "TYPED %s from %s\n", c.form, describe(QApplication::focusWidget()).c_str());
-    // What the filled document shows just before the key that saves it: every figure in
-    // sight marked as money and in the one money text, or named as no money.
-    QStringList filled;
-    QString keys = QString::fromUtf8(GetParam().keys);
-    const bool saveClick = keys.endsWith(QLatin1Char('^'));
-    keys.chop(saveClick ? 1 : 0);
-    const QStringList parts = keys.split(QLatin1Char('|'));
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i > 0 && QApplication::focusWidget())
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        // Each Enter's events done before the next key, as a clerk's typing leaves them:
-        // a grid takes a cell's edit only then.
-        QStringList pieces = parts[i].split(QLatin1Char('\n'));
-        for (int k = 0; k < pieces.size(); ++k) {
-            if (changesMade() == changes)
-                filled = unmarkedFigures(f, QLatin1String(c.form)) + moneyshown::faults(f);
-            const QString piece = pieces[k] + (k + 1 < pieces.size() ? QStringLiteral("\n") : QString());
-            ASSERT_TRUE(piece.isEmpty() || typeIntoFocus(piece)) << "the keyboard left the program at part " << i;
-            settle();
-            if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
-                std::fprintf(stderr, "TYPED %s \"%s\": on %s, said %s\n", c.form, qPrintable(piece.trimmed()),
-                             describe(QApplication::focusWidget()).c_str(), qPrintable(p.env.msgs.texts().join(" | ")));
-        }
-    }
-    if (saveClick) {
-        filled = unmarkedFigures(f, QLatin1String(c.form)) + moneyshown::faults(f);
-        QPushButton* save = saveButton(f);
-        ASSERT_NE(save, nullptr) << "no SAVE in sight";
-        p.env.msgs.answers = {MessageBox::Yes};
-        QTest::mouseClick(save, Qt::LeftButton);
-        settle();
-    }
-    closePreviews();
-    settle();
-    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
-    ASSERT_NE(changesMade(), changes) << c.form << " stored nothing: " << said << "; the keyboard is on "
-                                      << describe(QApplication::focusWidget());
-    EXPECT_EQ(filled, QStringList()) << "filled, before its save";
-    const QMap<QString, QList<QStringList>> rows = rowsWritten(before, everyRow());
-    EXPECT_TRUE(holdsFigureIn(rows, at, GetParam().stored))
+    TypedAndSaved saved;
+    typeAndSave(c, saved);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(saved.filled, QStringList()) << "filled, before its save";
+    EXPECT_TRUE(holdsFigureIn(saved.rows, at, c.stored))
         << c.form << ": \"" << c.typed << "\" typed is not in " << c.table << "." << at.column << ", but in {"
-        << columnsHolding(rows, GetParam().stored).join(QStringLiteral(", ")).toStdString() << "}; said: " << said;
+        << columnsHolding(saved.rows, c.stored).join(QStringLiteral(", ")).toStdString() << "}; said: " << saved.said;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLineKind, StoresTyped, ::testing::ValuesIn(TypedFigures),
@@ -2072,6 +2301,128 @@ INSTANTIATE_TEST_SUITE_P(EveryLineKind, StoresTyped, ::testing::ValuesIn(TypedFi
                                           .join(QLatin1Char('_'))
                                           .toStdString();
                          });
+
+// The money columns a store works out from a document's lines (a line's amount, its tax
+// amounts, the totals, the net, the round off), each "TABLE.COLUMN", by the form whose
+// save writes them; a column the row leaves empty is passed. A line's column ("@") is
+// found among the grid's cells in sight, the others anywhere on the screen.
+struct WorkedOut
+{
+    const char* form;
+    QStringList columns;
+    // Where set, the reason a column may hold the sum of two figures shown (the net
+    // before its round off, where the screen shows its parts and the rounded net).
+    const char* sums = nullptr;
+};
+const WorkedOut workedOut[] = {
+    {"fmsale", {"@COUNTER_SALES.AMOUNT", "COUNTER_DSALE.gross", "COUNTER_DSALE.discount", "COUNTER_DSALE.sv_amt", "COUNTER_DSALE.net_amount"}},
+    {"FRMPAY", {"PAYMENT.DEBIT", "PAYMENT.CREDIT", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMJVNAD", {"JOURNAL.DEBIT", "JOURNAL.CREDIT", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMCNAD", {"CONTRA.DEBIT", "CONTRA.CREDIT", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMREC", {"RECEIVE.DEBIT", "RECEIVE.CREDIT", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMSRR2", {"@SRR.AMOUNT", "SRR.DDIS_AMT", "SRR.DTAX_AMT", "SRR.D_CGST_AMT", "SRR.D_SGST_AMT", "DSRR.GROSS", "DSRR.NET_AMOUNT", "DSRR.SUN_TOT", "DSRR.DTX1_ON", "DSRR.DTX1_AMT", "DSRR.DTX1_AMT2", "DSRR.DTX2_ON", "DSRR.DTX2_AMT", "DSRR.DTX2_AMT2", "DSRR.DTX3_ON", "DSRR.DTX3_AMT", "DSRR.DTX3_AMT2", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMPRR2", {"@PRR.AMOUNT", "PRR.DDIS_AMT", "PRR.DTAX_AMT", "PRR.D_CGST_AMT", "PRR.D_SGST_AMT", "DPRR.GROSS", "DPRR.NET_AMOUNT", "DPRR.SUN_TOT", "DPRR.DTX1_ON", "DPRR.DTX1_AMT", "DPRR.DTX1_AMT2", "DPRR.DTX2_ON", "DPRR.DTX2_AMT", "DPRR.DTX2_AMT2", "DPRR.DTX3_ON", "DPRR.DTX3_AMT", "DPRR.DTX3_AMT2", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMPUR2", {"@PUR.AMOUNT", "PUR.DDIS_AMT", "PUR.DTAX_AMT", "PUR.D_CGST_AMT", "PUR.D_SGST_AMT", "DPUR.GROSS", "DPUR.NET_AMOUNT", "DPUR.SUN_TOT", "DPUR.DTX1_ON", "DPUR.DTX1_AMT", "DPUR.DTX1_AMT2", "DPUR.DTX2_ON", "DPUR.DTX2_AMT", "DPUR.DTX2_AMT2", "DPUR.DTX3_ON", "DPUR.DTX3_AMT", "DPUR.DTX3_AMT2", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMNKOTO", {"@SALES.AMOUNT", "DSALE.gross", "DSALE.discount", "DSALE.net_amount", "DSALE.dues", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMBILL", {"@SALES.AMOUNT", "SALES.DISC_AMT", "SALES.BILL_TOTAL", "SALES.DUE", "DSALE.TOTAL", "DSALE.NET_AMOUNT", "DSALE.DUE"}},
+    {"FRMNKOTR", {"DREC.gross", "DREC.discount", "DREC.net_amount", "DREC.dues", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMKOT", {"@KOT.AMOUNT"}},
+    {"FRMPURN", {"@PUR.AMOUNT", "DPUR.GROSS", "DPUR.NET_AMOUNT", "DPUR.discount", "DPUR.framt", "DPUR.DTX1_ON", "DPUR.DTX1_AMT", "DPUR.DTX2_ON", "DPUR.DTX2_AMT", "DPUR.DTX3_ON", "DPUR.DTX3_AMT", "DPUR.DTX4_ON", "DPUR.DTX4_AMT", "LEDGER.DEBIT", "LEDGER.CREDIT"},
+     "the VAT bill stores its net before the round off, the gross and the tax the footer shows; the round off is posted on its own"},
+    {"FRMSRRN", {"@SRR.AMOUNT", "DSRR.GROSS", "DSRR.NET_AMOUNT", "DSRR.discount", "DSRR.framt", "DSRR.DTX1_ON", "DSRR.DTX1_AMT", "DSRR.DTX2_ON", "DSRR.DTX2_AMT", "DSRR.DTX3_ON", "DSRR.DTX3_AMT", "DSRR.DTX4_ON", "DSRR.DTX4_AMT", "LEDGER.DEBIT", "LEDGER.CREDIT"},
+     "the VAT bill stores its net before the round off, the gross and the tax the footer shows; the round off is posted on its own"},
+    {"FRMPRRN", {"@PRR.AMOUNT", "DPRR.GROSS", "DPRR.NET_AMOUNT", "DPRR.discount", "DPRR.framt", "DPRR.DTX1_ON", "DPRR.DTX1_AMT", "DPRR.DTX2_ON", "DPRR.DTX2_AMT", "DPRR.DTX3_ON", "DPRR.DTX3_AMT", "DPRR.DTX4_ON", "DPRR.DTX4_AMT", "LEDGER.DEBIT", "LEDGER.CREDIT"},
+     "the VAT bill stores its net before the round off, the gross and the tax the footer shows; the round off is posted on its own"},
+    {"FRMPRRAD", {"@PRR.AMOUNT", "DPRR.gross", "DPRR.discount", "DPRR.NET_AMOUNT", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"r", {"@SRR.AMOUNT", "DSRR.gross", "DSRR.discount", "DSRR.NET_AMOUNT", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    {"FRMNKOT", {"@NFEE.AMOUNT", "FEESALE.gross", "FEESALE.discount", "FEESALE.net_amount", "FEESALE.dues", "LEDGER.DEBIT", "LEDGER.CREDIT"}},
+    // LEDGER left out: the IPD edit posts the difference an edit makes on its own day, which no box shows.
+    {"FRMNKOTE", {"@NFEE.AMOUNT", "FEESALE.gross", "FEESALE.discount", "FEESALE.net_amount", "FEESALE.dues"}},
+};
+
+// The first typed document of each form that works figures out.
+std::vector<TypedFigure> workedOutDocuments()
+{
+    std::vector<TypedFigure> out;
+    for (const TypedFigure& c : TypedFigures)
+        if (!c.master
+            && std::none_of(out.begin(), out.end(), [&](const TypedFigure& o) { return qstrcmp(o.form, c.form) == 0; }))
+            out.push_back(c);
+    return out;
+}
+
+class StoresWorkedOut : public ::testing::TestWithParam<TypedFigure>
+{
+};
+
+// After the save, every money column the store worked out holds a figure the screen
+// showed at the save: a line's amount, a tax, a total stored otherwise than shown fails,
+// naming the column and the figure.
+TEST_P(StoresWorkedOut, EveryMoneyColumnWorkedOutIsAFigureTheScreenShowedAtTheSave)
+{
+    const TypedFigure& c = GetParam();
+    TypedAndSaved saved;
+    typeAndSave(c, saved);
+    ASSERT_FALSE(HasFatalFailure());
+    const WorkedOut* columns = nullptr;
+    for (const WorkedOut& w : workedOut)
+        if (qstrcmp(w.form, c.form) == 0)
+            columns = &w;
+    ASSERT_NE(columns, nullptr) << c.form << ": no row of workedOut names its columns";
+    QStringList wrong;
+    int compared = 0;
+    for (QString name : columns->columns) {
+        const bool line = name.startsWith(QLatin1Char('@'));
+        name.remove(0, line ? 1 : 0);
+        const QSet<qint64>& seen = line ? saved.cells : saved.shown;
+        const QString table = name.section(QLatin1Char('.'), 0, 0), column = name.section(QLatin1Char('.'), 1) + QLatin1Char('=');
+        for (auto it = saved.rows.begin(); it != saved.rows.end(); ++it) {
+            if (!rowsOfTable(it.key(), table))
+                continue;
+            for (const QStringList& row : it.value())
+                for (const QString& cell : row) {
+                    if (!cell.startsWith(column, Qt::CaseInsensitive))
+                        continue;
+                    const QString text = cell.mid(column.size()).trimmed();
+                    const std::optional<double> v = numtext::number(text);
+                    if (text.isEmpty() || (v && std::llround(*v * 100) == 0))
+                        continue;
+                    ++compared;
+                    // The round off is the difference of the two figures it lies between
+                    // (the total and the net shown), where the screen shows no round off.
+                    const qint64 paise = v ? std::llround(std::abs(*v) * 100) : -1;
+                    const bool roundOff = row.contains(QStringLiteral("NAME=ROUND OFF"), Qt::CaseInsensitive);
+                    const auto between = [&] {
+                        for (const qint64 a : saved.shown)
+                            if (saved.shown.contains(a + paise))
+                                return true;
+                        return false;
+                    };
+                    const auto sum = [&] {
+                        for (const qint64 a : saved.shown)
+                            if (saved.shown.contains(paise - a))
+                                return true;
+                        return false;
+                    };
+                    if (!v || !(seen.contains(paise) || (roundOff && between()) || (columns->sums && sum())))
+                        wrong << QStringLiteral("%1 holds %2, which the screen did not show%3 at the save")
+                                     .arg(name, text, line ? QStringLiteral(" in a line") : QString());
+                }
+        }
+    }
+    std::fprintf(stderr, "WORKED OUT %s: %d figures compared\n", c.form, compared);
+    EXPECT_GT(compared, 0) << c.form << ": no worked-out column was written";
+    QList<qint64> shown(saved.shown.begin(), saved.shown.end());
+    std::sort(shown.begin(), shown.end());
+    QStringList shownTexts;
+    for (const qint64 paise : shown)
+        shownTexts << numtext::moneyText(money::Paise(paise));
+    EXPECT_EQ(wrong, QStringList()) << c.form << ":\n" << wrong.join(QLatin1Char('\n')).toStdString() << "\nsaid: " << saved.said
+                                    << "\nshown at the save: " << shownTexts.join(QStringLiteral(" ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, StoresWorkedOut, ::testing::ValuesIn(workedOutDocuments()),
+                         [](const ::testing::TestParamInfo<TypedFigure>& info) { return std::string(info.param.form); });
 
 // This month's salary reloaded on the stocked year, a deduction of its own typed with
 // paise into the first row's cell (the keys from the grid, where the month leaves the
@@ -2118,11 +2469,28 @@ TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
         ASSERT_TRUE(typeIntoFocus(QString::number(typed[i], 'f', 2) + QLatin1Char('\n')));
         settle();
     }
+    // The figures the row works out, as its cells show them at the save, and the pay
+    // column each is stored in.
+    const std::pair<const char*, const char*> workedOut[] = {
+        {"TOTAL_DEDUCT", "total_deduct"}, {"GROSS", "grand_total"}};
+    std::vector<std::pair<StoredAt, double>> shown;
+    for (const auto& [cell, column] : workedOut) {
+        const int at = g->columnOf(QLatin1String(cell));
+        ASSERT_GE(at, 0) << cell;
+        QString text = g->model()->index(0, at).data(Qt::DisplayRole).toString();
+        const std::optional<double> v = numtext::number(text.remove(QLatin1Char(',')));
+        ASSERT_TRUE(v.has_value()) << cell << " shows \"" << text.toStdString() << "\"";
+        shown.push_back({{"FRMMSL", cell, "pay", column}, *v});
+    }
     p.env.msgs.clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     settle();
     ASSERT_EQ(p.env.msgs.texts(), QStringList{QStringLiteral("Salary is Saved Successfuly")});
     const QMap<QString, QList<QStringList>> rows = rowsWritten(before, everyRow());
+    for (const auto& [at, figure] : shown)
+        EXPECT_TRUE(holdsFigureIn(rows, at, figure))
+            << "FRMMSL: " << at.box << " showed " << figure << " at the save, which pay." << at.column
+            << " does not hold; it is in {" << columnsHolding(rows, figure).join(QStringLiteral(", ")).toStdString() << "}";
     for (size_t i = 0; i < std::size(deductions); ++i)
         EXPECT_TRUE(holdsFigureIn(rows, deductions[i], typed[i]))
             << "FRMMSL: " << deductions[i].box << " typed " << QString::number(typed[i], 'f', 2).toStdString() << " is not in pay." << deductions[i].column

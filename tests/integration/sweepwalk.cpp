@@ -461,6 +461,8 @@ const FollowedOpener* followedOpener(const QString& form)
         {"FRMCLEAR", "FRMSADM", SWEEP_SERVICE_CODE "\n", "Command2", 0},
         // The printer orientation comes with Ctrl+Shift+O in the main window.
         {"PRINTER2", "FRMMM", nullptr, nullptr, int(Qt::Key_O) | int(Qt::ControlModifier) | int(Qt::ShiftModifier)},
+        // The help page comes with F1 in the main window.
+        {"FRMHL", "FRMMM", nullptr, nullptr, Qt::Key_F1},
     };
     for (const FollowedOpener& f : table)
         if (form == QLatin1String(f.form))
@@ -487,7 +489,7 @@ const GridStep* gridStepOf(const QString& form)
 void SweepWalk::stop(const QString& control, const QString& why)
 {
     if (forms().isLoaded(form()))
-        m_stops << QStringLiteral("cannot reach %1: %2").arg(control, why);
+        m_stops << QStringLiteral("beyond the walk: %1: %2").arg(control, why);
 }
 void SweepWalk::checkPlace(Form* f)
 {

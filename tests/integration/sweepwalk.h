@@ -188,6 +188,9 @@ struct StoredAt
 // Whether that table's column holds the figure, in rupees or in paise, in a row of
 // everyRow(); the columns of every row that holds it, for a finding to name.
 bool holdsFigureIn(const QMap<QString, QList<QStringList>>& rows, const StoredAt& at, double figure);
+// Whether an everyRow() key ("connection:1PUR") names the rows of `table` ("PUR"), the
+// year's code before it passed over.
+bool rowsOfTable(const QString& key, const QString& table);
 QStringList columnsHolding(const QMap<QString, QList<QStringList>>& rows, double figure);
 // The columns of a store's row writer's row that hold the figure in rupees: where the
 // writer puts a figure of a line or box holding it alone.

@@ -568,7 +568,7 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,180.00");
 
     clickCell(gst(f)->MF6, 0, SundryName - 1);
-    ASSERT_TRUE(typeIntoFocus("\ndi\n"));
+    ASSERT_TRUE(typeIntoFocus("di\n"));
     ASSERT_EQ(gst(f)->MF6->text(0, 0), "DISCOUNT");
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "-3,820.00");
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);

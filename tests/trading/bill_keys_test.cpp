@@ -522,9 +522,10 @@ TEST_F(BillKeys, AfterAnF3ThePricePopUpShowsTheLinesUnitCaption)
     }
 }
 
-// Enter on the empty line after the last one opens the item list; F2 from the open list
-// goes on to the sundry grid as F2 on the grid does, with no item taken.
-TEST_F(BillKeys, F2FromTheItemListOpenOnAnEmptyLineGoesOnToTheSundries)
+// Enter on the empty line after the last one goes on to the sundry grid, no item taken;
+// Down there shows the item list, and F2 from the open list goes on as F2 on the grid
+// does, with no item taken either.
+TEST_F(BillKeys, EnterOnTheEmptyLineAfterTheLinesGoesOnAndDownShowsTheList)
 {
     auto* r = open<FRMPRR2>(HandOver{.caller = CallerTag::FRMPRR2});
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n\n\n"));
@@ -534,7 +535,13 @@ TEST_F(BillKeys, F2FromTheItemListOpenOnAnEmptyLineGoesOnToTheSundries)
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
     ASSERT_EQ(r->MF2->currentRow(), 1);
     ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(gst(r)->MF6->hasFocus());
+    EXPECT_FALSE(r->List1->isVisible());
+    EXPECT_TRUE(r->MF2->text(1, 0).isEmpty());
+    clickCell(r->MF2, 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     ASSERT_TRUE(r->List1->isVisible());
+    EXPECT_EQ(r->List1->currentRow(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     EXPECT_TRUE(gst(r)->MF6->hasFocus());
     EXPECT_FALSE(r->List1->isVisible());

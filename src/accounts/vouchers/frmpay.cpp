@@ -23,6 +23,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "users/rights.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -63,6 +64,7 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     // Open to every user, unless the kind keeps it for those who may delete.
     m_cancel.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), working(*this).UserName); };
     m_cancel.notAuthorised = accounts::VoucherNotAuthorised;
+    m_cancel.right = rights::Step::CancelVoucher;
     m_cancel.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
     m_cancel.question = m_kind.cancelQuestion.contains(QStringLiteral("%1"))
                             ? m_kind.cancelQuestion
@@ -139,6 +141,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.dateBox = txtdt;
     h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
     h.mayDelete = [this] { return accounts::mayDeleteVoucher(db::data(), working(*this).UserName); };
+    h.deleteRight = rights::Step::DeleteVoucher;
     h.deleteNamed = [this](qint64 no) {
         return accounts::storedVoucherNamed(db::data(), m_kind, working(*this).YearCode, no);
     };
@@ -496,19 +499,23 @@ void VoucherForm::CLEAR_FIELDS2()
 
 void VoucherForm::ES_CALL2()
 {
+    // An open account list closes alone, whatever the kind, the cursor back on its cell:
+    // the kind's own Esc acts on the next press.
+    if (List1->isVisible()) {
+        const int row = std::max(0, MF2->currentRow());
+        const int column = MF2->currentColumn();
+        List1->hide();
+        MF2->closeEditor();
+        MF2->setFocus(Qt::OtherFocusReason);
+        if (column >= 0)
+            MF2->moveTo(row, column);
+        return;
+    }
     using Escape = accounts::VoucherEntryPolicy::Escape;
     switch (m_policy.escape) {
     case Escape::AsksQuit:
-        askQuit();
-        return;
     case Escape::ClosesList:
-        // An open list closes first; with none open, Esc leaves the voucher as its QUIT
-        // does, asking only over typed work.
-        if (List1->isVisible()) {
-            List1->hide();
-            MF2->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        // Esc leaves the voucher as its QUIT does, asking only over typed work.
         askQuit();
         return;
     case Escape::Nothing:

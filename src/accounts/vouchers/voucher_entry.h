@@ -58,13 +58,13 @@ struct VoucherEntryPolicy
     // Where the list opens: under the ACCOUNT cell, as wide as it, its top this many
     // twips below the cell's top when the grid opens it and when the editor's typing
     // places it again; 0 leaves the list where the screen put it.
-    int listBelowCell = 0;
-    int listBelowCellWhileTyping = 0;
+    int listBelowCell = 300;
+    int listBelowCellWhileTyping = 300;
 
     // Beyond the grid, what the screen does with its keys and its voucher.
-    // Esc, in the boxes, the grid and on the buttons: the quit question (the list closed
-    // first), or an open list closed and, with none open, the quit question (the
-    // question asked only over typed work), or nothing at all.
+    // Esc, in the boxes, the grid and on the buttons, once an open account list is closed
+    // (that Esc does nothing else, for every kind): the quit question (asked only over
+    // typed work; AsksQuit and ClosesList alike), or nothing at all.
     enum class Escape { AsksQuit, ClosesList, Nothing };
     Escape escape = Escape::AsksQuit;
     // F3 opens the account master, handed the kind's caller word, or the patient

@@ -279,6 +279,7 @@ void BillFooter::pick()
     const std::optional<QString> group =
         entry && m_options.accountGroup ? m_options.accountGroup(entry->text()) : std::nullopt;
     if (!group) {
+        tlist->hide();
         TXTPAYMENT->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -10,10 +10,12 @@
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -61,21 +63,50 @@ QString DocumentFlow::notFoundText() const
     return text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND"));
 }
 
-bool DocumentFlow::withinLargest(qint64 number)
+namespace {
+
+// The value of a typed document number: the number the text wholly is, or, for a run of
+// digits past any double ("9" four hundred times), an endless one of its sign; nothing
+// for a text that is no number.
+std::optional<double> typedValue(const QString& typed)
 {
+    if (const std::optional<double> n = numtext::number(typed))
+        return n;
+    const QString t = typed.trimmed();
+    const qsizetype from = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (t.size() <= from)
+        return std::nullopt;
+    for (qsizetype i = from; i < t.size(); ++i)
+        if (!t[i].isDigit() || t[i].unicode() >= 128)
+            return std::nullopt;
+    return t.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                          : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+bool DocumentFlow::refusesNumber(const QString& typed, const QString& notFound)
+{
+    if (m_doc.names(typed))
+        return false;
+    const std::optional<double> value = typedValue(typed);
+    if (!value)
+        return false;
     // No document number column is wider than 32 bits: a number past it reaches no store.
     const qint64 largest = m_hooks.largestNumber > 0 ? m_hooks.largestNumber : std::numeric_limits<int32_t>::max();
-    if (number <= largest)
-        return true;
-    MessageBox::show(QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3")
-                         .arg(m_hooks.what)
-                         .arg(number)
-                         .arg(largest),
-                     MessageBox::OkOnly, MessageBox::Exclamation);
+    if (*value > double(largest))
+        MessageBox::show(QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3")
+                             .arg(m_hooks.what, typed.trimmed())
+                             .arg(largest),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+    else if (*value < 1 || *value != std::floor(*value))
+        MessageBox::show(notFound.isEmpty() ? notFoundText() : notFound);
+    else
+        return false;
     restoreBox();
     m_box->setFocus(Qt::OtherFocusReason);
     m_box->selectAll();
-    return false;
+    return true;
 }
 
 void DocumentFlow::put(const QString& text)
@@ -120,7 +151,7 @@ void DocumentFlow::restoreBox()
 void DocumentFlow::numberEntered()
 {
     const QString typed = m_box->text();
-    if (enteredAsConfigured(typed))
+    if (enteredAsConfigured(typed) || refusesNumber(typed))
         return;
     const qint64 number = billload::billNumberOf(typed);
     if (number <= 0 || namesShown(typed)) {
@@ -135,8 +166,6 @@ void DocumentFlow::numberEntered()
         restoreBox();
         return;
     }
-    if (!withinLargest(number))
-        return;
     if (loadNumber(number) && m_hooks.numberDone)
         m_hooks.numberDone();
 }
@@ -164,10 +193,11 @@ void DocumentFlow::numberLeft()
 {
     if (m_hooks.leavingNumber == LeavingNumber::Loads) {
         const QString typed = m_box->text();
+        if (refusesNumber(typed))
+            return;
         const qint64 number = billload::billNumberOf(typed);
         if (number > 0 && !namesShown(typed) && numtext::number(typed)) {
-            if (withinLargest(number))
-                loadNumber(number);
+            loadNumber(number);
             return;
         }
     }
@@ -183,8 +213,7 @@ bool DocumentFlow::loadNumber(qint64 number)
     const QString question = text(m_hooks.texts.loadOverUnsaved,
                                   QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
                                       .arg(m_hooks.what, QStringLiteral("%1")));
-    if (m_hooks.unsaved && m_hooks.unsaved()
-        && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
+    if (linesUnsaved() && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
         restoreBox();
         return false;
     }
@@ -211,6 +240,13 @@ bool DocumentFlow::loadNumber(qint64 number)
     return false;
 }
 
+bool DocumentFlow::linesUnsaved() const
+{
+    if (m_hooks.linesUnsaved)
+        return m_hooks.linesUnsaved();
+    return m_hooks.unsaved && m_hooks.unsaved();
+}
+
 std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QString& typed)
 {
     const Result<bool> held = m_hooks.stored(number);
@@ -219,7 +255,7 @@ std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QStrin
         restoreBox();
         return false;
     }
-    if (*held || !m_hooks.unsaved || !m_hooks.unsaved())
+    if (*held || !linesUnsaved())
         return std::nullopt;
     // Nothing would take the unsaved lines' place: a new document takes the number with
     // them, a loaded one keeps its own.
@@ -415,8 +451,10 @@ DocumentFlow::Change DocumentFlow::deletion() const
     Change c;
     c.may = m_hooks.mayDelete;
     c.notAuthorised = t.notAuthorised;
+    c.right = m_hooks.deleteRight;
     c.question = t.deleteQuestion;
     c.named = m_hooks.deleteNamed;
+    c.lead = t.deleteLead;
     c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
     c.nothingChanged = t.nothingDeleted;
     c.done = t.deleted;
@@ -438,7 +476,9 @@ bool DocumentFlow::allowed(const Change& c) const
         return false;
     }
     if (!*may)
-        MessageBox::show(c.notAuthorised);
+        MessageBox::show(c.right ? rights::refusalFor(working(*m_box).UserName, *c.right,
+                                                      text(c.notAuthorised, rights::NotAuthorised))
+                                 : c.notAuthorised);
     return *may;
 }
 
@@ -466,7 +506,7 @@ bool DocumentFlow::change(const Change& c)
                 MessageBox::show(named.error(), MessageBox::OkOnly, MessageBox::Exclamation);
                 return false;
             }
-            question = deletewords::question(question, *named);
+            question = deletewords::question(question, *named, c.lead);
         }
         if (!MessageBox::confirm(question, title))
             return false;

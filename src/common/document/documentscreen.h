@@ -17,6 +17,9 @@ class QLineEdit;
 namespace db {
 class Tx;
 }
+namespace rights {
+enum class Step;
+}
 
 // The flow every document screen shares (bills, returns, receipts, vouchers), made
 // once and configured per screen by its hooks, in the way a master form is bound to
@@ -70,6 +73,10 @@ public:
         // Delete.
         QString notAuthorised;   // when `mayDelete` says No
         QString deleteQuestion;  // asked Yes/No before a delete, %1 the number; empty: none
+        // The question's words before its noun ("ARE YOU SURE TO DELETE"): with
+        // `deleteNamed`, the named document follows them in the noun's place; empty: the
+        // named document goes on a line under the whole question.
+        QString deleteLead;
         QString notDeleted;      // "THE <WHAT> WAS NOT DELETED: ", before a failure's reason
         QString nothingDeleted;  // "NO <WHAT> IS STORED UNDER NO. %1" when a delete found no row; empty: not checked
         QString deleted;         // said after a delete (%1: its number); empty: nothing said
@@ -141,6 +148,10 @@ public:
         std::function<Result<QByteArray>(qint64)> storedMark;
         // Lines typed since the last load or save.
         std::function<bool()> unsaved;
+        // What the load's question names (the lines, typed since the last load or save),
+        // where the screen counts more as unsaved work for the quit question than the
+        // lines the load would replace; unset: `unsaved`.
+        std::function<bool()> linesUnsaved;
         // The screen emptied for a new document.
         std::function<void()> clear;
         // The quit question is asked even when nothing on the screen is unsaved.
@@ -177,6 +188,10 @@ public:
         // Delete.
         // The signed-in user's right to delete, read now; unset: everyone may.
         std::function<Result<bool>()> mayDelete;
+        // The step of the rights table that right is: a No says `notAuthorised` and then
+        // who may, as every refusal of the table words it (rights::refusalFor); unset:
+        // `notAuthorised` alone.
+        std::optional<rights::Step> deleteRight;
         // What the stored document of that number is, named under the delete question
         // (deletewords); unset: the question alone.
         std::function<Result<deletewords::Named>(qint64)> deleteNamed;
@@ -194,10 +209,13 @@ public:
     {
         std::function<Result<bool>()> may; // the signed-in user's right, read now; unset: everyone may
         QString notAuthorised;             // when `may` says No
+        // The step of the rights table `may` reads: `notAuthorised` is followed by who may.
+        std::optional<rights::Step> right;
         QString question;                  // asked Yes/No, %1 the number; empty: none
         // What the change acts on, named under the question, read as it is asked; a
         // failure is said and nothing is asked or changed. Unset: the question alone.
         std::function<Result<deletewords::Named>(qint64)> named;
+        QString lead;                      // the question's words the named document follows (deletewords)
         QString title;                     // of the question and of `done`, %1 the number; empty: none
         QString notDone;                   // before a failure's reason; empty: "THE <WHAT> WAS NOT CHANGED: "
         // A failure is said as its reason alone, without `notDone`.
@@ -224,6 +242,14 @@ public:
     void numberEntered();
     // Left without Enter.
     void numberLeft();
+    // The one check of a number typed into the box, before anything is loaded: a number
+    // past `largestNumber` (however many digits) is refused in the too-large words, and
+    // one that is no whole number above 0 ("0", "-5", "2.5") in the not-found words
+    // (`notFound` when given); the box shows the screen's number again and keeps the
+    // keyboard. False, nothing said, for a text that is no number (the caller words it)
+    // or that names the document on the screen. numberEntered and numberLeft run it; a
+    // screen whose box has keys of its own runs it from them.
+    bool refusesNumber(const QString& typed, const QString& notFound = QString());
     // The stored document of that number onto the screen, asking before unsaved lines
     // go; false when it was not loaded (the box shows the screen's number again).
     bool loadNumber(qint64 number);
@@ -288,8 +314,6 @@ protected:
 private:
     QString text(const QString& own, const QString& fallback) const;
     QString notFoundText() const;
-    // False after refusing a number past `largestNumber` at the box.
-    bool withinLargest(qint64 number);
     void restoreBox();
     // Whether a document is stored under that number now, as the stored mark (or the
     // `stored` hook) tells; a read that fails counts as stored, so the load says why.
@@ -299,6 +323,8 @@ private:
     // With the `stored` hook: the load decided before the unsaved question (true loaded
     // or taken, false kept), or nothing when the load goes on as without it.
     std::optional<bool> loadOnlyOverStored(qint64 number, const QString& typed);
+    // Lines a load would replace were typed since the last load or save.
+    bool linesUnsaved() const;
     // Whether a new document may take that number none holds, as `nextNumber` says;
     // false after the clerk said No (or the next number could not be read, said).
     bool takesAsNew(qint64 number);

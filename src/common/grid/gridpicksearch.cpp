@@ -6,6 +6,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,16 @@ GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options optio
 {
     // Installed after the grid's own filter, so it sees the editor's Enter and Esc first.
     grid->editor()->installEventFilter(this);
+    // Down on the grid itself, for the empty line that goes on at Enter.
+    grid->installEventFilter(this);
+    // A list left in sight with the keyboard gone elsewhere would stand over the screen,
+    // taking nothing: it goes with the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!m_list->isVisible() || !now || now == m_list || now == m_grid || m_grid->isAncestorOf(now)
+            || m_list->isAncestorOf(now))
+            return;
+        hide();
+    });
     // Esc in the list the clerk moved into closes it alone, the keys back on the cell.
     events::onKeyPress(list, [this](QKeyEvent* e) {
         if (!events::isEscape(e) || !m_list->isVisible())
@@ -26,6 +37,9 @@ GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options optio
 
 bool GridPickSearch::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_grid && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down
+        && static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier && downOnEmpty())
+        return true;
     if (watched != m_editor || e->type() != QEvent::KeyPress || !m_grid->editing())
         return QObject::eventFilter(watched, e);
     const auto* key = static_cast<QKeyEvent*>(e);
@@ -62,10 +76,10 @@ bool GridPickSearch::enterMatches()
     if (!m_list->isVisible())
         return true;
     // Nothing typed: the list was shown with an entry current, which this Enter takes, as
-    // a typed match is; a line that may stay empty goes on instead.
+    // a typed match is. A list with no entry current takes nothing.
     if (typed.trimmed().isEmpty()) {
-        if (m_options.untypedEnterGoesOn || !m_list->currentItem()) {
-            leaveUntaken();
+        if (!m_list->currentItem()) {
+            closeList();
             return false;
         }
         return true;
@@ -95,19 +109,20 @@ bool GridPickSearch::enterMatches()
     return false;
 }
 
-// Nothing typed on a line that may stay empty, or a list with no entry current: no
-// line is made. The cursor stays on the empty cell, or goes on as the grid's F2 takes
-// it (to the footer) where the screen says so.
-void GridPickSearch::leaveUntaken()
+bool GridPickSearch::downOnEmpty()
 {
-    if (m_options.untypedEnterGoesOn) {
-        hide();
-        m_grid->closeEditor();
-        clear();
-        if (m_grid->actOnFunctionKey(Qt::Key_F2))
-            return;
-    }
-    closeList();
+    const int row = m_grid->currentRow();
+    const int column = m_grid->currentColumn();
+    if (m_options.column < 0 || column != m_options.column || row < 0 || m_grid->editing()
+        || !emptyLineGoesOn(row) || !m_grid->text(row, column).isEmpty() || m_list->count() == 0)
+        return false;
+    // Below an empty line no line is begun (the grid's row check says so on typing).
+    if (row > 0 && m_grid->text(row - 1, column).isEmpty())
+        return false;
+    clear();
+    showFirst();
+    m_grid->openEditor(QString());
+    return true;
 }
 
 void GridPickSearch::start(const QString& text) { m_typed = text; }
@@ -122,10 +137,21 @@ bool GridPickSearch::typedOnGrid(const QString& text)
     return true;
 }
 
+bool GridPickSearch::emptyLineGoesOn(int row) const
+{
+    return m_options.emptyEnter == PickList::EmptyEnter::GoesOn && !(m_options.firstLineMustHold && row == 0);
+}
+
 bool GridPickSearch::openOnEmpty(int row, int column)
 {
     if (!m_grid->text(row, column).isEmpty())
         return false;
+    if (emptyLineGoesOn(row)) {
+        hide();
+        m_grid->closeEditor();
+        clear();
+        return m_grid->actOnFunctionKey(Qt::Key_F2);
+    }
     showFirst();
     m_grid->openEditor(m_typed);
     return true;

@@ -32,15 +32,28 @@ public:
         QString notFound = QStringLiteral("NOT FOUND");
         // Said after the refusal while the list offers no entry (PickList::Options).
         QString whereAdded = {};
-        // Enter over the shown list with nothing typed takes the entry shown current;
-        // when set (a line that may stay empty) it takes none and goes on as the grid's
-        // F2 does (to the footer).
-        bool untypedEnterGoesOn = false;
+        // Enter on an empty name cell. OpensOnce (a line that must hold an entry): the list
+        // shows with its first entry current, and Enter in it takes the entry shown.
+        // GoesOn (a line that may stay empty): the cursor goes on as the grid's F2 takes
+        // it (to the footer, or the next grid), the list not shown and no entry taken;
+        // typing or Down on the cell shows the list, and Enter in the shown list takes its
+        // current entry. Opens and TakesFirst are read as OpensOnce.
+        PickList::EmptyEnter emptyEnter = PickList::EmptyEnter::OpensOnce;
+        // With GoesOn: the first line of a document keeps OpensOnce, for a document holds
+        // at least one line.
+        bool firstLineMustHold = false;
+        // The name column the list picks for, where Down on its empty cell shows the list;
+        // -1 for none.
+        int column = -1;
     };
 
     GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);
 
     QString typed() const { return m_typed; }
+    // The grid, its list and the name column the list picks for (-1 when not given).
+    EntryGrid* grid() const { return m_grid; }
+    QListWidget* list() const { return m_list; }
+    int column() const { return m_options.column; }
     // The typed text as it last matched an entry, without trailing blanks.
     QString kept() const { return m_kept; }
     // The row of the last entry a typed text matched.
@@ -58,9 +71,12 @@ public:
     // Returns whether the editor opens.
     bool typedOnGrid(const QString& text);
     // Enter on the grid over an empty name cell: the list lies under it on its first
-    // entry and the editor opens with the typed text. False for a filled cell, which
-    // lets the cursor move on.
+    // entry and the editor opens with the typed text; on a line that may stay empty the
+    // cursor goes on instead (Options::emptyEnter). False for a filled cell, which lets
+    // the cursor move on, and for a line that goes on where the grid has no F2.
     bool openOnEmpty(int row, int column);
+    // Whether Enter on the empty name cell of `row` goes on rather than show the list.
+    bool emptyLineGoesOn(int row) const;
 
     // Lays the list under the grid's current cell, shows it on its first entry.
     void showFirst();
@@ -79,8 +95,7 @@ public:
 
     // Enter in the editor over the shown list: the entry the typed text matches is
     // selected; false, after the refusal, when none does. With nothing typed the entry
-    // shown current is taken, unless `untypedEnterGoesOn`: the list then closes and the
-    // keyboard goes on; false too. The grid's own Enter hooks never see a refused or
+    // shown current is taken; a list with none current closes, taking nothing; false too. The grid's own Enter hooks never see a refused or
     // untaken Enter. Esc over the shown list closes it and the editor alone, the
     // cursor waiting on the cell.
     bool enterMatches();
@@ -90,7 +105,9 @@ protected:
 
 private:
     void type(const QString& c, PickMatch match);
-    void leaveUntaken();
+    // Down on the grid over the empty name cell of a line that may stay empty: the list
+    // shows on its first entry, the editor open and empty. False elsewhere.
+    bool downOnEmpty();
     void closeList();
     void showTyped();
 

@@ -4,6 +4,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +77,15 @@ PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
         return handled;
     });
     events::onKeyPress(list, [this](QKeyEvent* e) { return escapeClosesList(e); });
+    // A list this pick showed goes with the keyboard: once the focus is neither in the box
+    // nor in the list, no list stands drawn over the screen taking nothing.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!m_listShown || !now || now == m_box || now == m_list || m_list->isAncestorOf(now))
+            return;
+        if (m_list->isVisible())
+            m_list->hide();
+        m_listShown = false;
+    });
     events::onEnter(list, [this] {
         if (m_options.take) {
             m_takenFromList = true;
@@ -192,8 +202,13 @@ bool PickList::escapeClosesList(QKeyEvent* e)
 void PickList::open(int below)
 {
     showList(below);
+    // A blank entry (a list's "none") is never the one an Enter takes unseen: the list
+    // opens on its first entry that names something.
+    int row = 0;
+    while (row + 1 < m_list->count() && m_list->item(row)->text().trimmed().isEmpty())
+        ++row;
     if (m_list->count() > 0)
-        m_list->setCurrentRow(0);
+        m_list->setCurrentRow(row);
     if (m_options.openMovesIn && m_list->count() > 0)
         m_list->setFocus(Qt::OtherFocusReason);
 }

@@ -182,7 +182,7 @@ public:
     // Holds `h` again, the box showing its typed text as setText does.
     void hold(const Held& h);
 
-    // Shows the list on its first entry (moving in as configured).
+    // Shows the list on its first entry that is not blank (moving in as configured).
     void open(int below = -1);
     // Shows the list, placed `below` twips under the box's top when not negative.
     void showList(int below = -1);

@@ -148,7 +148,7 @@ private:
     void loadAdmission(const QString& adno);
     void fillFrom(const hospital::StoredAdmission& stored);
     void clearBoxes();
-    hospital::Admission screen() const;
+    Result<hospital::Admission> screen() const;
     void markClean();
     bool changedSinceClean() const;
 

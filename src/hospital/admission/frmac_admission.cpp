@@ -38,13 +38,13 @@ void focusBox(QWidget* w)
 
 QString timeOfDay() { return numtext::longTimeText(QTime::currentTime()); }
 
-// The advance box read as the cell reader reads it: the amount in paise, or nothing
-// while the box holds a text the reader refuses (the check step names it then).
-std::optional<money::Paise> typedAdvance(const QLineEdit* box)
+// The advance box read as the cell reader reads it: the amount in paise, or the reader's
+// refusal while the box holds a text it cannot read.
+Result<money::Paise> typedAdvance(const QLineEdit* box)
 {
     const cellreader::Reading r = cellreader::boxReading(box);
     if (!r.ok())
-        return std::nullopt;
+        return Result<money::Paise>::refusal(r.refusal);
     return money::Paise::fromRupees(r.value);
 }
 
@@ -171,6 +171,8 @@ void FRMAC::loadAdmission(const QString& adno)
         m_loadedMark = docguard::storedMark(db::data(), admissionKind(working(*this).YearCode), TXTCODE->text()).valueOr({});
         m_doc->shownLoadedText(TXTCODE->text());
     } else {
+        // A new admission under a number none holds is timed now, as every new one is.
+        TXTTM->setText(timeOfDay());
         m_doc->showNewText(TXTCODE->text());
     }
     markClean();
@@ -243,8 +245,11 @@ void FRMAC::fillFrom(const StoredAdmission& stored)
     }
 }
 
-Admission FRMAC::screen() const
+Result<Admission> FRMAC::screen() const
 {
+    const Result<money::Paise> advance = typedAdvance(txthper);
+    if (!advance)
+        return advance.status();
     Admission a;
     a.ipdNo = cellreader::readText(TXTCODE);
     a.date = TXTDTA->date();
@@ -273,7 +278,7 @@ Admission FRMAC::screen() const
     a.opdNo = cellreader::readText(TXTALTADM);
     a.mobile = cellreader::readText(TXTMOBILE);
     a.finalDiagnosis = cellreader::readText(txthsub);
-    a.advance = typedAdvance(txthper).value_or(money::Paise());
+    a.advance = *advance;
     a.secondDiagnosis = cellreader::readText(txtpg);
     a.marks = cellreader::readText(txtpgper);
     a.treatment = cellreader::readText(TXTADM_SUB);
@@ -293,14 +298,21 @@ Admission FRMAC::screen() const
     return a;
 }
 
-void FRMAC::markClean() { m_clean = screen(); }
+// What the screen shows as its clean state: a loaded or an emptied admission, whose
+// advance is a figure the program wrote (or none).
+void FRMAC::markClean()
+{
+    const Result<Admission> shown = screen();
+    m_clean = shown ? *shown : Admission();
+}
 
 bool FRMAC::changedSinceClean() const
 {
     // An advance the reader refuses is typed work all the same.
-    if (!typedAdvance(txthper))
+    const Result<Admission> shown = screen();
+    if (!shown)
         return true;
-    Admission now = screen();
+    Admission now = *shown;
     now.ipdNo = m_clean.ipdNo;
     return !(now == m_clean);
 }
@@ -396,9 +408,16 @@ void FRMAC::PRINT()
 {
     // The check step's messages are warnings here: the screen prints as it stands.
     FIELD_DEFAULTS();
+    // An advance that is no amount is not printed as 0: it is refused in its box.
+    const Result<Admission> shown = screen();
+    if (!shown) {
+        MessageBox::show(shown.error());
+        txthper->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     db::Tx tx(db::print());
     const Working& w = working(*this);
-    Status done = stageAdmission(tx, screen(), w.InvSeries, w);
+    Status done = tx.ok() ? stageAdmission(tx, *shown, w.InvSeries, w) : tx.status();
     if (done)
         done = tx.commit();
     if (done)
@@ -422,6 +441,7 @@ void FRMAC::DELETE()
         return true;
     };
     c.notAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
+    c.right = rights::Step::DeleteAdmission;
     c.question = QStringLiteral("DELETE FEE STUDENT DETAILS");
     // The delete acts on the admission and the patient the boxes show: the question names them.
     c.named = [this](qint64) -> Result<deletewords::Named> {

@@ -264,6 +264,7 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     // The user's type is the one stored for the signed-in user at the moment of the
     // action, not the one read at sign-in.
     h.mayDelete = [this] { return rights::may(working(*this).UserName, rights::Step::DeleteIpdBill); };
+    h.deleteRight = rights::Step::DeleteIpdBill;
     h.remove = [this](db::Tx& tx, qint64 number) {
         return hospital::deleteIpdBill(tx, working(*this).YearCode, working(*this).UserName, number);
     };
@@ -277,6 +278,8 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
 void FRMNKOTE::numberEntered(bool byEnter)
 {
     const QString typed = TXTKOT->text();
+    if (byEnter && m_doc->refusesNumber(typed, NotFoundOnEnter))
+        return;
     const qint64 n = hospital::billNumberOf(typed);
     if (n <= 0 || (!byEnter && n == loadedNo()))
         return;
@@ -386,6 +389,7 @@ void FRMNKOTE::Command1_Click()
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
     cancel.may = [this] { return rights::may(working(*this).UserName, rights::Step::CancelIpdBill); };
+    cancel.right = rights::Step::CancelIpdBill;
     cancel.act = [this](db::Tx& tx, qint64 number) {
         return hospital::cancelIpdBill(tx, working(*this).YearCode, working(*this).UserName, number);
     };

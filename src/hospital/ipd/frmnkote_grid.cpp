@@ -217,7 +217,12 @@ void FRMNKOTE::wireGrid()
     Text2->setObjectName(QStringLiteral("Text2"));
     List1 = controls::list(this, "List1", {600, 2800, 4600, 2940}, QFont());
     List1->hide();
-    m_search = new GridPickSearch(MF2, List1, {.notFound = QStringLiteral("CHARGE NOT FOUND")});
+    // A line after the bill's first may stay empty: Enter goes on.
+    m_search = new GridPickSearch(MF2, List1,
+                                  {.notFound = QStringLiteral("CHARGE NOT FOUND"),
+                                   .emptyEnter = PickList::EmptyEnter::GoesOn,
+                                   .firstLineMustHold = true,
+                                   .column = PARTICULARS});
     events::onEnter(List1, [this] {
         const QListWidgetItem* entry = List1->currentItem();
         takeCharge(entry ? entry->text() : QString());

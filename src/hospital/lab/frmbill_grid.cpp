@@ -120,7 +120,10 @@ void FRMBILL::wireGrid()
                                   {.match = PickMatch::Anywhere,
                                    // Every test is found by typing, the list's first too.
                                    .firstSearched = 0,
-                                   .notFound = QStringLiteral("TEST NOT FOUND")});
+                                   .notFound = QStringLiteral("TEST NOT FOUND"),
+                                   // A new bill's lines only (the screen loads no saved bill): an
+                                   // empty line shows the tests, F2 is the way on, as the screen says.
+                                   .column = TEST_NAME});
     events::onEnter(List1, [this] { takeTest(true); });
     // The cell the cursor stands on when the grid loses the focus is painted as a cell
     // the cursor left.

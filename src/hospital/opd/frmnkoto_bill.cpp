@@ -39,12 +39,10 @@ void FRMNKOTO::wireDoctor()
     PickList::Options o = doctorPickOptions();
     o.enter = [this] { doctorEnter(false); };
     o.take = [this] { doctorEnter(true); };
-    // Esc over a name being typed leaves nothing: like a character that continues no name
-    // it shows the list and takes the box back to the last doctor it matched. With nothing
-    // typed, Esc leaves the screen as it does from every other box.
+    // Esc over the open list closes the list alone (the pick's own rule); with no list in
+    // sight Esc leaves the screen as it does from every other box, asking over a typed
+    // bill, a name being typed among it.
     o.escape = [this] {
-        if (!m_doctor->typed().isEmpty())
-            return true;
         ES_CALL();
         return isVisible();
     };

@@ -124,7 +124,11 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
     // A new database holds no charge: the refusal then says where the first is made.
     m_search = new GridPickSearch(m_grid, m_list,
                                   {.notFound = ChargesNotFound,
-                                   .whereAdded = QStringLiteral("CHARGES ARE ADDED IN MASTER > CHARGE NAME > ADD")});
+                                   .whereAdded = QStringLiteral("CHARGES ARE ADDED IN MASTER > CHARGE NAME > ADD"),
+                                   // A line after the bill's first may stay empty: Enter goes on.
+                                   .emptyEnter = PickList::EmptyEnter::GoesOn,
+                                   .firstLineMustHold = true,
+                                   .column = DESCRIPTION});
     events::onKeyPress(m_list, [this](QKeyEvent* e) {
         // The form's keys work from the list as from the grid (F2 to the footer).
         if (m_options.keys.contains(e->key())) {

@@ -346,13 +346,17 @@ QList<hospital::ReceiptLine> FRMNKOTR::shownLines() const
     return lines;
 }
 
-hospital::Receipt FRMNKOTR::receipt() const
+Result<hospital::Receipt> FRMNKOTR::receipt() const
 {
+    // A payment that is no amount is refused in the words of its box, never taken as 0.
+    const std::optional<money::Paise> paid = typedPayment();
+    if (!paid)
+        return Status::refusal(money::refusal(QStringLiteral("PAYMENT"), m_paymentTyped.value_or(QString())));
     hospital::Receipt r;
     r.receiptNo = billload::typedNumber(cellreader::readText(TXTKOT));
     r.date = numtext::fromBoxText(txtdt->Text());
     r.payerCode = cellreader::readText(TXTCODE);
-    r.name = m_names->typed().isEmpty() ? cellreader::readText(txtname) : m_names->typed();
+    r.name = payerName();
     r.address1 = cellreader::readText(TXTAD1);
     r.address2 = cellreader::readText(TXTAD2);
     r.address3 = cellreader::readText(Txtad3);
@@ -365,7 +369,7 @@ hospital::Receipt FRMNKOTR::receipt() const
     r.bank = cellreader::readText(TXTBANK);
     r.chequeNo = cellreader::readText(TXTCHQDD);
     r.chequeDate = cellreader::readText(TXTBKDT);
-    r.payment = paymentAmount();
+    r.payment = *paid;
     return r;
 }
 
@@ -448,10 +452,10 @@ void FRMNKOTR::wireDocument()
             txtdt->setFocus(Qt::OtherFocusReason);
             return;
         }
-        const hospital::Receipt r = receipt();
+        const QString payer = payerName();
         for (int row = 0; row < MF2->rowCount(); ++row) {
             const qint64 billNo = hospital::billCellNumber(MF2->text(row, BILL_NO)).value_or(-1);
-            const bool billRefused = s.error() == hospital::notPayersBill(billNo, r.name)
+            const bool billRefused = s.error() == hospital::notPayersBill(billNo, payer)
                                      || s.error() == hospital::cancelledBill(billNo);
             const int column = billNo > 0 && billRefused ? BILL_NO
                                : s.error() == hospital::paymentTypeMissing(row + 1)              ? DESCRIPTION
@@ -466,8 +470,8 @@ void FRMNKOTR::wireDocument()
     // The box shows the amount to the paisa that is saved (the footer's Enter writes
     // whole rupees into it).
     h.maySave = [this] {
-        if (typedPayment())
-            footer->TXTPAYMENT->setText(hospital::paymentText(paymentAmount()));
+        if (const std::optional<money::Paise> paid = typedPayment())
+            footer->TXTPAYMENT->setText(hospital::paymentText(*paid));
         return true;
     };
     h.gather = [this]() -> Result<hospital::Receipt> {
@@ -485,7 +489,12 @@ void FRMNKOTR::wireDocument()
                 return line.status();
             }
         }
-        const hospital::Receipt r = receipt();
+        const Result<hospital::Receipt> read = receipt();
+        if (!read) {
+            footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+            return read.status();
+        }
+        const hospital::Receipt& r = *read;
         // A bill paid more than it owes is asked about; No keeps the receipt on the screen.
         const auto beyond = hospital::paidBeyondDues(db::data(), working(*this).YearCode, r, m_doc->shown().savesOver());
         if (beyond && *beyond && !MessageBox::confirm((*beyond)->question())) {
@@ -523,7 +532,11 @@ void FRMNKOTR::wireDocument()
 // payer.
 bool FRMNKOTR::unsaved() const
 {
-    hospital::Receipt r = receipt();
+    // A payment that is no amount is typed work all the same.
+    const Result<hospital::Receipt> read = receipt();
+    if (!read)
+        return true;
+    hospital::Receipt r = *read;
     if (m_doc->shown().isLoaded()) {
         r.receiptNo = m_asShown.receiptNo;
         return r != m_asShown;
@@ -548,7 +561,10 @@ Result<bool> FRMNKOTR::showStored(qint64 number)
     CLEAR_FIELDS();
     showReceipt(loaded->receipt);
     m_doc->shownLoaded(number);
-    m_asShown = receipt();
+    const Result<hospital::Receipt> shown = receipt();
+    if (!shown)
+        return shown.status();
+    m_asShown = *shown;
     return true;
 }
 

@@ -78,7 +78,9 @@ public:
     QLineEdit* txtclp;
 
     // The screen as a receipt; the screen filled from a stored one.
-    hospital::Receipt receipt() const;
+    Result<hospital::Receipt> receipt() const;
+    // The payer as the name box holds him, or the name the pick took.
+    QString payerName() const;
     void showReceipt(const hospital::Receipt& r);
     // The lines' total, to the paisa; worked out by TOTCAL.
     money::Paise TOT() const { return m_tot; }
@@ -139,7 +141,6 @@ private:
     // The payment as the screen holds it: the lines' total until the user types one.
     void proposePayment();
     std::optional<money::Paise> typedPayment() const;
-    money::Paise paymentAmount() const;
     // The save's print.
     void savep(const hospital::Receipt& r);
     void exportDetails();

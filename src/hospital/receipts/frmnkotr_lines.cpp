@@ -98,7 +98,13 @@ void FRMNKOTR::buildGrid()
     List1 = controls::list(this, "List1", {11640, 3720, 2415, 3180}, QFont(), QColor(255, 192, 255));
     List1->hide();
     m_search = new GridPickSearch(
-        MF2, List1, {.notFound = TypeNotFound, .whereAdded = QStringLiteral("PAYMENT TYPES ARE ADDED IN MASTER > PAYMENT TYPE > ADD")});
+        MF2, List1,
+        {.notFound = TypeNotFound,
+         .whereAdded = QStringLiteral("PAYMENT TYPES ARE ADDED IN MASTER > PAYMENT TYPE > ADD"),
+         // The receipt's next line may stay empty: Enter on it goes on to the payment.
+         .emptyEnter = PickList::EmptyEnter::GoesOn,
+         .firstLineMustHold = true,
+         .column = DESCRIPTION});
     events::onEscape(List1, [this] { ES_CALL2(); });
     events::onEnter(List1, [this] { takePaymentType(true); });
     events::onGotFocus(MF2, [this] {
@@ -249,7 +255,10 @@ std::optional<money::Paise> FRMNKOTR::typedPayment() const
     return typed ? std::optional(money::Paise::fromRupees(*typed)) : std::nullopt;
 }
 
-money::Paise FRMNKOTR::paymentAmount() const { return typedPayment().value_or(money::Paise()); }
+QString FRMNKOTR::payerName() const
+{
+    return m_names->typed().isEmpty() ? cellreader::readText(txtname) : m_names->typed();
+}
 
 void FRMNKOTR::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
 

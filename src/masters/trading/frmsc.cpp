@@ -186,10 +186,18 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
             proposeSplit(box);
             return false;
         });
+    // A TAX or CGST the clerk left unread (a click past its Enter) is refused in its own
+    // box, in its own words, before the split is judged.
     events::onEnterIf(TXTSGST, [this] {
-        const QString refusal = masters::ratesRule(rate(cellreader::boxReading(txttx), TaxBox).valueOr(0),
-                                                   rate(cellreader::boxReading(TXTCGST), CgstBox).valueOr(0),
-                                                   rate(cellreader::boxReading(TXTSGST), SgstBox).valueOr(0));
+        const Result<double> tax = rate(cellreader::boxReading(txttx), TaxBox);
+        const Result<double> cgst = rate(cellreader::boxReading(TXTCGST), CgstBox);
+        const Result<double> sgst = rate(cellreader::boxReading(TXTSGST), SgstBox);
+        for (const auto& [read, box] : {std::pair{&tax, txttx}, {&cgst, TXTCGST}, {&sgst, TXTSGST}})
+            if (!*read) {
+                refuseIn(box, read->error());
+                return true;
+            }
+        const QString refusal = masters::ratesRule(*tax, *cgst, *sgst);
         if (refusal.isEmpty())
             return false;
         refuseIn(TXTSGST, refusal);

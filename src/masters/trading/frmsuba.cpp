@@ -152,8 +152,16 @@ void FRMSUBA::wireKeys()
     // Esc asks to quit; answered No in the type box, it opens the type list. A letter
     // opens the list on the type it begins ("S" Substractive), so Enter takes what was
     // typed; a letter no type begins is refused with a word.
-    events::onEscape(txtsnd_ty, [this] {
-        if (!ES_CALL2())
+    // An open type list closes alone first, the keys back in the type box.
+    const auto listClosed = [this] {
+        if (!LISTSUND->isVisible())
+            return false;
+        LISTSUND->hide();
+        txtsnd_ty->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    events::onEscape(txtsnd_ty, [this, listClosed] {
+        if (!listClosed() && !ES_CALL2())
             m_types->open();
     });
     events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) {
@@ -190,7 +198,10 @@ void FRMSUBA::wireKeys()
             takeType();
         return true;
     });
-    events::onEscape(LISTSUND, [this] { ES_CALL2(); });
+    events::onEscape(LISTSUND, [this, listClosed] {
+        if (!listClosed())
+            ES_CALL2();
+    });
     PickList::Options o;
     o.typing = PickList::Typing::OpensList;
     o.emptyEnter = PickList::EmptyEnter::Opens;

@@ -5,6 +5,8 @@
 #include "core/numtext.h"
 #include "trading/bill/bill_totals.h"
 
+#include <cmath>
+
 namespace trading {
 
 namespace {
@@ -166,30 +168,52 @@ double secondUnitPrice(const WorkLine& line, double factor, double firstPrice)
 
 namespace {
 
-// A line's second-unit figures as its quantity, prices and factor give them: the
-// quantity as the grid shows it, the price per second unit before discount (a price
-// typed per second unit that gives the line's price stays as typed, `typed`) and after
-// it, to the paisa.
+// A price per second unit to four places, as a whole number of ten-thousandths of a
+// rupee.
+qint64 tenThousandths(double rupees) { return std::llround(rupees * 10000); }
+
+// Ten-thousandths of a rupee written as fourPlaces writes the price they are.
+QString fourPlacesOf(qint64 tenThousandths)
+{
+    const qint64 a = tenThousandths < 0 ? -tenThousandths : tenThousandths;
+    QString t = QStringLiteral("%1%2.%3")
+                    .arg(tenThousandths < 0 ? QStringLiteral("-") : QString())
+                    .arg(a / 10000)
+                    .arg(a % 10000, 4, 10, QLatin1Char('0'));
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t;
+}
+
+// A line's second-unit figures as its quantity, prices and factor give them, as
+// numbers: the quantity in hundredths, as the grid shows it; the price per second unit
+// before discount in ten-thousandths (a price typed per second unit, `typed`, that gives
+// the line's price, or that is the one worked out to four places, stands as typed); the
+// price after discount to the paisa.
 struct DueSecondUnit
 {
-    QString qty;
-    QString rate;
-    double rateValue = 0;
+    qint64 qty = 0;
+    qint64 rate = 0;
+    bool typedStands = false;
     money::Paise after;
 };
 
 Result<DueSecondUnit> dueSecondUnit(const WorkLine& units, double qty, double factor, double before, double after,
-                                    const QString& typedText, double typed)
+                                    bool typedGiven, double typed)
 {
     DueSecondUnit due;
-    due.qty = secondUnitQuantity(units, qty, factor);
+    due.qty = countsSecondPerFirst(units) ? money::paise(money::round(qty * factor))
+              : factor == 0               ? 0
+                                          : money::paise(qty / factor);
     const double derived = secondUnitPrice(units, factor, before);
-    const Result<double> derivedShown = held(fourPlaces(derived), QStringLiteral("PRICE PER SECOND UNIT"));
-    if (!derivedShown)
-        return derivedShown.status();
-    const bool kept = typedText.trimmed().size() > 0 && samePaisa(firstUnitPrice(units, factor, typed), before);
-    due.rate = !kept && typed != *derivedShown ? fourPlaces(derived) : typedText;
-    due.rateValue = !kept && typed != *derivedShown ? *derivedShown : typed;
+    if (!money::fits(derived))
+        return held(fourPlaces(derived), QStringLiteral("PRICE PER SECOND UNIT")).status();
+    const qint64 derivedPlaces = tenThousandths(derived);
+    const bool kept = typedGiven && samePaisa(firstUnitPrice(units, factor, typed), before);
+    due.typedStands = kept || typed == double(derivedPlaces) / 10000;
+    due.rate = due.typedStands ? tenThousandths(typed) : derivedPlaces;
     due.after = money::Paise::fromRupees(secondUnitPrice(units, factor, after));
     return due;
 }
@@ -208,11 +232,15 @@ Status secondUnitFollows(WorkLine& w, double qty)
         w.RAFD_2ND_UN = sameUnit && !w.AFD_RATE.isEmpty() ? grouped(money::round(h->after)) : QString();
         return Status::success();
     }
-    const Result<DueSecondUnit> due = dueSecondUnit(w, qty, h->conversion, h->before, h->after, w.RATE_2ND_UN, h->rate2nd);
+    const Result<DueSecondUnit> due =
+        dueSecondUnit(w, qty, h->conversion, h->before, h->after, !w.RATE_2ND_UN.trimmed().isEmpty(), h->rate2nd);
     if (!due)
         return due.status();
-    w.QTY_2ND = due->qty;
-    w.RATE_2ND_UN = due->rate;
+    // The grid's texts: the quantity as it shows a quotient or a product, the price as
+    // typed where it stands, else to four places.
+    w.QTY_2ND = secondUnitQuantity(w, qty, h->conversion);
+    if (!due->typedStands)
+        w.RATE_2ND_UN = fourPlacesOf(due->rate);
     w.RAFD_2ND_UN = grouped(due->after.rupees());
     return Status::success();
 }
@@ -222,39 +250,39 @@ QString secondUnitRefusal(const BillLine& line, const WorkLine& units)
     // What the line's own figures give, the units and the way the factor counts as the
     // item names them. A line in one unit keeps no second quantity or price; where both
     // units are the same its price after discount is the line's own.
-    double qty = 0, rate = 0;
+    // Every figure is compared as a whole number: the quantity in hundredths, the price
+    // per second unit in ten-thousandths, the price after discount in paise.
+    qint64 qty = 0, rate = 0;
+    bool rateDiffers = line.rate2nd != 0;
     money::Paise after;
     if (hasSecondUnit(units)) {
         // Every price the line holds is its own figure, so a typed price per second unit
         // is one it holds (0 when none was typed).
-        const Result<DueSecondUnit> due =
-            dueSecondUnit(units, line.qty, line.conversion, line.beforeDiscount, line.afterDiscount.rupees(),
-                          fourPlaces(line.rate2nd), line.rate2nd);
+        const Result<DueSecondUnit> due = dueSecondUnit(units, line.qty, line.conversion, line.beforeDiscount,
+                                                        line.afterDiscount.rupees(), true, line.rate2nd);
         if (!due)
             return due.error();
-        const Result<double> dueQty = held(due->qty, lineName(line.row) + QStringLiteral(" QTY. IN THE SECOND UNIT"));
-        if (!dueQty)
-            return dueQty.error();
-        qty = *dueQty;
-        rate = due->rateValue;
+        qty = due->qty;
+        rate = due->rate;
+        rateDiffers = !due->typedStands;
         after = due->after;
     } else if (!units.UNIT_2ND.trimmed().isEmpty()) {
         after = line.afterDiscount;
     }
-    const bool qtyDiffers = money::paise(line.qty2nd) != money::paise(qty);
+    const bool qtyDiffers = money::paise(line.qty2nd) != qty;
     const bool afterDiffers = line.afterDiscount2nd != after;
-    if (!qtyDiffers && line.rate2nd == rate && !afterDiffers)
+    if (!qtyDiffers && !rateDiffers && !afterDiffers)
         return {};
     const QString unit = hasSecondUnit(units) ? units.UNIT_2ND.trimmed() : units.IST_UNIT.trimmed();
     if (qtyDiffers)
         return QStringLiteral("LINE %1: ITS QTY. IN %2 IS %3, NOT %4")
             .arg(line.row)
-            .arg(unit, numtext::plainNumber(qty), numtext::plainNumber(line.qty2nd));
-    const bool before = line.rate2nd != rate;
+            .arg(unit, numtext::plainNumber(double(qty) / 100), numtext::plainNumber(line.qty2nd));
+    const bool before = rateDiffers;
     return QStringLiteral("LINE %1: ITS PRICE PER %2 %3 IS %4, NOT %5")
         .arg(line.row)
         .arg(unit, before ? QStringLiteral("BEFORE DISCOUNT") : QStringLiteral("AFTER DISCOUNT"),
-             before ? fourPlaces(rate) : grouped(after.rupees()),
+             before ? fourPlacesOf(rate) : grouped(after.rupees()),
              before ? fourPlaces(line.rate2nd) : grouped(line.afterDiscount2nd.rupees()));
 }
 
@@ -277,7 +305,7 @@ Status amountFollows(ItemRow& r)
         return line.status();
     const BillLine& l = *line;
     const money::Paise amount = lineAmount(l.qty, l.rate);
-    r.cell[Amount] = amount.isZero() ? QStringLiteral("0") : grouped(amount.rupees());
+    r.cell[Amount] = amount.isZero() ? QStringLiteral("0.00") : grouped(amount.rupees());
     WorkLine& w = r.line;
     w.PR_EX_TX_AMT = amount.isZero() ? QStringLiteral("0.00") : grouped(amount.rupees());
     // A line the price pop-up discounted keeps its discount in step with its quantity.

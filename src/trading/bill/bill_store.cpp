@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/trading_store.h"
 #include "users/rights.h"
@@ -559,10 +560,12 @@ Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& 
         if (n.row < 1 || n.row > SundryRows)
             return Result<SavedBill>::refusal(QStringLiteral("BILL SUNDRY %1 IS NO ROW OF THE BILL").arg(n.row));
     // A line's second-unit figures are what its quantity and prices give, whatever path
-    // wrote them.
+    // wrote them; a line with no quantity is told so first, for its second-unit figures
+    // follow from the quantity the clerk has yet to type.
     if (bill.kind().layout == BillLayout::Gst)
         for (const BillLine& l : bill.lines().items)
-            if (const QString r = secondUnitRefusal(l, bill.items()[size_t(l.row - 1)].line); !r.isEmpty())
+            if (const QString r = !(l.qty > 0) ? lineRefusal(l.row, l.qty, l.rate, l.amount)
+                                                : secondUnitRefusal(l, bill.items()[size_t(l.row - 1)].line); !r.isEmpty())
                 return Result<SavedBill>::refusal(r, refusedLine(l.row));
     return db::oneStep(tx, db::StepLeads::failuresOnly(bill.kind().notSaved),
                        [&](db::Tx& inner) { return write(inner, yearCode, bill, loaded); });

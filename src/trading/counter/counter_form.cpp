@@ -138,7 +138,10 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .take = layout.take,
                                    .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); },
                                    .enterBelowEmpty = [this](int) { enterBelowEmpty(); }},
-                                  List1, {.notFound = QStringLiteral("ITEM NOT FOUND"), .untypedEnterGoesOn = true},
+                                  List1, {.notFound = QStringLiteral("ITEM NOT FOUND"),
+                                   .emptyEnter = PickList::EmptyEnter::GoesOn,
+                                   .firstLineMustHold = true,
+                                   .column = ITEM},
                                   &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
     Text2 = MF2->editor();
@@ -232,6 +235,11 @@ void CounterForm::partyTaken(const QString& name)
 {
     m_party->setText(name);
     wlist->hide();
+    // A loaded bill's lines take no typing: the keys go on past them to Disc %.
+    if (!MF2->isEnabled()) {
+        TXTDISP->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     MF2->moveTo(0, ITEM);
     MF2->setFocus(Qt::OtherFocusReason);
 }

@@ -164,6 +164,12 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     h.texts.nothingDeleted = QStringLiteral("NO KOT IS STORED UNDER NO. %1");
     h.texts.deleted = QStringLiteral("KOT HASBEEN CANCELLED SUCCESFULLY");
     h.load = [this](qint64 number) { return load(number); };
+    // A number without an order typed over a loaded one empties the screen first: the
+    // new order never takes the loaded order's table, waiter or lines.
+    h.clear = [this] {
+        CLEAR_FIELDS();
+        LINEBUF();
+    };
     // Every new order is dated on the proposed day, never on a loaded one's.
     h.showDate = [this](const QDate& day) { txtdt->setText(day.toString(DateForm)); };
     h.newDate = DocumentFlow::NewDate::Proposed;

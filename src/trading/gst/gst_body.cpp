@@ -159,8 +159,9 @@ void GstBody::buildFooter()
     }
     m_screen.tlist = controls::list(&m_screen, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
     controls::label(&m_screen, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
-    // Enter on the grid's last, empty line opens the item list again; F2 is the way on.
+    // F2 goes on from either grid, its list open too; so does Enter on a line left empty.
     controls::label(&m_screen, "LabelF2", QStringLiteral("PRESS F2 TO GO ON"), {3200, 5000, 1850, 250});
+    controls::label(&m_screen, "LabelF2S", QStringLiteral("PRESS F2 TO GO ON"), {8400, 8400, 1850, 250});
     for (QLabel* l : {controls::label(&m_screen, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250}),
                       controls::label(&m_screen, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250})})
         l->setVisible(m_config.servicePanelShown);
@@ -261,6 +262,8 @@ void GstBody::placeReturn()
         place(hint, 13560, 1920, 2400, 375);
     // The sundries stand clear of the summary's four columns at their left.
     place(MF6, 5640, 5640, 8895, 2775);
+    if (auto* hint = m_screen.findChild<QLabel*>(QStringLiteral("LabelF2S")))
+        place(hint, 7000, 5280, 2400, 300);
     place(SUNDLIST, 5700, 6240, 1575, 780);
     place(MF3, 5760, 8400, 5175, 2055);
     place(LBLSTOCK, 4920, 5230, 1935, 375);

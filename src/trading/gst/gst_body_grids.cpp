@@ -116,7 +116,10 @@ void GstBody::buildItemGrid()
                          // The unit is the item's, which its conversions go by: shown, never typed.
                          {.title = QStringLiteral("UNIT"), .widthTwips = 1000, .readOnly = true,
                           .gridEnter = [this](int row) {
-                              openLinePopup(row);
+                              // A line with no quantity has no figure the pop-ups could
+                              // propose: its quantity is asked for first.
+                              if (!billgrid::refusesMissingQuantity(m_screen.MF2, row, at(Description), at(Qty)))
+                                  openLinePopup(row);
                               return true;
                           }},
                          number("RATE", 1900, [this](int row) { return rateEntered(row); }),
@@ -125,6 +128,10 @@ void GstBody::buildItemGrid()
     // Enter on RATE opens the price pop-up as Enter on UNIT does, so a unit typed over
     // does not pass it by; a rate typed there is taken as it stands.
     columns[at(Rate)].gridEnter = columns[at(Unit)].gridEnter;
+    // Enter on the empty quantity of a described line is refused there.
+    columns[at(Qty)].gridEnter = [this](int row) {
+        return billgrid::refusesMissingQuantity(m_screen.MF2, row, at(Description), at(Qty));
+    };
     // The amount is the line's quantity at its rate, never typed.
     columns[at(Amount)].readOnly = true;
     for (int c = Amount; c < ItemColumns; ++c)
@@ -159,7 +166,7 @@ void GstBody::buildItemGrid()
                               .arg(row + 1)
                               .arg(numtext::plainNumber(rate), numtext::plainNumber(value(Amount)));
             if (refused.isEmpty())
-                refused = netRefusal(changed, QStringLiteral("LINE %1").arg(row + 1));
+                refused = changeRefusal(changed, QStringLiteral("LINE %1").arg(row + 1));
             if (!refused.isEmpty())
                 MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             return refused.isEmpty();
@@ -288,6 +295,18 @@ bool GstBody::lineEnds(int row, int column)
 
 bool GstBody::typedOnItem(const QString& text)
 {
+    // A line that holds an item keeps it: a name typed over it would put another item in
+    // its place unseen, its quantity and prices with it. The line is taken off by F7.
+    const int row = m_screen.MF2->currentRow();
+    if (const QString held = row >= 0 ? m_screen.MF2->text(row, at(Description)).trimmed() : QString();
+        !held.isEmpty() && text != QLatin1String("\b")) {
+        MessageBox::show(QStringLiteral("LINE %1 HOLDS %2: TO CHANGE ITS ITEM, TAKE THE LINE OFF BY F7 AND TYPE THE "
+                                        "ITEM ON THE EMPTY LINE")
+                             .arg(row + 1)
+                             .arg(held),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
     if (!Option2->isChecked())
         return BillBody::typedOnItem(text);
     return manualTyping(m_screen.MF2, &m_screen.itemSearch(), text);
@@ -309,12 +328,22 @@ void GstBody::takeItem(const QString& entry, ItemLookup how)
     m_screen.itemSearch().hide();
     m_screen.MF2->closeEditor();
     if (const auto found = m_screen.head().findItem(entry, first, first ? FirstNotFound : NotFound)) {
-        ItemRow& target = m_bill.items[size_t(row)];
+        TradingBill changed = bill();
+        ItemRow& target = changed.items[size_t(row)];
         target.cell[Serial] = m_screen.MF2->text(row, at(Serial));
         if (const Status filled = fillItem(target, row + 1, *found); !filled) {
             MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
             return;
         }
+        // An item whose tax rates would be the bill's fifth is refused at its line, which
+        // keeps what it held.
+        if (const QString refused = changeRefusal(changed, QStringLiteral("LINE %1").arg(row + 1)); !refused.isEmpty()) {
+            MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
+            m_screen.MF2->setFocus(Qt::OtherFocusReason);
+            m_screen.MF2->moveTo(row, at(Description));
+            return;
+        }
+        m_bill.items[size_t(row)] = target;
         for (int c = Description; c < ItemColumns; ++c)
             m_screen.MF2->setText(row, at(c), target.cell[size_t(c)]);
         qt = 0;
@@ -329,9 +358,14 @@ void GstBody::takeItem(const QString& entry, ItemLookup how)
 
 bool GstBody::quantityEntered(int row)
 {
-    const QString digits = numtext::NUMC(m_screen.MF2->text(row, at(Qty)));
-    if (const auto typed = numtext::number(digits))
-        qt = *typed;
+    // The cell read whole by its column's reader: a text it refuses is said and the line
+    // stays, never cut to its digits nor left at the quantity an earlier line had.
+    const cellreader::Reading typed = cellreader::cellReading(m_screen.MF2, row, at(Qty));
+    if (!typed.ok()) {
+        MessageBox::show(typed.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    qt = typed.value;
     m_screen.MF2->setText(row, at(Qty), numtext::data_qt(qt));
     m_bill.items[size_t(row)].line.QTY = m_screen.MF2->text(row, at(Qty));
     // On to UNIT, whose Enter opens the line's pop-up.
@@ -397,7 +431,15 @@ void GstBody::openLinePopup(int row)
         MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
-    const PopupFill& fill = *filled;
+    PopupFill fill = *filled;
+    // A line that holds a rate but no price before discount (stored so by another path)
+    // is proposed the price its rate comes from: an Enter through the pop-up keeps the
+    // line, never prices it at 0.
+    const auto rate = cellreader::readHeld(m_screen.MF2->text(row, at(Rate)), QString(), cellreader::Typed::Figure);
+    const auto proposed = cellreader::readHeld(fill.TXTPRICE, QString(), cellreader::Typed::Figure);
+    if (!fill.FLAGCNV && rate && *rate > 0 && (fill.TXTPRICE.trimmed().isEmpty() || (proposed && *proposed <= 0)))
+        if (const Result<double> price = priceOfRate(m_bill.items[size_t(row)].line, *rate, m_taxType))
+            fill.TXTPRICE = grouped(*price);
     if (fill.FLAGCNV)
         forms().get<FRMCNV>()->open(this, row + 1, fill);
     else
@@ -406,10 +448,13 @@ void GstBody::openLinePopup(int row)
 
 WorkLine& GstBody::workLine(int row) { return m_bill.items[size_t(std::clamp(row, 1, ItemRows) - 1)].line; }
 
-QString GstBody::netRefusal(TradingBill changed, const QString& where) const
+QString GstBody::changeRefusal(TradingBill changed, const QString& where) const
 {
     changed.taxClass = m_taxType;
-    const money::Paise net = documentOf(std::move(changed)).figures().net;
+    const BillFigures f = documentOf(std::move(changed)).figures();
+    if (const QString rates = addedRateRefusal(m_items, f.items, where); !rates.isEmpty())
+        return rates;
+    const money::Paise net = f.net;
     if (net.fits())
         return {};
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL")
@@ -421,7 +466,7 @@ QString GstBody::pricedRefusal(int row, const PricedCells& cells) const
     TradingBill changed = bill();
     changed.items[size_t(row - 1)].cell[Rate] = cells.rate;
     changed.items[size_t(row - 1)].cell[Amount] = cells.amount;
-    return netRefusal(changed, QStringLiteral("LINE %1").arg(row));
+    return changeRefusal(changed, QStringLiteral("LINE %1").arg(row));
 }
 
 void GstBody::linePriced(int row, const PricedCells& cells)
@@ -528,7 +573,7 @@ void GstBody::buildSundryGrid()
                 return false;
             TradingBill changed = bill();
             changed.sundries[size_t(row)].cell[size_t(c)] = text;
-            const QString refused = netRefusal(changed, QStringLiteral("SUNDRY %1").arg(row + 1));
+            const QString refused = changeRefusal(changed, QStringLiteral("SUNDRY %1").arg(row + 1));
             if (!refused.isEmpty())
                 MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             return refused.isEmpty();
@@ -540,7 +585,11 @@ void GstBody::buildSundryGrid()
     MF6->horizontalHeader()->setSectionResizeMode(at(SundryName), QHeaderView::Stretch);
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(&m_screen, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
-    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.notFound = QStringLiteral("SUNDRY NOT FOUND")});
+    // Every sundry line may stay empty: Enter on one goes on as F2 does.
+    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST,
+                                        {.notFound = QStringLiteral("SUNDRY NOT FOUND"),
+                                         .emptyEnter = PickList::EmptyEnter::GoesOn,
+                                         .column = at(SundryName)});
     events::onEscape(SUNDLIST, [this] { m_screen.escape(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
@@ -557,8 +606,7 @@ bool GstBody::sundryTyping(int row, const QString& text)
     if (!MF6->ROWCH(row, at(SundryName)))
         return false;
     BSROW = row + 1;
-    if (!Option2->isChecked())
-        return m_sundrySearch->typedOnGrid(text);
+    // The line may stay empty, so its list shows at the first character typed.
     return manualTyping(MF6, m_sundrySearch, text);
 }
 

@@ -134,14 +134,18 @@ QStringList vatGridRow(const ItemRow& row)
 
 QString vatText(const ItemTotals& slabs)
 {
-    const auto slab = [&](size_t i) {
-        return paiseText(slabs.rates[i].taxable.rupees()) + QStringLiteral(" @") + numtext::plainNumber(slabs.rates[i].rate) +
-               QStringLiteral(" % Rs.") + paiseText(slabs.rates[i].tax.rupees());
+    const auto slab = [&](const TaxSlot& s) {
+        return paiseText(s.taxable.rupees()) + QStringLiteral(" @") + numtext::plainNumber(s.rate) +
+               QStringLiteral(" % Rs.") + paiseText(s.tax.rupees());
     };
-    QString text = QStringLiteral("Vat on Rs.") + slab(0);
+    QString text = QStringLiteral("Vat on Rs.") + slab(slabs.rates[0]);
     for (size_t i = 1; i < slabs.rates.size(); ++i)
         if (slabs.rates[i].used)
-            text += QStringLiteral(" on Rs. ") + slab(i);
+            text += QStringLiteral(" on Rs. ") + slab(slabs.rates[i]);
+    // A slab past the fourth (a bill the save refuses) is named too: the line owes what
+    // the net counts.
+    for (const TaxSlot& s : slabs.moreRates)
+        text += QStringLiteral(" on Rs. ") + slab(s);
     return text;
 }
 
@@ -215,11 +219,22 @@ namespace {
 // A line's amount from the quantity and rate its cells show, to the paisa once: the
 // cells are written first and read back, so a second Enter on the unchanged line and
 // the stored QTY x RATE give the same amount.
+// The quantity a line's cell shows; an empty cell (a picked item's, no quantity proposed)
+// counts none.
+Result<double> shownQuantity(const ItemRow& row)
+{
+    if (vatCell(row, VQty).trimmed().isEmpty())
+        return Result<double>(0.0);
+    return cellNumber(row, VQty);
+}
+
 Status priceCells(ItemRow& row, double qty, double rate)
 {
-    setCell(row, VQty, vatQtyText(qty));
+    // No quantity is proposed as 0, which the cell's own reader refuses: the cell stays
+    // empty for the clerk's quantity.
+    setCell(row, VQty, qty == 0 ? QString() : vatQtyText(qty));
     setCell(row, VRate, vatMoneyText(rate));
-    const Result<double> shownQty = cellNumber(row, VQty);
+    const Result<double> shownQty = shownQuantity(row);
     const Result<double> shownRate = cellNumber(row, VRate);
     if (!shownQty || !shownRate)
         return shownQty ? shownRate.status() : shownQty.status();
@@ -233,7 +248,7 @@ bool isNumberCell(int c) { return c == VQty || c == VRate || c == VAmount; }
 
 Status vatPriceRow(ItemRow& row)
 {
-    const Result<double> qty = cellNumber(row, VQty);
+    const Result<double> qty = shownQuantity(row);
     const Result<double> rate = cellNumber(row, VRate);
     if (!qty || !rate)
         return qty ? rate.status() : qty.status();

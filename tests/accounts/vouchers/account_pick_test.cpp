@@ -10,6 +10,7 @@
 #include "voucherscreens.h"
 #include "looks.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,7 +36,12 @@ TEST_F(AccountPick, TheListOpensUnderTheAccountCellAndFollowsTheTyping)
         const char* form;
         const char* side;
         int belowFromGrid, belowWhileTyping;
-    } cases[] = {{"FRMCNAD", "d\n", 300, 300}, {"FRMREC", "D\n", 350, 300}};
+        // The entry "ba" finds, where the side's list holds the bank.
+        const char* found;
+    } cases[] = {{"FRMCNAD", "d\n", 300, 300, "Bank"},
+                 {"FRMREC", "D\n", 350, 300, "Bank"},
+                 {"FRMPAY", "D\n", 300, 300, nullptr},
+                 {"FRMJVNAD", "D\n", 300, 300, nullptr}};
     for (const auto& c : cases) {
         auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(c.form)));
         activate(f);
@@ -47,7 +53,43 @@ TEST_F(AccountPick, TheListOpensUnderTheAccountCellAndFollowsTheTyping)
         EXPECT_EQ(listPlace(f), (QList<int>{0, 0, twips::toPixels(c.belowFromGrid)})) << c.form;
         ASSERT_TRUE(typeIntoFocus("a"));
         EXPECT_EQ(listPlace(f), (QList<int>{0, 0, twips::toPixels(c.belowWhileTyping)})) << c.form;
-        EXPECT_EQ(f->List1->currentItem()->text(), "Bank") << c.form;
+        if (c.found) {
+            EXPECT_EQ(f->List1->currentItem()->text(), QLatin1String(c.found)) << c.form;
+        }
+        f->Unload();
+        settle();
+    }
+}
+
+// On every voucher one Esc over the account list, opened by a letter or by Enter on the
+// empty cell, closes the list alone: nothing is asked, the screen stays and the cursor
+// waits on the ACCOUNT cell; the next Esc is the screen's own.
+TEST_F(AccountPick, OneEscOverTheAccountListClosesTheListAlone)
+{
+    for (const char* form : {"FRMPAY", "FRMJVNAD", "FRMJVADD", "FRMCNAD", "FRMCNADD", "FRMREC"}) {
+        SCOPED_TRACE(form);
+        auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(form)));
+        ASSERT_NE(f, nullptr);
+        activate(f);
+        clickCell(f->MF2, 0, VoucherForm::DC);
+        ASSERT_TRUE(typeIntoFocus("D\n"));
+        ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::ACCOUNT));
+        for (const char* opener : {"b", "\n"}) {
+            SCOPED_TRACE(opener);
+            ASSERT_TRUE(typeIntoFocus(QLatin1String(opener)));
+            ASSERT_TRUE(f->List1->isVisible());
+            env.msgs.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+            EXPECT_TRUE(forms().isLoaded(QLatin1String(form)));
+            EXPECT_FALSE(f->List1->isVisible());
+            EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+            EXPECT_TRUE(f->MF2->hasFocus());
+            EXPECT_FALSE(f->MF2->editing());
+            EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())),
+                      (QPair<int, int>(0, VoucherForm::ACCOUNT)));
+            EXPECT_TRUE(f->MF2->text(0, VoucherForm::ACCOUNT).isEmpty());
+        }
         f->Unload();
         settle();
     }

@@ -12,6 +12,7 @@
 #include "secondyear.h"
 #include "workingyear.h"
 #include "years/yearsforms.h"
+#include "users/rights.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -481,7 +482,7 @@ TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
     env.msgs.clear();
     env.exec("UPDATE USM SET P_TYPE = 'suadm' WHERE USER_NAME = 'ADMIN'");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{rights::refusalText(rights::Step::DeleteAdmission, "suadm")});
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
 
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT) VALUES ('RAM O''NEIL', 50)").arg(env.yt("LEDGER")));
@@ -521,6 +522,25 @@ TEST_F(RegistrationForm, PrintStagesTheScreenAsItStands)
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "REPORTIPD6");
     EXPECT_EQ(count("AGEN"), 0) << "printing stores nothing";
+}
+
+// An advance that is no amount is refused at PRINT in its box's words, never printed
+// as an advance of 0.
+TEST_F(RegistrationForm, PrintRefusesAnAdvanceThatIsNoAmount)
+{
+    storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}, {"D_INV_SER", "A/"}});
+    env.useSettings({{"D_KOT_PRINTER", "Report Printer"}, {"D_RPT_TY", 0}});
+    env.printers.addPrinter("Report Printer");
+    store(fullAdmission());
+    FRMAC* f = open();
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    retype(f->txthper, "12x");
+    env.msgs.clear();
+    QTest::mouseClick(f->CMD_PRINT, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().contains(money::refusal(AdvanceBox, "12x"))) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(focused(), "txthper");
+    EXPECT_TRUE(env.printers.jobs.isEmpty()) << "nothing printed";
 }
 
 TEST_F(RegistrationForm, TheChainWalksForwardAndUpGoesWhereTheFormSays)
@@ -653,7 +673,7 @@ TEST_F(RegistrationForm, OpenedAfterAnotherYearIsSelectedItWorksInThatYear)
 
     FRMFYSL* years = secondyear::choose();
     ASSERT_EQ(app().YearCode, 5);
-    closeWindow(years);
+    EXPECT_EQ(years, nullptr) << "the year window closes once the year is taken";
 
     f = open();
     EXPECT_EQ(f->TXTCODE->text(), "1");

@@ -17,6 +17,7 @@
 #include "qtprint.h"
 #include "yearenv.h"
 #include "wholetexts.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -228,7 +229,8 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdEditNotAuthorised, IpdEditNotAuthorised}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{rights::refusalText(rights::Step::CancelIpdBill, "ADM", IpdEditNotAuthorised),
+                                             rights::refusalText(rights::Step::DeleteIpdBill, "ADM", IpdEditNotAuthorised)}));
     EXPECT_TRUE(f->Command3->isEnabled()); // REPRINT is every user's
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
@@ -475,11 +477,20 @@ TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeeps
 // Enter over the name of an empty line opens the charge list on its first charge; Esc
 // puts it away with the line still empty; shown again, a second Enter with nothing typed
 // takes the charge shown current.
-TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineShowsTheChargesAndTheNextTakesTheOneShown)
+// Enter on the empty line after the bill's lines goes on to the footer, taking nothing;
+// Down there shows the charges, Esc closes the list alone, and Enter in the shown list
+// takes the charge shown.
+TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineGoesOnAndDownShowsTheChargesTheNextEnterTakes)
 {
     FRMNKOTE* f = openBill("7");
     clickCell(f->MF2, 2, PARTICULARS);
     pressEnter(f->MF2);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->footer->TXTDISP->hasFocus());
+    EXPECT_TRUE(f->MF2->text(2, PARTICULARS).isEmpty());
+    EXPECT_FALSE(f->unsaved());
+    clickCell(f->MF2, 2, PARTICULARS);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(f->List1->isVisible());
@@ -487,7 +498,7 @@ TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineShowsTheChargesAndTheNextTakesTheOneS
     EXPECT_TRUE(f->MF2->text(2, PARTICULARS).isEmpty());
     EXPECT_EQ(f->MF2->rows().size(), 2);
     EXPECT_FALSE(f->unsaved());
-    pressEnter(f->MF2);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     ASSERT_EQ(f->List1->currentRow(), 0);
     const QString shown = f->List1->currentItem()->text();

@@ -723,22 +723,28 @@ TEST_F(OpdBillScreen, TheDoctorsFeeIsBilledWithEveryDigitItHolds)
     EXPECT_EQ(f->footer->lbltot->text(), "1,23,456.78");
 }
 
-TEST_F(OpdBillScreen, EscInTheDoctorBoxShowsTheListAndKeepsTheLastMatch)
+// Over a doctor's name being typed, the first Esc closes the list alone; the next asks
+// to leave as from every other box, and No keeps the text, the list back on its match.
+TEST_F(OpdBillScreen, EscOverATypedDoctorClosesTheListThenAsks)
 {
     FRMNKOTO* f = open();
     pressEnter(f->txtdt);
     ASSERT_EQ(focused(), f->txtclp);
     QTest::keyClicks(f->txtclp, "dr a");
+    ASSERT_TRUE(f->List2->isVisible());
     ASSERT_EQ(f->List2->currentItem()->text(), "DR AMAR");
-    // No key puts the list away with the match kept: hidden here to show Esc brings it back.
-    f->List2->hide();
+    env.msgs.clear();
     QTest::keyClick(f->txtclp, Qt::Key_Escape);
+    EXPECT_FALSE(f->List2->isVisible());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(focused(), f->txtclp);
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->txtclp, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(f->List2->isVisible());
     EXPECT_EQ(f->txtclp->text(), "dr a");
     EXPECT_EQ(f->List2->currentItem()->text(), "DR AMAR");
     EXPECT_EQ(focused(), f->txtclp);
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D2 DR AMAR");
 }
@@ -804,11 +810,19 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
 
+    // The list opens on its first account, never on its blank entry; the second Enter
+    // takes the account shown and the list goes with the keyboard.
     pressEnter(f->footer->TXTPAYMOD);
     EXPECT_TRUE(f->footer->tlist->isVisible());
-    EXPECT_EQ(f->footer->tlist->currentRow(), 0);
+    EXPECT_EQ(f->footer->tlist->currentRow(), 1);
+    const QString shown = f->footer->tlist->currentItem()->text();
+    EXPECT_FALSE(shown.trimmed().isEmpty());
     EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "");
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), shown);
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
+    EXPECT_FALSE(f->footer->tlist->isVisible());
 }
 
 // The total an account picked from the list proposes comes up selected, whichever way the
@@ -1058,7 +1072,7 @@ TEST_F(OpdBillScreen, OpenedAfterAnotherYearIsSelectedTheBillIsSavedInThatYear)
     env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT", 5) + " (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')");
     FRMFYSL* years = secondyear::choose();
     ASSERT_EQ(app().YearCode, 5);
-    closeWindow(years);
+    EXPECT_EQ(years, nullptr) << "the year window closes once the year is taken";
 
     f = showActive<FRMNKOTO>();
     EXPECT_EQ(f->TXTKOT->text(), "1") << "year 5 has no bill yet";

@@ -275,22 +275,29 @@ TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesOnlyTheChargeItShows)
 {
     FRMNKOTO* f = open();
     toSecondLine(f);
-    // Up from the list goes to the line above.
+    // Enter on the empty second line goes on to the footer, taking nothing.
     QTest::keyClick(f->MF2, Qt::Key_Return);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->MF2->rows().size(), 1);
+    // Down on it shows the list; Up from the list goes to the line above.
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
+                      f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOTO::DESCRIPTION)).center());
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     QTest::keyClick(f->Text2, Qt::Key_Up);
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_EQ(cursor(f), Cell(0, FRMNKOTO::DESCRIPTION));
     // F2 from the list, and from inside it, goes to the footer.
     QTest::keyClick(f->MF2, Qt::Key_Down);
-    QTest::keyClick(f->MF2, Qt::Key_Return);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     QTest::keyClick(f->Text2, Qt::Key_F2);
     EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
     EXPECT_FALSE(f->List1->isVisible());
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
                       f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOTO::DESCRIPTION)).center());
-    QTest::keyClick(f->MF2, Qt::Key_Return);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     QTest::keyClick(f->Text2, Qt::Key_Down);
     ASSERT_EQ(focused(), f->List1);
     QTest::keyClick(f->List1, Qt::Key_F2);
@@ -299,18 +306,18 @@ TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesOnlyTheChargeItShows)
     EXPECT_EQ(f->MF2->rows().size(), 1) << "no line added";
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
 
-    // Enter on the empty DESCRIPTION shows the list on its first charge; Esc puts it
-    // away alone; Enter again shows it, and the next Enter takes the charge shown.
+    // Down on the empty DESCRIPTION shows the list on its first charge; Esc puts it
+    // away alone; Down again shows it, and Enter takes the charge shown.
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
                       f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOTO::DESCRIPTION)).center());
-    QTest::keyClick(f->MF2, Qt::Key_Return);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     QTest::keyClick(f->Text2, Qt::Key_Escape);
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(focused(), f->MF2);
     EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::DESCRIPTION));
-    QTest::keyClick(f->MF2, Qt::Key_Return);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     ASSERT_EQ(f->List1->currentRow(), 0);
     const QString shown = f->List1->currentItem()->text();

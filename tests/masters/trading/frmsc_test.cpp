@@ -197,6 +197,35 @@ TEST_F(OtherChargeMaster, TheSplitFollowsTheTaxAndEnterRefusesOneThatDoesNotAddU
               "12.0/2.5/9.5");
 }
 
+// A TAX or CGST the clerk clicked past without its Enter is refused in its own box at
+// SGST's Enter, in its own words: a text that is no rate is never judged as a tax of 0.
+TEST_F(OtherChargeMaster, SgstsEnterRefusesATaxOrCgstClickedPastThatIsNoRate)
+{
+    const struct
+    {
+        QLineEdit* FRMSC::*box;
+        const char* typed;
+    } cases[] = {{&FRMSC::txttx, "12x"}, {&FRMSC::TXTCGST, "6..5"}};
+    for (const auto& c : cases) {
+        auto* f = showActive<FRMSC>();
+        ASSERT_TRUE(typeIntoFocus("INSULIN PEN\n845.67\n\n\n\n3004\n"));
+        ASSERT_TRUE(f->txttx->hasFocus());
+        ASSERT_TRUE(typeIntoFocus("\b12\n"));
+        QLineEdit* box = f->*c.box;
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, c.typed);
+        QTest::mouseClick(f->TXTSGST, Qt::LeftButton);
+        env.msgs.clear();
+        pressEnter(f->TXTSGST);
+        ASSERT_EQ(env.msgs.texts().size(), 1) << c.typed;
+        EXPECT_TRUE(env.msgs.texts()[0].contains(QLatin1String(c.typed))) << env.msgs.texts()[0].toStdString();
+        EXPECT_TRUE(box->hasFocus()) << c.typed;
+        EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("SCHEEM")).toInt(), 0);
+        forms().unload(QStringLiteral("FRMSC"));
+    }
+}
+
 // Enter on the empty group shows the departments; Enter again leaves the item without
 // a group (the first department is never taken untyped); Down and Up choose one in the list.
 TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingOrChosenInTheListNeverTakenUntyped)

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTest>
 #include "platform/report/pagemodel.h"
+#include "users/rights.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
 
     // F2 to the sundries, the 5 % sundry by its letters, F2 on to the payment account.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 3), "19.00");
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "462.60");
     EXPECT_FALSE(f->TXTCHQDD->isVisible());
@@ -304,7 +305,7 @@ TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     line(f, "pe", "3");
     line(f, "pa", "2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "400", MessageBox::Yes, MessageBox::Yes);
@@ -411,7 +412,7 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     EXPECT_EQ(gst(f)->LBLTX_ON[1]->text(), "80.00");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 2), "%");
     EXPECT_EQ(gst(f)->MF6->text(0, 3), "9.00");
     // POSTAGE (30, absolute) typed over the same row: no rate and no "%" stay behind,
@@ -504,7 +505,8 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         load(f, "1");
         env.msgs.clear();
         QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
-        EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+        EXPECT_EQ(env.msgs.texts(),
+                  QStringList{rights::refusalText(rights::Step::DeleteTradingBill, QLatin1String(user), "You are not Autorised")});
     }
     f = signedInAs("ADM");
     load(f, "1");
@@ -516,7 +518,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE\n"
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE "
                                              "PURCHASE RETURN NO. 1 OF O'HARA FOR 1,795.00, PAID 1,000.00 BY CASH",
                                              "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PRR") + env.count("4PRSUND") + env.count("4DPRR"), 0);

@@ -34,6 +34,7 @@
 #include "common/grid/entrygrid.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -68,6 +69,17 @@ protected:
         auto* f = showActive<FRMPUR2>();
         EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
         return f;
+    }
+    // PEN 3 at 100 (less `discount`, as typed into the price pop-up) and PEN 2 at 100, on
+    // the class typed by its first letters, for ACME TRADERS.
+    void typePens(FRMPUR2* f, const char* cls, const char* discount)
+    {
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("\n\n%1\nac\npe\n3\n\n\n").arg(QLatin1String(cls))));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), QLatin1String(discount)));
+        activate(f);
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+        activate(f);
     }
     static QStringList row(const FRMPUR2* f, int r)
     {
@@ -172,7 +184,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     // F2 to the sundries: Enter shows the list, the letters pick the 5 % sundry.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(gst(f)->MF6->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(gst(f)->MF6->text(0, 3), "19.50");
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "472.50");
@@ -208,7 +220,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTDUES->text(), "0.00");
     EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
-    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus()) << "No gives the keyboard back to the box the question came from";
     EXPECT_EQ(env.count("4PUR"), 0);
     EXPECT_EQ(env.count("4DPUR"), 0);
 
@@ -275,12 +287,8 @@ TEST_F(GstBill, ADateThatIsNoDateIsRefusedWhereverTheBoxIsLeft)
 TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
 {
     FRMPUR2* f = open();
-    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
+    typePens(f, "cg", "\n\n");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(gst(f)->LBLSBNETTOT->text(), "590.00");
     EXPECT_EQ(f->TXTDUES->text(), "");
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -522,10 +530,15 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_TRUE(f->MF2->hasFocus());
     env.msgs.clear();
 
-    // Enter on the empty line shows the list with its first item current, and the
-    // second Enter takes the item the clerk was shown.
+    // Enter on the empty line after the lines goes on, taking nothing; Down shows the
+    // list with its first item current, and Enter takes the item the clerk was shown.
     clickCell(f->MF2, 2, 0);
     ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->text(2, 0), "");
+    EXPECT_TRUE(gst(f)->MF6->hasFocus());
+    clickCell(f->MF2, 2, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     ASSERT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentRow(), 0);
     const QString shown = f->List1->currentItem()->text();
@@ -603,9 +616,145 @@ TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
     // Row 1 takes a sundry whatever the item grid holds (typed: the list's first entry
     // is never taken untyped).
     clickCell(gst(f)->MF6, 0, 0);
-    ASSERT_TRUE(typeIntoFocus("\np\n"));
+    ASSERT_TRUE(typeIntoFocus("p\n"));
     EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(gst(f)->bill().sundries[0].SUN_EF, "Percentage");
+}
+
+// A saved bill walked by Enter alone, from its number to the payment's save, with items
+// and sundries in the masters: the empty item line and every empty sundry line go on,
+// taking nothing, the footer never changes on the way, and the save writes the same rows.
+TEST_F(GstBill, ASavedBillWalkedByEnterToItsSaveWritesTheSameRows)
+{
+    saveStored();
+    // Its lines hold the price before discount a bill typed through the price pop-up
+    // stores, which the pop-up proposes again.
+    env.exec("UPDATE \"4PUR\" SET Dbfd_rate = RATE");
+    FRMPUR2* f = open();
+    const std::vector<const char*> tables{"PUR", "DPUR", "PSUND", "LEDGER"};
+    const auto stored = [&] {
+        QList<QList<QStringList>> rows;
+        for (const char* t : tables)
+            rows << env.rows(YearEnv::yt(t));
+        return rows;
+    };
+    // The bill loaded and walked by Enter from its number box until SAVE INVOICE asks.
+    const auto walk = [&] {
+        load(f, "1");
+        const QStringList footer{gst(f)->LBLSBNETTOT->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
+        EXPECT_EQ(footer.value(0), "1,794.56");
+        f->TXTKOT->setFocus(Qt::OtherFocusReason);
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        QStringList walked;
+        for (int i = 0; i < 120 && !env.msgs.texts().contains("SAVE INVOICE"); ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at)
+                break;
+            walked << at->objectName();
+            pressEnter();
+            settle();
+            if (env.msgs.texts().contains("SAVE INVOICE"))
+                break;
+            const QStringList now{gst(f)->LBLSBNETTOT->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
+            if (now != footer) {
+                ADD_FAILURE() << "after Enter in " << walked.last().toStdString() << " the footer shows "
+                              << now.join(' ').toStdString();
+                break;
+            }
+        }
+        EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,795.00"}))
+            << walked.join(' ').toStdString();
+        EXPECT_TRUE(walked.contains("MF6")) << walked.join(' ').toStdString();
+    };
+    const QList<QList<QStringList>> before = stored();
+    walk();
+    // The first walk through the price pop-up fills the line's working prices the bill
+    // above was stored without; the bill's own figures, sundries and postings stay.
+    const QList<QList<QStringList>> once = stored();
+    for (size_t i = 1; i < tables.size(); ++i)
+        EXPECT_EQ(once[int(i)], before[int(i)]) << tables[i];
+    walk();
+    const QList<QList<QStringList>> twice = stored();
+    for (size_t i = 0; i < tables.size(); ++i)
+        EXPECT_EQ(twice[int(i)], once[int(i)]) << tables[i];
+}
+
+// A two-unit item picked and its quantity left empty: Enter on the empty QTY. asks for it
+// there, Enter on UNIT or RATE opens no pop-up that would propose a quantity of 0, and
+// SAVE names the missing quantity before any second-unit figure.
+TEST_F(GstBill, ALineWithNoQuantityIsAskedForItBeforeItsPopUpsAndAtSave)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\nbo\n"));
+    ASSERT_EQ(f->MF2->text(0, 0), "BOXED CHALK");
+    ASSERT_EQ(f->MF2->currentColumn(), Qty - 1);
+    for (int column : {Qty - 1, Unit - 1, Rate - 1}) {
+        SCOPED_TRACE(column);
+        clickCell(f->MF2, 0, column);
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1 HAS NO QTY.: TYPE ITS QUANTITY"});
+        EXPECT_FALSE(forms().isLoaded("FRMCNV"));
+        EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+        EXPECT_EQ(f->MF2->currentColumn(), Qty - 1);
+        EXPECT_TRUE(f->MF2->hasFocus());
+    }
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(env.msgs.texts().contains("LINE 1 HAS NO QUANTITY")) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(env.count("4PUR"), 0);
+}
+
+// With no sundry in the master, Enter on the empty sundry line goes on to the party bill
+// number, as with sundries to pick from; the sundry grid says F2 goes on, as the item
+// grid does.
+TEST_F(GstBill, EnterOnAnEmptySundryLineGoesOnWithOrWithoutSundries)
+{
+    for (const bool sundries : {true, false}) {
+        SCOPED_TRACE(sundries);
+        if (!sundries)
+            env.exec("DELETE FROM \"4SUBM\"");
+        FRMPUR2* f = open();
+        EXPECT_TRUE(f->findChild<QLabel*>("LabelF2S")->isVisible());
+        ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(gst(f)->MF6->hasFocus());
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_TRUE(f->TXTCHQDD->hasFocus());
+        EXPECT_FALSE(gst(f)->SUNDLIST->isVisible());
+        EXPECT_EQ(gst(f)->MF6->text(0, 0), "");
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+        forms().unloadAll();
+        settle();
+    }
+}
+
+// A line that holds an item keeps it: a name typed over it is refused with how a line is
+// changed, and the line stays as it was.
+TEST_F(GstBill, AnItemTypedOverAFilledLineIsRefusedAndTheLineKept)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    load(f, "1");
+    QStringList line;
+    for (int c = 0; c < 9; ++c)
+        line << f->MF2->text(1, c);
+    clickCell(f->MF2, 1, 0);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("pe\n"));
+    EXPECT_EQ(env.msgs.texts().value(0),
+              "LINE 2 HOLDS PAD: TO CHANGE ITS ITEM, TAKE THE LINE OFF BY F7 AND TYPE THE ITEM ON THE EMPTY LINE");
+    QStringList after;
+    for (int c = 0; c < 9; ++c)
+        after << f->MF2->text(1, c);
+    EXPECT_EQ(after, line);
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,794.56");
 }
 
 TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
@@ -711,7 +860,8 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     load(f, "1");
     env.msgs.clear();
     QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{rights::refusalText(rights::Step::DeleteTradingBill, "SUADM", "You are not Autorised")});
     EXPECT_EQ(billRows(), stored);
 
     f = signedInAs("ADM");
@@ -727,7 +877,7 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     env.msgs.whileShown = nullptr;
     EXPECT_EQ(seenAtAnotherDesk, "0") << "the delete is done at every desk when it says so";
     EXPECT_EQ(env.msgs.texts(),
-              (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE\n"
+              (QStringList{"ARE YOU SURE TO DELETE "
                            "PURCHASE BILL NO. 1 OF O'HARA FOR 1,795.00, PAID 1,000.00 BY CASH",
                            "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR"), 0);
@@ -857,12 +1007,8 @@ TEST_F(GstBill, ReprintPrintsTheStoredBillWhateverTheScreenHoldsSince)
     env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPUR2* f = open();
     // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 470 + 84.60; 100 from CASH.
-    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n10\n"));
-    activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
+    typePens(f, "ig", "\n10\n");
+    ASSERT_FALSE(HasFatalFailure());
     // An IGST bill shows no state and central halves beside its IGST rate.
     EXPECT_TRUE(f->MF2->isColumnHidden(Cgst - 1));
     EXPECT_TRUE(f->MF2->isColumnHidden(Sgst - 1));
@@ -916,6 +1062,7 @@ TEST_F(GstBill, ReprintWithNoStoredBillOnTheScreenPrintsNothing)
 // has gone on to a new bill.
 TEST_F(GstBill, ReprintAfterASavePrintsTheBillJustSaved)
 {
+    env.startProgram(); // the firm's terms as the start gives them, numbered 1) to 4)
     env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPUR2* f = open();
     // PEN 3 at 100, IGST 18 %: 354.00, all of it paid from CASH.
@@ -939,6 +1086,13 @@ TEST_F(GstBill, ReprintAfterASavePrintsTheBillJustSaved)
                                      env.rows(YearEnv::yt("DPUR"), printedpage::TotalsColumns).value(0),
                                      "Rupees Three Hundred Fifty Four only.");
     EXPECT_TRUE(printedpage::texts(printed).join('|').contains("INV-9")) << "the supplier's bill number";
+    // A purchase asks the party for no cheque: its declaration's terms are numbered from 1
+    // all the same, in the order they print.
+    QStringList terms;
+    for (int k = 1; k <= 4; ++k)
+        terms << printedpage::of(printed, QStringLiteral("LBLTM%1").arg(k)).value(0).left(3);
+    EXPECT_EQ(terms, (QStringList{"1) ", "2) ", "3) ", ""}));
+    EXPECT_TRUE(printedpage::of(printed, "LBLTM1").value(0).startsWith("1)  In case of Cheque Bouncing"));
 }
 
 TEST_F(GstBill, ANumberHandedToAnotherFormNeverNamesAStoredBill)
@@ -1190,7 +1344,7 @@ TEST_F(GstBill, AfterAnotherYearIsSelectedTheBillScreenWorksInThatYear)
 
     auto* years = secondyear::choose();
     ASSERT_EQ(app().YearCode, 5);
-    closeWindow(years);
+    EXPECT_EQ(years, nullptr) << "the year window closes once the year is taken";
 
     env.msgs.clear();
     f = open();
@@ -1205,6 +1359,116 @@ TEST_F(GstBill, AfterAnotherYearIsSelectedTheBillScreenWorksInThatYear)
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_EQ(f->txtname->text(), "FIVE STORES");
     EXPECT_EQ(f->txtdt->date(), QDate(2026, 5, 6));
+}
+
+} // namespace
+
+namespace {
+
+// A part payment the clerk typed stays his when the keys come back to the footer and pass
+// the payment account again (after a line taken off), and the dues are the new net less
+// it; only a payment the box proposed follows the net.
+TEST_F(GstBill, ATypedPartPaymentStaysWhenTheKeysComeBackThroughTheAccount)
+{
+    FRMPUR2* f = open();
+    // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 555.00.
+    typePens(f, "ig", "\n10\n");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto toPayment = [&] {
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+        for (int i = 0; i < 4 && !f->TXTPAYMENT->hasFocus(); ++i)
+            EXPECT_TRUE(typeIntoFocus(i == 1 && f->TXTPAYMOD->text().isEmpty() ? "ca\n" : "\n"));
+        EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+    };
+    toPayment();
+    EXPECT_EQ(f->TXTPAYMENT->text(), "555.00") << "a new bill's account proposes its net";
+    EXPECT_EQ(f->TXTDUES->text(), "0.00");
+    retype(f->TXTPAYMENT, "100\t");
+    // The second line taken off: 318.60, rounded 319.
+    clickCell(f->MF2, 1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    toPayment();
+    EXPECT_EQ(f->TXTPAYMENT->text(), "100");
+    EXPECT_EQ(f->TXTDUES->text(), "219.00");
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"100", "219"}}));
+}
+
+// A payment that is no payment the bill takes is refused when Tab leaves its box, in the
+// words Enter uses, and the keyboard stays in it; a figure it takes passes.
+TEST_F(GstBill, ARefusedPaymentIsRefusedAtTabAsAtEnter)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    struct Case
+    {
+        const char* typed;
+        bool refused;
+    } const cases[] = {{"12x", true}, {"5.25", true}, {"-5", true}, {"300", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        retype(f->TXTPAYMENT, QString::fromLatin1(c.typed));
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Tab);
+        EXPECT_EQ(f->TXTPAYMENT->hasFocus(), c.refused);
+        EXPECT_EQ(env.msgs.texts().size(), c.refused ? 1 : 0) << env.msgs.texts().join('|').toStdString();
+        if (!c.refused)
+            continue;
+        const QString atTab = env.msgs.last();
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{atTab}) << "the words Enter uses";
+        EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+    }
+    EXPECT_EQ(env.count("4DPUR"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A bill holds four tax rates: the item that would bring a fifth is refused at its line
+// when it is picked, in the words the save uses, and the line stays empty; the summary
+// and the net count the same four rates.
+TEST_F(GstBill, TheItemOfAFifthTaxRateIsRefusedAtItsLine)
+{
+    for (const char* item : {"('G1', 'GAUZE', 100, 'PCS', 'PCS', 5, 2.5, 2.5)", "('C1', 'COTTON', 100, 'PCS', 'PCS', 12, 6, 6)",
+                             "('E1', 'ENERGY', 100, 'PCS', 'PCS', 28, 14, 14)", "('L1', 'BLOOD BAG', 100, 'PCS', 'PCS', 0, 0, 0)"})
+        env.exec(QStringLiteral("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, DUN, DAUN, TAX, DCGSTP, DSGSTP) VALUES")
+                 + QLatin1String(item));
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    const char* const four[] = {"pe", "ga", "co", "en"};
+    for (const char* letters : four) {
+        SCOPED_TRACE(letters);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(letters) + QStringLiteral("\n1\n\n")));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+        activate(f);
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    }
+    ASSERT_EQ(f->MF2->currentRow(), 4);
+    // 400 and the tax at 9+9, 2.5+2.5, 6+6 and 14+14 %: 63.00.
+    const QString net = gst(f)->LBLSBNETTOT->text();
+    EXPECT_EQ(net, "463.00");
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("bl\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 5: ONLY FOUR TAX RATES IN ONE BILL"});
+    EXPECT_EQ(f->MF2->text(4, Description - 1), "");
+    EXPECT_EQ(f->MF2->currentRow(), 4);
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), net);
+    EXPECT_EQ(gst(f)->LBLRATES->text(), "") << "the summary holds every rate the net counts";
+    QStringList rates;
+    for (QLabel* l : gst(f)->LBLTXP)
+        rates << l->text();
+    EXPECT_EQ(rates, (QStringList{"9+9%", "2.5+2.5%", "6+6%", "14+14%"}));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "core/record_set.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -94,7 +95,7 @@ protected:
         ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
         line(f, "pe", "3");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        ASSERT_TRUE(typeIntoFocus("\npa\n"));
+        ASSERT_TRUE(typeIntoFocus("pa\n"));
         QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
         ASSERT_TRUE(typeIntoFocus("\nca\n"));
         QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
@@ -335,7 +336,7 @@ TEST_F(SalesReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
     line(f, "pe", "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n"));
     QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
@@ -385,7 +386,8 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     signIn("SUADM");
     load(f, "1");
     pressDelete({});
-    EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{rights::refusalText(rights::Step::DeleteTradingBill, "SUADM", "You are not Autorised")});
     EXPECT_EQ(env.count("4SRR"), 2);
 
     signIn("ADM");
@@ -393,7 +395,7 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     pressDelete({MessageBox::No});
     EXPECT_EQ(env.count("4DSRR"), 1);
     pressDelete({MessageBox::Yes});
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE SALES RETURN INVOICE\n"
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE "
                                              "SALES RETURN NO. 1 OF ACME STORES FOR 563.00, PAID 500.00 BY CASH",
                                              "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4SRR") + env.count("4SRSUND") + env.count("4DSRR"), 0);

@@ -381,6 +381,16 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
              w.RATE_2ND_UN = QStringLiteral("1");
          },
          QStringLiteral("LINE 3: ITS QTY. IN TABLET IS 40, NOT 400")},
+        // 10 tablets a strip at 10.01: a tablet's price is 1.001, to the fourth place,
+        // which a price to the paisa leaves out.
+        {"a price per second unit short of its fourth place",
+         [](testbills::TypedGstBill& b) {
+             setLine(b.bill.items[2], "TABLETS", "4", "10.01", "40.04", 6);
+             WorkLine& w = inTwoUnits(b.bill.items[2].line, "STRIP", "TABLET");
+             w.QTY_2ND = QStringLiteral("40");
+             w.RATE_2ND_UN = QStringLiteral("1.00");
+         },
+         QStringLiteral("LINE 3: ITS PRICE PER TABLET BEFORE DISCOUNT IS 1.001, NOT 1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

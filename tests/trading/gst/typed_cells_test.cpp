@@ -52,7 +52,7 @@ protected:
         activate(f);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         EXPECT_TRUE(gst(f)->MF6->hasFocus());
-        EXPECT_TRUE(typeIntoFocus("\nfr\n"));
+        EXPECT_TRUE(typeIntoFocus("fr\n"));
         EXPECT_EQ(gst(f)->MF6->text(0, SundryAmount - 1), "100.00");
         EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "218.00");
         return f;
@@ -319,7 +319,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     ASSERT_TRUE(typeIntoFocus("pe\n4000000000\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1416000000000, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(f->MF2->text(2, Qty - 1), "");
-    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0");
+    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0.00") << "an empty line's amount is in the one money form";
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
     // One piece priced in the pop-up past the limit: refused there, the line keeps its
     // item's rate.
@@ -338,7 +338,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     // A sundry's amount that would pass it is refused in its cell.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(gst(f)->MF6->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("\nfr\n"));
+    ASSERT_TRUE(typeIntoFocus("fr\n"));
     clickCell(gst(f)->MF6, 0, SundryAmount - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("60000000000\n"));

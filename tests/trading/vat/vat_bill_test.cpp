@@ -137,6 +137,7 @@ TEST(VatFooter, AFifthRateCountsInTheNetItIsRefusedFor)
     EXPECT_TRUE(f.items.tooManyRates());
     EXPECT_EQ(f.items.taxTotal, money::Paise::wholeRupees(1 + 2 + 4 + 5 + 10));
     EXPECT_EQ(f.net, money::Paise::wholeRupees(500 + 22));
+    EXPECT_TRUE(vatFooterTexts(f).VatText.endsWith(" on Rs. 100.00 @10 % Rs.10.00")) << "the footer names what the net counts";
 }
 
 TEST(VatFooter, DiscountFreightAndPaymentCases)
@@ -208,7 +209,7 @@ TEST(VatCells, TextsKeepWhatTheLineUses)
 
     ItemRow picked;
     ASSERT_TRUE(vatFillItem(picked, QStringLiteral("PAINT"), 0, 1234.56, 12.5).ok());
-    EXPECT_EQ(vatGridRow(picked), (QStringList{"PAINT", "0", "1,234.56", "0.00", "12.5", ""}));
+    EXPECT_EQ(vatGridRow(picked), (QStringList{"PAINT", "", "1,234.56", "0.00", "12.5", ""}));
     // The VAT columns stand on the trading bill's cells: the rate on the IGST cell.
     EXPECT_EQ(picked.cell[Description], "PAINT");
     EXPECT_EQ(picked.cell[Igst], "12.5");

@@ -1,0 +1,552 @@
+// On the stocked year, whose every master holds entries: every pick list of every form the
+// harness opens is tried by Enter and Esc, in its boxes and its grids' name columns, on
+// the new document and on a loaded one after its lines; and every document form loads its
+// stored document, is walked by Enter from its number box to its save, saved, and writes
+// the same rows, its money figures never changing on the way.
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
+#include "program.h"
+#include "stocked.h"
+#include "sweepwalk.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace sweepwalk;
+
+namespace sweepwalkloaded_test {
+
+// Opens one form as its opener does.
+struct Opener : SweepWalk
+{
+    explicit Opener(const QString& f) : name(f) {}
+    QString form() const override { return name; }
+    using SweepWalk::open;
+    QString name;
+};
+
+Form* openedOnStocked(Stocked& s, const QString& name)
+{
+    Opener opener(name);
+    opener.open(s.p);
+    settle();
+    Form* f = forms().loaded(name);
+    if (!f || !f->isVisible())
+        return nullptr;
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    settle();
+    return f;
+}
+
+DocumentFlow* flowOf(Form* f)
+{
+    for (QObject* o : f->findChildren<QObject*>())
+        if (auto* flow = dynamic_cast<DocumentFlow*>(o))
+            return flow;
+    return nullptr;
+}
+
+// The keyboard brought to the number box as the clerk brings it there: a click into it,
+// else Up or F2 from the date box, else back along the chain.
+bool reachNumberBox(QLineEdit* box)
+{
+    const auto held = [box] { return QApplication::focusWidget() == box; };
+    if (box->isEnabled() && !held())
+        QTest::mouseClick(box, Qt::LeftButton);
+    if (!held()) {
+        DateBox* date = nullptr;
+        for (DateBox* d : box->window()->findChildren<DateBox*>())
+            if (d->isVisible() && d->isEnabled() && Form::of(d) == Form::of(box)
+                && (!date || d->objectName().compare(QLatin1String("txtdt"), Qt::CaseInsensitive) == 0))
+                date = d;
+        if (date) {
+            QTest::mouseClick(date, Qt::LeftButton);
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
+                if (!held() && QApplication::focusWidget() == date)
+                    QTest::keyClick(date, key);
+        }
+    }
+    for (int i = 0; i < 20 && QApplication::focusWidget() && !held(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    return held();
+}
+
+// The stored document brought onto the form by its number box, reached as the clerk
+// reaches it, its text selected and the number typed over it, Enter.
+bool loadByNumber(Form* f, const char* number)
+{
+    DocumentFlow* flow = flowOf(f);
+    auto* box = flow ? qobject_cast<QLineEdit*>(flow->parent()) : nullptr;
+    if (!box || !reachNumberBox(box))
+        return false;
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    typeIntoFocus(QLatin1String(number));
+    pressEnter(box);
+    settle();
+    return flow->shown().isLoaded() && flow->shown().names(QLatin1String(number));
+}
+
+// Every money figure the form shows: its marked labels and boxes, and its grids' money
+// cells, by name.
+QStringList moneyShown(const Form* f)
+{
+    QStringList out;
+    for (const QWidget* w : f->findChildren<QWidget*>()) {
+        if (!wholefigure::holdsMoney(w) || !w->isVisibleTo(f))
+            continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            out << w->objectName() + QLatin1Char('=') + l->text();
+        else if (const auto* b = qobject_cast<const QLineEdit*>(w))
+            out << w->objectName() + QLatin1Char('=') + b->text();
+    }
+    for (const EntryGrid* g : f->findChildren<EntryGrid*>())
+        for (const int c : wholefigure::moneyColumns(g))
+            for (int r = 0; r < g->rowCount(); ++r)
+                out << QStringLiteral("%1[%2,%3]=%4").arg(g->objectName()).arg(r).arg(c).arg(g->text(r, c));
+    return out;
+}
+
+// A pick box whose empty Enter takes its list's first entry, as its screen is specified:
+// the form, the box, the reason.
+struct Known
+{
+    const char* form;
+    const char* box;
+    const char* reason;
+};
+const Known takesAtOnce[] = {
+    {"FRMNKOT", "TXT_DR",
+     "the IPD bill's visit doctor: Enter on the empty box takes the first doctor with his fee, as its screen is "
+     "specified; the visit is added only by its own Add"},
+    {"FRMBILL", "TXT_SALES_PER", "the lab bill's referrer: Enter on the empty box sets \" SELF\", which names no doctor"},
+};
+// Pick boxes whose Esc over their open list is their own, as their screen is specified:
+// none, one Esc over any list closes it alone.
+const std::vector<Known> escapeTakesShown{};
+
+bool listed(const Known* begin, const Known* end, const QString& form, const QString& box)
+{
+    return std::any_of(begin, end, [&](const Known& k) { return form == QLatin1String(k.form) && box == QLatin1String(k.box); });
+}
+
+// Whether the clerk sees the widget: shown, and not under a panel laid over it.
+bool inSight(QWidget* w)
+{
+    if (!w->isVisible() || w->visibleRegion().isEmpty())
+        return false;
+    QWidget* window = w->window();
+    QWidget* at = window->childAt(w->mapTo(window, w->rect().center()));
+    return at == w || w->isAncestorOf(at);
+}
+
+// Esc over the list now in sight closes the list alone: the form stays, nothing is said,
+// and the keyboard is where `keys` says. Returns what went wrong, if anything.
+QStringList escapeClosesTheListAlone(Program& p, const QString& form, QListWidget* list, const QString& where,
+                                     const std::function<bool()>& keysBack)
+{
+    QStringList open;
+    if (!list->isVisible() || !QApplication::focusWidget())
+        return open;
+    p.env.msgs.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    if (!forms().isLoaded(form))
+        open << QStringLiteral("Esc over %1's open list closed the screen").arg(where);
+    else if (list->isVisible())
+        open << QStringLiteral("Esc over %1's open list left it in sight").arg(where);
+    else if (!keysBack())
+        open << QStringLiteral("after Esc closed %1's list the keys are in %2")
+                    .arg(where, QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+    if (!p.env.msgs.texts().isEmpty())
+        open << QStringLiteral("Esc over %1's open list said: %2").arg(where, p.env.msgs.texts().join(QStringLiteral(" | ")));
+    return open;
+}
+
+// Each empty pick box in sight: clicked, Enter once. It takes no entry the clerk was not
+// shown; Esc over a list then shown closes the list alone. Returns the boxes tried.
+QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& open)
+{
+    QStringList tried;
+    QList<QPointer<QObject>> picks;
+    for (QObject* o : f->findChildren<QObject*>())
+        if (dynamic_cast<PickList*>(o))
+            picks << o;
+    const QPointer<Form> shown = f;
+    for (const QPointer<QObject>& o : picks) {
+        if (!shown || !o || !forms().isLoaded(form))
+            break;
+        auto* pick = dynamic_cast<PickList*>(o.data());
+        QLineEdit* box = pick->box();
+        if (!box || Form::of(box) != f || !inSight(box) || !box->isEnabled() || box->isReadOnly()
+            || !box->text().trimmed().isEmpty() || box->objectName().isEmpty())
+            continue;
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle();
+        if (QApplication::focusWidget() != box)
+            continue;
+        const QString name = box->objectName();
+        tried << name;
+        p.env.msgs.clear();
+        pressEnter(box);
+        settle();
+        if (!forms().isLoaded(form))
+            break;
+        const QString held = box->text().trimmed();
+        const QListWidgetItem* current = pick->list()->currentItem();
+        const bool seen = pick->list()->isVisible() && current && current->text().trimmed() == held;
+        const bool atOnce = listed(std::begin(takesAtOnce), std::end(takesAtOnce), form, name);
+        if (!held.isEmpty() && !seen && !atOnce)
+            open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(name, held);
+        if (pick->list()->isVisible() && current && current->text().trimmed().isEmpty() && held.isEmpty())
+            open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
+        if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, name))
+            continue;
+        open << escapeClosesTheListAlone(p, form, pick->list(), name, [box] { return QApplication::focusWidget() == box; });
+        // The list goes with the keyboard.
+        if (forms().isLoaded(form) && pick->list()->isVisible() && QApplication::focusWidget() != box
+            && QApplication::focusWidget() != pick->list())
+            open << QStringLiteral("%1's list stays drawn after the keys left it").arg(name);
+    }
+    return tried;
+}
+
+// The grid list's line tried: the first empty line of its column, where a line may be
+// begun. Enter there takes nothing: a line that may stay empty goes on, the list out of
+// sight; a line that must hold an entry shows its list with an entry current, Esc closes
+// it alone, and Enter in the shown list takes the entry shown. Down on a line that goes
+// on shows the list, and Esc closes it alone. Returns whether a line was tried.
+bool tryGridPick(Program& p, Form* f, const QString& form, GridPickSearch* search, const QString& when, QStringList& open)
+{
+    EntryGrid* g = search->grid();
+    const int column = search->column();
+    if (column < 0 || !inSight(g) || !g->isEnabled())
+        return false;
+    int row = 0;
+    while (row < g->rowCount() && !g->text(row, column).trimmed().isEmpty())
+        ++row;
+    if (row >= g->rowCount())
+        return false;
+    const QString where = QStringLiteral("%1 line %2 (%3)").arg(g->objectName()).arg(row + 1).arg(when);
+    clickCell(g, row, column);
+    settle();
+    if (!g->hasFocus() || g->currentRow() != row || g->currentColumn() != column)
+        return false;
+    p.env.msgs.clear();
+    QTest::keyClick(g, Qt::Key_Return);
+    settle();
+    if (!forms().isLoaded(form))
+        return true;
+    const QString held = g->text(row, column).trimmed();
+    if (!held.isEmpty()) {
+        open << QStringLiteral("Enter on the empty %1 took \"%2\" unseen").arg(where, held);
+        return true;
+    }
+    QListWidget* list = search->list();
+    const auto onCell = [g, row, column] {
+        return (g->hasFocus() || g->isAncestorOf(QApplication::focusWidget())) && g->currentRow() == row
+               && g->currentColumn() == column;
+    };
+    if (search->emptyLineGoesOn(row)) {
+        if (list->isVisible())
+            open << QStringLiteral("Enter on the empty %1, a line that may stay empty, left its list in sight").arg(where);
+        if (onCell())
+            open << QStringLiteral("Enter on the empty %1, a line that may stay empty, did not go on").arg(where);
+        clickCell(g, row, column);
+        QTest::keyClick(g, Qt::Key_Down);
+        settle();
+        if (!list->isVisible() || !list->currentItem()) {
+            if (list->count() > 0)
+                open << QStringLiteral("Down on the empty %1 shows no list").arg(where);
+            return true;
+        }
+        open << escapeClosesTheListAlone(p, form, list, where, onCell);
+        return true;
+    }
+    if (!list->isVisible() || !list->currentItem()) {
+        if (list->count() > 0)
+            open << QStringLiteral("Enter on the empty %1 shows no list with an entry current").arg(where);
+        return true;
+    }
+    open << escapeClosesTheListAlone(p, form, list, where, onCell);
+    if (!forms().isLoaded(form) || !onCell())
+        return true;
+    QTest::keyClick(g, Qt::Key_Return);
+    settle();
+    if (!list->isVisible() || !list->currentItem())
+        return true;
+    const QString shown = list->currentItem()->text().trimmed();
+    pressEnter();
+    settle();
+    if (!forms().isLoaded(form))
+        return true;
+    const QString taken = g->text(row, column).trimmed();
+    if (!taken.isEmpty() && taken.compare(shown, Qt::CaseInsensitive) != 0 && !shown.contains(taken, Qt::CaseInsensitive)
+        && !taken.contains(shown, Qt::CaseInsensitive))
+        open << QStringLiteral("the second Enter on the empty %1 took \"%2\", not the shown \"%3\"").arg(where, taken, shown);
+    return true;
+}
+
+QStringList tryGridPicks(Program& p, Form* f, const QString& form, const QString& when, QStringList& open)
+{
+    QStringList tried;
+    QList<GridPickSearch*> searches;
+    for (QObject* o : f->findChildren<QObject*>())
+        if (auto* s = dynamic_cast<GridPickSearch*>(o))
+            searches << s;
+    for (GridPickSearch* s : searches)
+        if (forms().isLoaded(form) && tryGridPick(p, f, form, s, when, open))
+            tried << s->grid()->objectName() + QLatin1Char(':') + QString::number(s->column());
+    return tried;
+}
+
+// The document forms, the number of their stored document, and whether the sweep walks
+// it by Enter to its save (else the reason it does not).
+struct Walked
+{
+    const char* form;
+    const char* number = "1";
+    const char* notWalked = nullptr;
+};
+void PrintTo(const Walked& w, std::ostream* os) { *os << w.form; }
+
+constexpr const char* VoucherSave =
+    "Enter walks the voucher's lines round, a line after another; the voucher is saved by its SAVE button";
+
+const Walked Documents[] = {
+    {"FRMNKOTO"},
+    {"FRMPUR2"},
+    {"FRMPRR2"},
+    {"FRMSRR2"},
+    {"FRMPURN", "2"},
+    {"FRMSRRN", "2"},
+    {"FRMPRRN", "2"},
+    {"fmsale", "1",
+     "a loaded counter bill is shown for its reprint and delete: its grid takes no edits until the screen is cleared, "
+     "so Enter stays in its party box and the bill is never saved again"},
+    {"FRMPRRAD"},
+    {"r"},
+    {"FRMNKOTR", "2"},
+    {"FRMNKOTE"},
+    {"FRMPAY", "1", VoucherSave},
+    {"FRMJVNAD", "1", VoucherSave},
+    {"FRMCNAD"},
+    {"FRMREC", "1", VoucherSave},
+    {"FRMJVADD", "1", VoucherSave},
+    {"FRMCNADD", "1", VoucherSave},
+    {"FRMKOT", "1", "Enter walks the kitchen order's lines round; the order is saved by its SAVE button"},
+    {"FRMAC", "1", "Enter walks the admission's boxes round; it is saved by its SAVE button"},
+};
+
+class WalkLoaded : public ::testing::TestWithParam<Walked>
+{
+};
+
+// What one walk by Enter met: the boxes it went through, the first money figure that
+// changed on the way, and whether the form's save was reached.
+struct Walk
+{
+    QStringList walked;
+    QString changed;
+    bool saved = false;
+};
+
+// The stored document loaded and walked by Enter from its number box until its save: the
+// save's question answered Yes, every other No; a print question after a save that asks
+// none is the save's end.
+Walk walkByEnter(Program& p, Form* f, const QString& form, const char* number)
+{
+    Walk w;
+    if (!loadByNumber(f, number)) {
+        w.changed = QStringLiteral("its stored document does not load: ") + p.env.msgs.texts().join(QStringLiteral(" | "));
+        return w;
+    }
+    const QStringList figures = moneyShown(f);
+    auto* numberBox = qobject_cast<QLineEdit*>(flowOf(f)->parent());
+    if (!reachNumberBox(numberBox)) {
+        w.changed = QStringLiteral("the number box is out of reach");
+        return w;
+    }
+    p.env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (w.saved || (m.buttons != MessageBox::YesNo && m.buttons != MessageBox::YesNoCancel))
+            return;
+        if (m.text.contains(QLatin1String("SAVE"), Qt::CaseInsensitive)) {
+            w.saved = true;
+            p.env.msgs.answers.push_front(MessageBox::Yes);
+        } else if (m.text.contains(QLatin1String("PRINT"), Qt::CaseInsensitive)) {
+            w.saved = true;
+        }
+    };
+    p.env.msgs.clear();
+    for (int i = 0; i < 200 && !w.saved && forms().isLoaded(form); ++i) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at)
+            break;
+        w.walked << at->objectName();
+        pressEnter();
+        settle();
+        if (w.saved || !forms().isLoaded(form))
+            break;
+        // A save that asks nothing ends with the document gone from the screen.
+        if (DocumentFlow* flow = flowOf(f); flow && !flow->shown().isLoaded() && p.env.msgs.texts().isEmpty()
+            && moneyShown(f) != figures) {
+            w.saved = true;
+            break;
+        }
+        if (const QStringList now = moneyShown(f); now != figures) {
+            QStringList moved;
+            for (const QString& t : now)
+                if (!figures.contains(t))
+                    moved << t;
+            w.changed = QStringLiteral("after Enter in %1 the figures show %2").arg(w.walked.last(), moved.join(QLatin1Char(' ')));
+            break;
+        }
+    }
+    settle();
+    p.env.msgs.whileShown = nullptr;
+    return w;
+}
+
+// What differs between two readings of every row, table by table, with the rows only one
+// side holds.
+QString rowsDiffer(const QMap<QString, QList<QStringList>>& before, const QMap<QString, QList<QStringList>>& after)
+{
+    QStringList differ;
+    for (auto t = after.begin(); t != after.end(); ++t)
+        if (const QList<QStringList> was = before.value(t.key()); was != t.value()) {
+            differ << t.key();
+            for (const QStringList& row : was)
+                if (!t.value().contains(row))
+                    differ << QStringLiteral("  lost: ") + row.join(QLatin1Char(' '));
+            for (const QStringList& row : t.value())
+                if (!was.contains(row))
+                    differ << QStringLiteral("  got: ") + row.join(QLatin1Char(' '));
+        }
+    for (auto t = before.begin(); t != before.end(); ++t)
+        if (!after.contains(t.key()))
+            differ << t.key() + QStringLiteral(" gone");
+    return differ.join(QLatin1Char('\n'));
+}
+
+// The stored document walked by Enter from its number box to its save, twice: on the way
+// its money figures never change, and the second save writes the rows the first left
+// (the first may fill working columns the fixture stored the document without).
+TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
+{
+    const Walked& w = GetParam();
+    if (w.notWalked) {
+        GTEST_SKIP() << w.notWalked;
+    }
+    const QString form = QLatin1String(w.form);
+    Stocked s;
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    settle();
+    p.env.msgs.questionsAnswerNo = true;
+    Form* f = openedOnStocked(s, form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    QMap<QString, QList<QStringList>> saved;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const QMap<QString, QList<QStringList>> before = everyRow();
+        const Walk walk = walkByEnter(p, f, form, w.number);
+        const std::string path = walk.walked.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(walk.changed, QString()) << path;
+        ASSERT_TRUE(walk.saved) << "the walk by Enter never reached the save; it went " << path
+                                << "; said: " << p.env.msgs.texts().join(" | ").toStdString();
+        if (round == 2) {
+            EXPECT_EQ(rowsDiffer(before, everyRow()), QString()) << "the second walk's save changed rows; it went " << path;
+        }
+        forms().unload(form);
+        settle();
+        f = openedOnStocked(s, form);
+        ASSERT_NE(f, nullptr) << "does not open again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, WalkLoaded, ::testing::ValuesIn(Documents),
+                         [](const ::testing::TestParamInfo<Walked>& info) { return std::string(info.param.form); });
+
+// Forms the pick sweep opens beyond the document forms: a master, the ward rates, the lab
+// bill, period dialogs and report forms that hold a pick list.
+const char* const MoreForms[] = {"FRMNM", "FRMBILL", "FRMRPL", "FRMABL", "FRMSC", "FRMSUBA", "FRMSLR4"};
+
+// Forms whose new document (and loaded one) shows no pick list to try, with the reason.
+const Known noPickInSight[] = {
+    {"FRMKOT", "", "its table and waiter are typed combo boxes, tried by EmptyPick (sweeploaded_test)"},
+    {"FRMPAY", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMJVNAD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMCNAD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMJVADD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMCNADD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMREC", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+};
+
+std::vector<std::string> pickForms()
+{
+    std::vector<std::string> out;
+    for (const Walked& w : Documents)
+        out.emplace_back(w.form);
+    for (const char* f : MoreForms)
+        out.emplace_back(f);
+    return out;
+}
+
+class PickSweep : public ::testing::TestWithParam<std::string>
+{
+};
+
+// Every pick box and grid list of the form, on its new document and, for a document form,
+// on its stored document after its lines: Enter takes nothing unseen, Esc over a list
+// closes it alone. A form where nothing could be tried fails unless it is named above.
+TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
+{
+    const QString form = QString::fromStdString(GetParam());
+    Stocked s;
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    settle();
+    p.env.msgs.questionsAnswerNo = true;
+    QStringList open, tried;
+    Form* f = openedOnStocked(s, form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    tried << tryPickBoxes(p, f, form, open);
+    if (forms().isLoaded(form))
+        tried << tryGridPicks(p, f, form, QStringLiteral("new"), open);
+    const auto document = std::find_if(std::begin(Documents), std::end(Documents),
+                                       [&](const Walked& w) { return form == QLatin1String(w.form); });
+    if (document != std::end(Documents)) {
+        forms().unload(form);
+        settle();
+        f = openedOnStocked(s, form);
+        ASSERT_NE(f, nullptr) << "does not open again";
+        ASSERT_TRUE(loadByNumber(f, document->number)) << "its stored document does not load";
+        tried << tryGridPicks(p, f, form, QStringLiteral("loaded"), open);
+    }
+    std::fprintf(stderr, "PICKS %s: %s\n", qPrintable(form), qPrintable(tried.join(QLatin1Char(' '))));
+    const bool none = std::any_of(std::begin(noPickInSight), std::end(noPickInSight),
+                                  [&](const Known& k) { return form == QLatin1String(k.form); });
+    if (tried.isEmpty() && !none)
+        open << QStringLiteral("no pick list was tried, and noPickInSight gives no reason");
+    else if (!tried.isEmpty() && none)
+        open << QStringLiteral("its row in noPickInSight is stale: %1 tried").arg(tried.join(QLatin1Char(' ')));
+    EXPECT_EQ(open, QStringList()) << form.toStdString() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPickForm, PickSweep, ::testing::ValuesIn(pickForms()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace sweepwalkloaded_test
