@@ -270,6 +270,10 @@ Status fillTrading(const Year& year, int items, int purchaseBills, int otherLine
 {
     QSqlDatabase d = db::data();
     db::Tx tx(d);
+    // The rows below are written by plain statements: outside a unit that began they
+    // would each be kept on their own.
+    if (!tx.ok())
+        return tx.status();
     QSqlQuery q(d);
     const double rates[] = {5, 12, 18, 28};
     q.prepare(QStringLiteral("INSERT INTO %1(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF, TAX, DSGSTP) "

@@ -29,6 +29,9 @@ Status fillPurchaseLines(int yearCode, int lines)
         return Status::failure(QStringLiteral("PUR could not be counted"));
     for (int done = count.value(0).toInt(); done < lines;) {
         db::Tx tx(db::data());
+        // Plain statements: outside a unit that began each row would be kept on its own.
+        if (!tx.ok())
+            return tx.status();
         QSqlQuery q(tx.db());
         q.prepare(QStringLiteral("INSERT INTO \"%1\" (BILL_NO, BILL_DT, WT_NAME, SL, ITEM, QTY, RATE, AMOUNT, TAX) "
                                  "VALUES (?, '2025-06-01', 'SUPPLIER', ?, 'ITEM', 2, 50, 100, 18)")

@@ -863,22 +863,15 @@ const Known notSweptLoaded[] = {
     {nullptr, "", ""},
 };
 
-// Every registered form that keeps a document flow is swept loaded, or its row above
-// says why not.
-TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
+// The registered forms that keep a document flow and that `covered` does not take, each
+// made as its opener's show makes it, on the stocked program.
+QStringList documentFormsNotCovered(const std::function<bool(const QString&)>& covered)
 {
-    Stocked s;
-    ASSERT_NE(s.mm, nullptr);
-    s.p.env.msgs.questionsAnswerNo = true;
-    QStringList unswept;
+    QStringList left;
     QStringList names = forms().factories().keys();
     names.sort();
     for (const QString& name : names) {
-        const bool swept = std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return name == QLatin1String(c.form); });
-        const bool listed = std::any_of(std::begin(notSweptLoaded), std::end(notSweptLoaded),
-                                        [&](const Known& k) { return k.form && name == QLatin1String(k.form); });
-        EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
-        if (swept || listed || forms().isLoaded(name))
+        if (covered(name) || forms().isLoaded(name))
             continue;
         Form* f = nullptr;
         {
@@ -887,10 +880,27 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
             f = forms().get(name);
         }
         if (f && flowOf(f))
-            unswept << name;
+            left << name;
         forms().unload(name);
         settle();
     }
+    return left;
+}
+
+// Every registered form that keeps a document flow is swept loaded, or its row above
+// says why not.
+TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    s.p.env.msgs.questionsAnswerNo = true;
+    const QStringList unswept = documentFormsNotCovered([](const QString& name) {
+        const bool swept = std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return name == QLatin1String(c.form); });
+        const bool listed = std::any_of(std::begin(notSweptLoaded), std::end(notSweptLoaded),
+                                        [&](const Known& k) { return k.form && name == QLatin1String(k.form); });
+        EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
+        return swept || listed;
+    });
     EXPECT_EQ(unswept, QStringList());
     for (const Known& k : notSweptLoaded) {
         if (k.form) {
@@ -1257,10 +1267,16 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
+// The forms that keep a document flow whose number box loads no document by a number,
+// with the reason (every other such form is in the table below, and a test says so).
+const Known noDocumentNumber[] = {
+    {"FRMAC", "", "the admission's box takes an IPD number, a text of the admission series, not a whole number"},
+    {"FRMHIST", "", "the discharge summary's box takes an IPD number, a text of the admission series"},
+    {"FRMBILL", "", "the lab bill's box loads nothing: it opens only to the supervisor's password, to renumber the "
+                    "bill on the screen"},
+};
+
 // Every form whose number box loads a document by its number through the document flow.
-// Not here: the admission and the discharge summary, which take an IPD number, a text;
-// the lab bill, whose box loads nothing and opens only to the supervisor's password, to
-// renumber the bill on the screen.
 const char* const NumberBoxForms[] = {"FRMNKOTO", "FRMNKOTOE", "FRMNKOT", "FRMNKOTE", "FRMNKOTR", "FRMPAY",
                                       "FRMJVNAD", "FRMCNAD",   "FRMJVADD", "FRMCNADD", "FRMREC",  "FRMPUR2",
                                       "FRMPRR2",  "FRMSRR2",   "FRMPURN",  "FRMSRRN",  "FRMPRRN", "fmsale",
@@ -1319,6 +1335,28 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentNumber, NumberBox, ::testing::ValuesIn(NumberBoxForms),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Every registered form that keeps a document flow is in the number box table above, or
+// in the list of those whose box loads no document by a number, with its reason.
+TEST(NumberBoxTables, EveryDocumentFormIsInTheTableOrListedWithItsReason)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    s.p.env.msgs.questionsAnswerNo = true;
+    const QStringList left = documentFormsNotCovered([](const QString& name) {
+        const bool tabled = std::any_of(std::begin(NumberBoxForms), std::end(NumberBoxForms),
+                                        [&](const char* form) { return name == QLatin1String(form); });
+        const bool listed = std::any_of(std::begin(noDocumentNumber), std::end(noDocumentNumber),
+                                        [&](const Known& k) { return name == QLatin1String(k.form); });
+        EXPECT_FALSE(tabled && listed) << name.toStdString() << " is in the table and listed";
+        return tabled || listed;
+    });
+    EXPECT_EQ(left, QStringList());
+    for (const Known& k : noDocumentNumber) {
+        EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    }
+}
 
 // The date box of a document screen, by its name (the admission's TXTDTA, the lab bill's
 // TXTRDT).

@@ -31,21 +31,14 @@ DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
         if (m_hooks.takesHandOverAtOnce)
             takeHandOver();
     });
-    // Only the clerk's keys edit: the screen's own writes of a shown date are no work.
-    // A key the box refused (a letter in the date's mask) is told as an edit of the same
-    // text: it changed nothing, so it is no work. The text before the key is the one the
-    // last change left, for a box tells its edit before its change.
-    if (auto* date = qobject_cast<QLineEdit*>(m_hooks.dateBox)) {
-        m_dateText = date->text();
-        connect(date, &QLineEdit::textEdited, this, [this](const QString& now) {
-            if (now == m_dateText)
-                return;
+    // Only the clerk's keys edit: the screen's own writes of a shown date, and a key the
+    // box refused, are no work.
+    if (auto* date = qobject_cast<QLineEdit*>(m_hooks.dateBox))
+        events::onKeyChangedText(date, this, [this] {
             m_dateTyped = true;
             if (!m_doc.isLoaded())
                 m_newDated = true;
         });
-        connect(date, &QLineEdit::textChanged, this, [this](const QString& now) { m_dateText = now; });
-    }
     for (QLineEdit* box : m_hooks.keepsTyped) {
         const int at = int(m_kept.size());
         m_kept.append({box, box->text()});

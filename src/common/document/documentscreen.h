@@ -338,7 +338,6 @@ private:
     billload::ShownDocument m_doc;
     bool m_writing = false;
     bool m_dateTyped = false; // a key changed the date box since the document was shown
-    QString m_dateText;       // the date box's text as its last change left it
     bool m_newDated = false;  // the clerk typed the date of the new document on the screen, or of one before it
     std::optional<qint64> m_handed;
     // The text each box of `keepsTyped` gives a new document.
