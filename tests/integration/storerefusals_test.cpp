@@ -11,6 +11,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/ipd/ipd_save.h"
+#include "hospital/ipd/ward_rates.h"
 #include "hospital/lab/lab_store.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
@@ -357,6 +358,12 @@ Status chargeMaster(db::Tx& tx, const Handed& h)
     return h.handedOn([&] { return status(masters::saveCharge(tx, Year, c)); });
 }
 
+Status wardRates(db::Tx& tx, const Handed& h)
+{
+    const QList<hospital::WardRate> grid{{"BED CHARGE", "N", h.money("AMOUNT", "500", "AMOUNT"), "DAILY", ""}};
+    return h.handedOn([&] { return hospital::saveWardRates(tx, Year, QStringLiteral("GENERAL"), grid); });
+}
+
 Status itemMaster(db::Tx& tx, const Handed& h)
 {
     const double cgst = h.figure("CGST", "6", "CGST %", Typed::Percent);
@@ -409,13 +416,14 @@ const Store Kot{"KitchenOrder", kitchenOrder, {"=KOT"}};
 const Store OlderReturnStore{"OlderPurchaseReturn", olderReturn, {"=PRR", "=DPRR", "LEDGER"}};
 const Store Charge{"ChargeMaster", chargeMaster, {"FEEN"}};
 const Store ItemStore{"ItemMaster", itemMaster, {"SCHEEM", "ACCOUNT"}};
+const Store WardStore{"WardRates", wardRates, {"FEED"}};
 const Store SundryStore{"SundryMaster", sundryMaster, {"SUBM"}};
 const Store Salary{"SalaryRow", salaryRow, {"=EMPMAST", "=pay"}};
 const Store RegisterSettings{"RegisterSettings", registerSettings, {"=RPT", "SCHEEM_F"}};
 
 const Store* const Stores[] = {&Opd,  &Ipd,    &Lab,     &ReceiptStore, &Payment,          &Journal,
                                &Contra, &ReceiptVoucherStore, &GstBuy, &GstReturn, &VatBuy, &VatReturn,
-                               &Counter, &Kot, &OlderReturnStore, &Charge, &ItemStore, &SundryStore, &Salary,
+                               &Counter, &Kot, &OlderReturnStore, &Charge, &WardStore, &ItemStore, &SundryStore, &Salary,
                                &RegisterSettings};
 
 struct Case
@@ -510,7 +518,8 @@ QList<Case> allCases()
       << Case{&Salary, "WORKDAYS", "-1", Hand::Number, "Negative", "BELOW 0"};
     c << badFigures(&ItemStore, "PRICE", Holds::Money) << badFigures(&ItemStore, "TAX", Holds::Percent)
       << badFigures(&ItemStore, "CGST", Holds::Percent) << badFigures(&ItemStore, "SGST", Holds::Percent);
-    c << badFigures(&Charge, "PRICE", Holds::Money) << badFigures(&SundryStore, "VALUE", Holds::Percent);
+    c << badFigures(&Charge, "PRICE", Holds::Money) << badFigures(&WardStore, "AMOUNT", Holds::Money)
+      << badFigures(&SundryStore, "VALUE", Holds::Percent);
     // The register's settings read their texts themselves, naming the text refused.
     for (const char* slot : {"PERCENT", "VAT"})
         for (const Case& b : badFigures(&RegisterSettings, slot, Holds::Percent))
