@@ -27,6 +27,10 @@
 #include "trading/registers/cancelled_bills.h"
 #include "trading/registers/gst_register.h"
 #include "trading/registers/gst_register_bills.h"
+#include "trading/registers/frmbltax.h"
+#include "trading/registers/frmreg.h"
+#include "trading/tradingforms.h"
+#include "formdriver.h"
 #include "trading/registers/register_reports.h"
 #include "trading/registers/sales_chart.h"
 #include "accounts/posting/document_story.h"
@@ -40,6 +44,9 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -909,9 +916,11 @@ QList<reporttable::Row> billWisePurchases(const QDate& from, const QDate& to)
     return reg.valueOr({}).table.rows;
 }
 
-// A GST purchase line moved on a later day from 5 % to 12 %: the bill-wise register of
-// the change's day takes the 5 % tax off its own column and puts the 12 % tax under its
-// column, whichever slot either rate sits in, and its net is what the books moved.
+// A GST purchase line moved on a later day from 5 % to 12 %, its 18 % line kept: the
+// bill-wise register of the change's day takes the 5 % tax off its own column and puts
+// the 12 % tax under its column, whichever slot either rate sits in, leaves the gross
+// and the 18 % pair that did not move blank, and its net is what the books moved; the
+// register's screen, opened from the sale register, shows the same rows.
 TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
 {
     const auto save = [&](const char* half, const char* whole, bool loaded) {
@@ -919,6 +928,12 @@ TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
         ItemRow& r = t.bill.items[0];
         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = half;
         r.cell[Igst] = r.line.TAXP = whole;
+        ItemRow& kept = t.bill.items[1];
+        kept = t.bill.items[0];
+        kept.cell[Qty] = "1.00";
+        kept.cell[Rate] = kept.cell[Amount] = kept.line.PR_EX_TX_AMT = money(100);
+        kept.cell[Cgst] = kept.cell[Sgst] = kept.line.CGST_RATE = kept.line.SGST_RATE = "9";
+        kept.cell[Igst] = kept.line.TAXP = "18";
         const Status s = inOneUnit([&](db::Tx& tx) {
             return status(saveTradingBill(tx, Year, testbills::read(t, GstPurchase), from(1, loaded)));
         });
@@ -942,13 +957,14 @@ TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
     };
     save("2.5", "5", false);
     save("6", "12", true);
-    // PEN 250: 12.50 at 5 %, 30.00 at 12 %.
+    // PEN 250: 12.50 at 5 %, 30.00 at 12 %; PEN 100: 18.00 at 18 %.
     const QList<QStringList> ownDay = billWise(BillDay);
     ASSERT_EQ(ownDay.size(), 2);
-    EXPECT_EQ(ownDay[0], (QStringList{"02/06/2025", "ACME TRADERS", "1", "250.00", "5", "12.50", "", "", "", "", "262.50"}));
+    EXPECT_EQ(ownDay[0],
+              (QStringList{"02/06/2025", "ACME TRADERS", "1", "350.00", "5", "12.50", "", "", "18", "18.00", "380.50"}));
     const QList<QStringList> changeDay = billWise(ActDay);
     ASSERT_EQ(changeDay.size(), 2);
-    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "0.00", "5", "-12.50", "12", "30.00", "", "",
+    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "", "5", "-12.50", "12", "30.00", "", "",
                                          "17.50"}));
     EXPECT_EQ(changeDay[1], (QStringList{"TOTAL", "", "", "0.00", "", "-12.50", "", "30.00", "", "0.00", "17.50"}));
     for (const QDate& day : {BillDay, ActDay}) {
@@ -956,6 +972,25 @@ TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
         const QList<QStringList> rows = billWise(day);
         EXPECT_EQ(money(rows.last().value(10).toDouble()), purchasesMoved(day));
     }
+
+    // The sale register: the change's day typed, PURCHASE, BILL WISE TAX.
+    registerTradingForms();
+    auto* sale = showActive<FRMREG>();
+    typeDate(sale->txtdt1, ActDay.toString("ddMMyyyy"));
+    pressEnter(sale->txtdt1);
+    typeDate(sale->TXTDT2, ActDay.toString("ddMMyyyy"));
+    for (QWidget* button : {static_cast<QWidget*>(sale->Option7), static_cast<QWidget*>(sale->CMD_BL_TAX)}) {
+        activate(sale);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    }
+    auto* shown = static_cast<FRMBLTAX*>(forms().loaded(FRMBLTAX::Name));
+    ASSERT_TRUE(shown && shown->isVisible());
+    QStringList changedRow;
+    for (int c = 0; c < 15; ++c)
+        changedRow << shown->MF2->text(1, c);
+    EXPECT_EQ(changedRow, (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "", "5", "-12.50", "12", "30.00", "", "",
+                                       "17.50", "", "", "", ""}));
+    forms().unloadAll();
 }
 
 // A year stored by version 17 kept each act's rows as JSON in DOC_STORY itself. The

@@ -3,6 +3,7 @@
 #include "platform/forms/handover.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -124,6 +125,8 @@ private:
     bool m_altF4Closes = true;
     std::function<bool()> m_mayQuit;
     HandOver m_handOver;
+    // The form in front when the registry last showed this one; none when none was.
+    QPointer<Form> m_openedBy;
     std::shared_ptr<const Working> m_working;
     QSize m_ownSize;
     bool m_sizeOnceFramed = false;

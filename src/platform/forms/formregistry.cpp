@@ -69,6 +69,10 @@ void FormRegistry::handContext(Form* form) const { form->m_working = m_contextSo
 
 void FormRegistry::showForm(Form* form)
 {
+    // The form in front when this one is shown opened it: closed, this one hands the
+    // keyboard back to it.
+    if (m_lastActive && m_lastActive != form)
+        form->m_openedBy = m_lastActive;
     form->runShown();
     if (form->kind() == Form::Kind::MdiChild && m_mdi) {
         QMdiSubWindow* sub = form->subWindow();
@@ -89,6 +93,9 @@ void FormRegistry::showForm(Form* form)
             main->activateWindow();
         }
         m_mdi->setActiveSubWindow(sub);
+        // The child counts as in front now, whenever the window system reports the main
+        // window's activation.
+        activated(form);
         // After the activation, which may place the form and focus a box of its own.
         placement::keepInside(sub);
         placement::giveFirstFocus(form);
@@ -133,29 +140,51 @@ void FormRegistry::activated(Form* form)
     form->runActivate();
 }
 
+bool FormRegistry::isShown(const Form* f, const Form* closed) const
+{
+    return f && f != closed && !f->isUnloaded() && f->isVisible() && loaded(f->formName()) == f;
+}
+
 void FormRegistry::bringBackAfter(const Form* closed)
 {
-    for (auto it = m_history.crbegin(); it != m_history.crend(); ++it) {
-        Form* f = *it;
-        if (!f || f == closed || f->isUnloaded() || !f->isVisible() || loaded(f->formName()) != f)
-            continue;
-        if (QMdiSubWindow* sub = f->subWindow()) {
-            QWidget* main = sub->window();
-            main->raise();
-            main->activateWindow();
-            if (QMdiArea* area = sub->mdiArea())
-                area->setActiveSubWindow(sub);
-        } else {
-            f->raise();
-            f->activateWindow();
-        }
-        // The box the clerk left keeps the keyboard; a form never typed into gets its first.
-        if (QWidget* box = f->focusWidget(); box && box->isVisible() && box->isEnabled())
-            box->setFocus(Qt::ActiveWindowFocusReason);
-        else
-            placement::giveFirstFocus(f);
-        return;
+    // The window that opened the closed one, or the one that opened that where it is
+    // gone; else the one in front before it. What was in front meanwhile does not count:
+    // a child of the main window that closes makes the main window's next child active
+    // (the desktop) before the window behind it is brought back.
+    Form* back = nullptr;
+    // Each form opened by the next: at most one step per form (openers may go round).
+    qsizetype steps = m_history.size() + 1;
+    for (Form* by = closed->m_openedBy; by && !back && steps-- > 0; by = by->m_openedBy)
+        if (isShown(by, closed))
+            back = by;
+    for (auto it = m_history.crbegin(); !back && it != m_history.crend(); ++it)
+        if (isShown(*it, closed))
+            back = *it;
+    if (back)
+        bringToFront(back);
+}
+
+void FormRegistry::bringToFront(Form* f)
+{
+    if (QMdiSubWindow* sub = f->subWindow()) {
+        QWidget* main = sub->window();
+        main->raise();
+        main->activateWindow();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    } else {
+        f->raise();
+        f->activateWindow();
     }
+    // The window system reports the activation later, or not at all for a window it
+    // still counts as active: the form brought back is in front now, so that its own
+    // close hands the keyboard back in turn.
+    activated(f);
+    // The box the clerk left keeps the keyboard; a form never typed into gets its first.
+    if (QWidget* box = f->focusWidget(); box && box->isVisible() && box->isEnabled())
+        box->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        placement::giveFirstFocus(f);
 }
 
 void FormRegistry::hidden(Form* form)
@@ -222,8 +251,13 @@ void FormRegistry::setMdiArea(QMdiArea* area)
     // to the first one made (the desktop).
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     placement::keepChildrenInside(area);
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this, area](QMdiSubWindow* sub) {
         if (!sub)
+            return;
+        // A child that closes makes the area's next child active (the desktop), also
+        // when a window of its own is in front by then: that is no activation of the
+        // next child, which counts when the main window comes to the front.
+        if (QWidget* front = QApplication::activeWindow(); front && front != area->window())
             return;
         if (auto* form = qobject_cast<Form*>(sub->widget()))
             activated(form);

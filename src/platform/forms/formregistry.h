@@ -89,9 +89,12 @@ private:
     friend class Form;
     void showForm(Form* form);
     void forget(Form* form);
-    // After the form in front closed: the form that was in front before it, still
-    // shown, comes to the front with the keyboard.
+    // After the form in front closed: the form that opened it, still shown (else the
+    // one that was in front before it), comes to the front with the keyboard.
     void bringBackAfter(const Form* closed);
+    void bringToFront(Form* f);
+    // Shown and still the loaded instance of its name, and not `closed`.
+    bool isShown(const Form* f, const Form* closed) const;
     void handContext(Form* form) const;
 
     QHash<QString, Factory> m_factories;

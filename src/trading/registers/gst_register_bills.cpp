@@ -181,23 +181,27 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
         const qint64 no = b.value(QStringLiteral("BILL_NO")).toLongLong();
         const money::Paise grossMoved = money::Paise::fromRupees(b.value(QStringLiteral("GROSS")).toDouble());
         const money::Paise net = money::Paise::fromRupees(b.value(QStringLiteral("NET_AMOUNT")).toDouble());
-        // A change that moved no figure has no row.
-        if (b.value(QStringLiteral("ACTW")).toString() == story::ChangedMark && grossMoved.count() == 0
-            && net.count() == 0 && std::all_of(a.tax.cbegin(), a.tax.cend(), [](money::Paise t) { return t.count() == 0; }))
+        // A change's row shows by how much each figure moved, what did not move blank; a
+        // change that moved no figure has no row.
+        const bool changed = b.value(QStringLiteral("ACTW")).toString() == story::ChangedMark;
+        const auto moved = [changed](money::Paise p) { return !changed || p.count() != 0; };
+        if (changed && !moved(grossMoved) && !moved(net) && std::none_of(a.tax.cbegin(), a.tax.cend(), moved))
             continue;
         QStringList cells(BillColumns);
         cells[0] = numtext::boxText(numtext::fromAnyText(b.value(QStringLiteral("BILL_DT")).toString()));
         cells[1] = b.value(QStringLiteral("WT_NAME")).toString();
         cells[2] = QString::number(no);
-        cells[3] = numtext::moneyText(b.value(QStringLiteral("GROSS")).toDouble());
+        if (moved(grossMoved))
+            cells[3] = numtext::moneyText(grossMoved);
         for (size_t c = 0; c < rates.size(); ++c) {
-            if (!a.shown[c])
+            if (!a.shown[c] || !moved(a.tax[c]))
                 continue;
             cells[RateColumn[c]] = numtext::plainNumber(rates[c]);
             cells[RateColumn[c] + 1] = numtext::moneyText(a.tax[c]);
             totals[c] += a.tax[c].count();
         }
-        cells[NetColumn] = numtext::moneyText(net);
+        if (moved(net))
+            cells[NetColumn] = numtext::moneyText(net);
         gross += grossMoved.count();
         netTotal += net.count();
         row(cells);

@@ -15,8 +15,9 @@
 // NET AMOUNT total adds the nets alone. Totals are exact to the paisa. Each bill is
 // read by its story (accounts/posting/document_story.h): on its own day as it stood
 // then; a later day's change on that day, a row of its own ("CHANGED" before the party)
-// with by how much the gross, the taxes and the net moved; a delete on its day, the
-// bill's figures negated.
+// with by how much the gross, the taxes and the net moved, what did not move blank; a
+// delete on its day, the bill's figures negated. PARTY BL. NO and TIN NO stay blank: the
+// bill totals hold neither.
 namespace trading {
 
 // The four rates of tax_mast's first row (in EMPLOYEE.db); none when it has no row.
