@@ -69,6 +69,8 @@ MasterForm::MasterForm(const char* name, Config config)
     connect(Command4, &QPushButton::clicked, this, [this] { EXIT(); });
     connect(Command5, &QPushButton::clicked, this, [this] { FIND(); });
     events::onLostFocusCheck(TXTCODE, [this] { return codeLookup(); });
+    connect(TXTCODE, &QLineEdit::textChanged, this, [this] { m_codeChanged = true; });
+    connect(TXTCODE, &QLineEdit::textEdited, this, [this] { m_codeChanged = true; });
 }
 
 QLabel* MasterForm::addLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips)
@@ -448,6 +450,11 @@ bool MasterForm::codeLookup()
         TXTCODE->selectAll();
         return false;
     }
+    // The record of a code is read once: the keys passing the code box again (Tab round
+    // the form) leave what the clerk typed since in the other boxes.
+    if (!m_codeChanged)
+        return true;
+    m_codeChanged = false;
     if (m_bound.showCode) {
         const Result<bool> shown = m_bound.showCode(database(), *code);
         if (!shown)

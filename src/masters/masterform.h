@@ -264,7 +264,8 @@ private:
     std::function<void()> escapeKey();
     void applyTabOrder();
     QWidget* firstFocus();
-    // The code box's LostFocus: the name of the typed number.
+    // The code box's LostFocus: the name of the typed number, read when the code changed
+    // since it was last read.
     bool codeLookup();
     // Gathers the screen, opens the unit of work, writes and commits.
     Result<MasterWritten> store(const Gathered& step);
@@ -273,6 +274,9 @@ private:
     Bound m_bound;
     bool m_unloading = false;
     bool m_typed = false;
+    // The code box changed (typed, found, cleared or proposed) since its record was last
+    // read on leaving it.
+    bool m_codeChanged = true;
     CallerTag m_caller{};
 };
 

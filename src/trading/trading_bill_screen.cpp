@@ -45,6 +45,7 @@ BillScreen::BillScreen(const trading::ScreenKind& kind, const MakeBody& body)
 {
     setWindowTitle(m_screen.caption);
     m_body = body(*this);
+    paymentKeys();
     makeDocument();
     events::focusColours(TXTKOT);
     events::onEscape(TXTKOT, [this] { escape(); });
@@ -100,6 +101,7 @@ void BillScreen::clearScreen()
     FLAGWI = false;
     m_pay->reset();
     m_head->storedPayAccount(QString());
+    m_paymentTyped = false;
     m_paidByVouchers = money::Paise();
     MF2->clearRows();
     for (QLineEdit* b : {TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES})
@@ -145,6 +147,17 @@ void BillScreen::numberBoxKeys()
 
 void BillScreen::toGrid() { m_body->toGrid(); }
 
+void BillScreen::paymentKeys()
+{
+    connect(TXTPAYMENT, &QLineEdit::textEdited, this, [this] { m_paymentTyped = true; });
+    // A payment that is no payment the bill takes is refused however the box is left for
+    // another box (Tab, a click), in the words Enter uses, and the keyboard kept in it; a
+    // button keeps its press (SAVE refuses the payment itself, EXIT asks).
+    events::onLostFocusCheck(TXTPAYMENT, [this] {
+        return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) || cellreader::readBox(TXTPAYMENT);
+    });
+}
+
 void BillScreen::makeHead()
 {
     m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
@@ -154,10 +167,11 @@ void BillScreen::pickPayment(PickList::Options o, std::function<QString()> propo
 {
     const auto taken = [this, proposal = std::move(proposal)](const QString& name) {
         // A figure proposed is one the payment box takes: a net below 0 proposes none.
-        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text()))
+        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text()) && !m_paymentTyped)
             if (const QString proposed = proposal();
                 cellreader::read(proposed, QStringLiteral("PAYMENT"), cellreader::Typed::Payment).ok())
                 TXTPAYMENT->setText(proposed);
+        m_body->paymentKept();
         TXTPAYMENT->setFocus(Qt::TabFocusReason);
     };
     m_pay = billhead::payPick(TXTPAYMOD, tlist, std::move(o), taken);
@@ -391,6 +405,8 @@ void BillScreen::makeDocument()
     DocumentScreen<trading::BillDocument>::Hooks h;
     h.what = m_screen.documentWord();
     h.texts.saveQuestion = m_screen.askSave;
+    // The save is asked from the payment's Enter: No gives the keyboard back to it.
+    h.saveDeclined = [this] { TXTPAYMENT->setFocus(Qt::TabFocusReason); };
     h.texts.notFound = kind.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
     h.texts.notSaved = kind.notSaved;
@@ -424,7 +440,6 @@ void BillScreen::makeDocument()
         txtdt->setFocus(Qt::TabFocusReason);
         return false;
     };
-    h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.save = [this](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
         const auto saved = trading::saveTradingBill(tx, working(*this).YearCode, b, from);
         if (!saved)
@@ -449,6 +464,7 @@ void BillScreen::makeDocument()
         }
     };
     h.texts.deleteQuestion = kind.deleteQuestion;
+    h.texts.deleteLead = QStringLiteral("ARE YOU SURE TO DELETE");
     h.texts.notDeleted = kind.notDeleted;
     h.texts.deleted = kind.deletedMessage;
     h.texts.notAuthorised = QStringLiteral("You are not Autorised");

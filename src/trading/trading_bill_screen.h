@@ -100,9 +100,14 @@ public:
     void makeHead();
     // F2, F11 and Up in the date box and Up in the code box open the number box.
     void numberBoxKeys();
+    // The payment box: the clerk's typing marked his, and a payment that does not read
+    // refused when the box is left.
+    void paymentKeys();
     // The payment account's pick over TXTPAYMOD and its list (`o`: its refusal and Esc):
     // the account taken proposes `proposal()` as the payment, except where a reloaded
-    // bill keeps its stored payment, and the keys go on to the payment. The blank entry
+    // bill keeps its stored payment or the clerk typed the payment himself (a typed part
+    // payment stays however often the keys pass the account again), and the keys go on
+    // to the payment; the dues follow the figure the box then holds. The blank entry
     // names no account: the keys go on and nothing changes.
     void pickPayment(PickList::Options o, std::function<QString()> proposal);
     // Enter in the code box: the account of that code taken, and the keys go on to the
@@ -196,6 +201,9 @@ private:
     // Opened by a list for the stored bill whose number it wrote into the box, until the
     // bill is taken.
     bool m_fromList = false;
+    // The clerk typed into the payment box of the bill on the screen: no account taken
+    // proposes a payment over his.
+    bool m_paymentTyped = false;
     GridPickSearch* m_itemSearch = nullptr;
     // The item the item master saves after this screen's F3.
     PickBack m_pick;

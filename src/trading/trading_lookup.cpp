@@ -156,7 +156,7 @@ Status fillItem(ItemRow& target, int row, const ItemMaster& item)
     r.cell[Description] = item.SG_NAME;
     r.cell[Unit] = item.DUN;
     r.cell[Rate] = numtext::RT1C(money::round(*price - *price * *discount / 100.0));
-    r.cell[Amount] = QStringLiteral("0");
+    r.cell[Amount] = QStringLiteral("0.00");
     r.cell[Igst] = item.TAX;
     r.cell[Cgst] = item.DCGSTP;
     r.cell[Sgst] = item.DSGSTP;

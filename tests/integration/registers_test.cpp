@@ -278,6 +278,9 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "TOTAL", "", "", "300.00", "0.00", "300.00"}));
     // The register keeps the load's period, whatever the dialog holds now.
     static_cast<FRMDT*>(forms().loaded("FRMDT"))->txtdt1->setDate(today.addDays(1));
+    // Its one button writes the workbook and says so, whole on it.
+    EXPECT_EQ(reg->Command1->text(), "EXPORT TO EXCEL");
+    EXPECT_GE(reg->Command1->width(), reg->Command1->fontMetrics().horizontalAdvance(reg->Command1->text()));
     QTest::mouseClick(reg->Command1, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     // The workbook is named for its report and its heads read whole.
@@ -286,6 +289,9 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_EQ(book.value("C3"), "OPD REGISTER FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy")
                                     + " OF DOCTOR : 12 ANAND");
     EXPECT_EQ(book.value("D6"), "CONSULTATION");
+    // The dates and their heading as they read, with no blank before them.
+    EXPECT_EQ(book.value("A6"), "DATE");
+    EXPECT_EQ(book.value("A7"), today.toString("dd-MM-yyyy"));
 
     // A second pick shows nothing of the first doctor's register.
     QTest::mouseClick(reg->txtclp, Qt::LeftButton);
@@ -675,4 +681,30 @@ TEST(Registers, ANameInAnIndianScriptIsDrawnInEveryGridAndList)
     for (const char* kind : {"EntryGrid", "ReportGrid", "DataGrid", "QTableWidget", "QListWidget"})
         EXPECT_TRUE(kinds.contains(QLatin1String(kind))) << kind << " is not among the grids looked at";
     EXPECT_EQ(faults, QStringList());
+}
+
+// The sale register's BILL WISE DETAILS opens the OPD register of the period typed on
+// the sale register, whatever the date dialog held.
+TEST(Registers, BillWiseDetailsOpensTheOpdRegisterOfThePeriodTyped)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    if (today == Program::yearStartOf(today))
+        GTEST_SKIP() << "the working year begins today";
+    ASSERT_TRUE(p.choose({"RPT", "rptst"}));
+    auto* sale = static_cast<FRMREG*>(forms().loaded("frmreg"));
+    ASSERT_NE(sale, nullptr);
+    Program::activate(sale);
+    for (DateBox* box : {sale->txtdt1, sale->TXTDT2}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, today.toString("ddMMyyyy"));
+    }
+    QTest::mouseClick(sale->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    auto* reg = static_cast<FRMSLR4*>(forms().loaded("FRMSLR4"));
+    ASSERT_NE(reg, nullptr);
+    const QString day = today.toString("dd/MM/yyyy");
+    EXPECT_EQ(reg->LBLHD2->text(), "FROM " + day + " TO " + day);
 }

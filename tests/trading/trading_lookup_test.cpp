@@ -40,7 +40,7 @@ TEST_F(TradingLookup, AnEmptyMasterColumnBringsNothingOfTheItemBefore)
     ASSERT_TRUE(fillItem(row, 3, *findItem(env.db(), Year, "P1").valueOr({})).ok());
     EXPECT_EQ(row.cell[Description], QStringLiteral("PEN"));
     EXPECT_EQ(row.cell[Rate], QStringLiteral("90.00"));
-    EXPECT_EQ(row.cell[Amount], QStringLiteral("0"));
+    EXPECT_EQ(row.cell[Amount], QStringLiteral("0.00"));
     EXPECT_EQ(row.cell[Igst], QStringLiteral("18"));
     EXPECT_EQ(row.cell[Serial], QStringLiteral("S1"));
     EXPECT_EQ(row.line.SL, 3);

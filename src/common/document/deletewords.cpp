@@ -14,7 +14,7 @@ Named document(const QString& what, qint64 number, const QString& party, money::
     return named;
 }
 
-QString question(const QString& head, const Named& named)
+QString question(const QString& head, const Named& named, const QString& lead)
 {
     if (named.document.isEmpty())
         return head + named.note;
@@ -28,6 +28,8 @@ QString question(const QString& head, const Named& named)
         if (!named.paidBy.trimmed().isEmpty())
             line += QStringLiteral(" BY ") + named.paidBy.trimmed();
     }
+    if (!lead.isEmpty())
+        return lead + QLatin1Char(' ') + line + named.note;
     return head + QLatin1Char('\n') + line + named.note;
 }
 

@@ -40,7 +40,8 @@ Result<Named> stored(const Result<std::optional<Document>>& loaded, const QStrin
 
 // head, then "<DOCUMENT> OF <PARTY> FOR <AMOUNT>, PAID <PAID> BY <ACCOUNT>" on a line of
 // its own, then the note; the parts it does not hold are left out, and an empty document
-// adds no line.
-QString question(const QString& head, const Named& named);
+// adds no line. With a lead ("ARE YOU SURE TO DELETE"), a named document takes the place
+// of the head's own noun, so that the question names it once: the lead, then the line.
+QString question(const QString& head, const Named& named, const QString& lead = {});
 
 } // namespace deletewords

@@ -190,8 +190,7 @@ bool DocumentFlow::loadNumber(qint64 number)
     const QString question = text(m_hooks.texts.loadOverUnsaved,
                                   QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
                                       .arg(m_hooks.what, QStringLiteral("%1")));
-    if (m_hooks.unsaved && m_hooks.unsaved()
-        && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
+    if (linesUnsaved() && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
         restoreBox();
         return false;
     }
@@ -218,6 +217,13 @@ bool DocumentFlow::loadNumber(qint64 number)
     return false;
 }
 
+bool DocumentFlow::linesUnsaved() const
+{
+    if (m_hooks.linesUnsaved)
+        return m_hooks.linesUnsaved();
+    return m_hooks.unsaved && m_hooks.unsaved();
+}
+
 std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QString& typed)
 {
     const Result<bool> held = m_hooks.stored(number);
@@ -226,7 +232,7 @@ std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QStrin
         restoreBox();
         return false;
     }
-    if (*held || !m_hooks.unsaved || !m_hooks.unsaved())
+    if (*held || !linesUnsaved())
         return std::nullopt;
     // Nothing would take the unsaved lines' place: a new document takes the number with
     // them, a loaded one keeps its own.
@@ -424,6 +430,7 @@ DocumentFlow::Change DocumentFlow::deletion() const
     c.notAuthorised = t.notAuthorised;
     c.question = t.deleteQuestion;
     c.named = m_hooks.deleteNamed;
+    c.lead = t.deleteLead;
     c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
     c.nothingChanged = t.nothingDeleted;
     c.done = t.deleted;
@@ -473,7 +480,7 @@ bool DocumentFlow::change(const Change& c)
                 MessageBox::show(named.error(), MessageBox::OkOnly, MessageBox::Exclamation);
                 return false;
             }
-            question = deletewords::question(question, *named);
+            question = deletewords::question(question, *named, c.lead);
         }
         if (!MessageBox::confirm(question, title))
             return false;

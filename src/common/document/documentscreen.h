@@ -70,6 +70,10 @@ public:
         // Delete.
         QString notAuthorised;   // when `mayDelete` says No
         QString deleteQuestion;  // asked Yes/No before a delete, %1 the number; empty: none
+        // The question's words before its noun ("ARE YOU SURE TO DELETE"): with
+        // `deleteNamed`, the named document follows them in the noun's place; empty: the
+        // named document goes on a line under the whole question.
+        QString deleteLead;
         QString notDeleted;      // "THE <WHAT> WAS NOT DELETED: ", before a failure's reason
         QString nothingDeleted;  // "NO <WHAT> IS STORED UNDER NO. %1" when a delete found no row; empty: not checked
         QString deleted;         // said after a delete (%1: its number); empty: nothing said
@@ -141,6 +145,10 @@ public:
         std::function<Result<QByteArray>(qint64)> storedMark;
         // Lines typed since the last load or save.
         std::function<bool()> unsaved;
+        // What the load's question names (the lines, typed since the last load or save),
+        // where the screen counts more as unsaved work for the quit question than the
+        // lines the load would replace; unset: `unsaved`.
+        std::function<bool()> linesUnsaved;
         // The screen emptied for a new document.
         std::function<void()> clear;
         // The quit question is asked even when nothing on the screen is unsaved.
@@ -198,6 +206,7 @@ public:
         // What the change acts on, named under the question, read as it is asked; a
         // failure is said and nothing is asked or changed. Unset: the question alone.
         std::function<Result<deletewords::Named>(qint64)> named;
+        QString lead;                      // the question's words the named document follows (deletewords)
         QString title;                     // of the question and of `done`, %1 the number; empty: none
         QString notDone;                   // before a failure's reason; empty: "THE <WHAT> WAS NOT CHANGED: "
         // A failure is said as its reason alone, without `notDone`.
@@ -299,6 +308,8 @@ private:
     // With the `stored` hook: the load decided before the unsaved question (true loaded
     // or taken, false kept), or nothing when the load goes on as without it.
     std::optional<bool> loadOnlyOverStored(qint64 number, const QString& typed);
+    // Lines a load would replace were typed since the last load or save.
+    bool linesUnsaved() const;
     // Whether a new document may take that number none holds, as `nextNumber` says;
     // false after the clerk said No (or the next number could not be read, said).
     bool takesAsNew(qint64 number);

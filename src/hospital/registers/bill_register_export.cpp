@@ -29,6 +29,12 @@ sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compNam
     for (int c = 0; c <= reg.afterTotalHeadings.size(); ++c)
         columns << 1 + fixedCount + int(reg.heads.size()) + c;
     sheet.body = sheetexport::copiedRows(registerGrid(reg), columns);
+    // The first column holds the dates (and the heading DATE, the TOTAL row): written as
+    // they read, without the blank the copy puts before them, so a date sorts and
+    // filters as a date's text in the workbook.
+    for (QStringList& row : sheet.body)
+        if (!row.isEmpty())
+            row.first() = row.first().trimmed();
 
     // The template's widths: dates, names and numbers, then the amount columns, each as
     // wide as its whole heading.

@@ -54,7 +54,8 @@ RegisterForm::RegisterForm(const char* name, Config config)
     for (QLabel* l : {LBLHD1, LBLHD2})
         l->setAlignment(Qt::AlignCenter);
 
-    Command1 = controls::button(this, "Command1", QStringLiteral("PRINT"), {2040, 7920, 1455, 375}, heading);
+    // The button writes the register's workbook, and says so: it prints no paper.
+    Command1 = controls::button(this, "Command1", QStringLiteral("EXPORT TO EXCEL"), {2040, 7920, 2535, 375}, heading);
     Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 128, 0); }"));
     Command1->setAutoDefault(true);
 
@@ -79,10 +80,20 @@ RegisterForm::RegisterForm(const char* name, Config config)
     events::onEnter(MF2, [this] { gridKey(); });
 }
 
+hospital::RegisterPeriod RegisterForm::askedPeriod() const
+{
+    // A period handed over with the opening (the sale register's own dates) is the one
+    // asked for; else the date dialog's.
+    const HandOver& h = handOver();
+    if (!h.from.isValid() || !h.to.isValid())
+        return dialogPeriod();
+    return {h.from, h.to, numtext::boxText(h.from), numtext::boxText(h.to)};
+}
+
 void RegisterForm::Form_Load()
 {
     LBLHD1->setText(m_config.caption);
-    showPeriod(dialogPeriod());
+    showPeriod(askedPeriod());
     m_builtByLoad = true;
 }
 
@@ -99,7 +110,7 @@ void RegisterForm::Form_Shown()
     // for the same period as for another.
     if (std::exchange(m_builtByLoad, false))
         return;
-    showPeriod(dialogPeriod());
+    showPeriod(askedPeriod());
 }
 
 void RegisterForm::Form_Activate()

@@ -60,6 +60,9 @@ protected:
     void Form_Shown() override;
     // Builds and draws the register of the period: the headings and the grid.
     virtual void showPeriod(const hospital::RegisterPeriod& period);
+    // The period the register is opened for: the one handed over with the opening (the
+    // sale register's own dates), else the date dialog's.
+    hospital::RegisterPeriod askedPeriod() const;
 
     // Draws the register on the grid and keeps it as the one shown. A register that
     // could not be read is said, and the grid shows the register's frame.

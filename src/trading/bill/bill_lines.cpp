@@ -305,7 +305,7 @@ Status amountFollows(ItemRow& r)
         return line.status();
     const BillLine& l = *line;
     const money::Paise amount = lineAmount(l.qty, l.rate);
-    r.cell[Amount] = amount.isZero() ? QStringLiteral("0") : grouped(amount.rupees());
+    r.cell[Amount] = amount.isZero() ? QStringLiteral("0.00") : grouped(amount.rupees());
     WorkLine& w = r.line;
     w.PR_EX_TX_AMT = amount.isZero() ? QStringLiteral("0.00") : grouped(amount.rupees());
     // A line the price pop-up discounted keeps its discount in step with its quantity.

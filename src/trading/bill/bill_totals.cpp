@@ -109,6 +109,13 @@ SummaryTexts summaryTexts(const ItemTotals& t)
     return x;
 }
 
+QString addedRateRefusal(const ItemTotals& now, const ItemTotals& changed, const QString& where)
+{
+    if (changed.moreRates.size() <= now.moreRates.size())
+        return QString();
+    return where + QStringLiteral(": ") + FifthRateText;
+}
+
 QString netTotalText(const SundryTotals& s) { return numtext::indianAmount(s.net.rupees()); }
 
 // Every amount a bill can hold is grouped the one way, whichever path wrote it.

@@ -61,6 +61,11 @@ struct SummaryTexts
 };
 SummaryTexts summaryTexts(const ItemTotals& totals);
 
+// A change of a bill's lines that brings in a rate past the fourth (`changed` holds more
+// of them than `now`), refused where it is typed: "<WHERE>: ONLY FOUR TAX RATES IN ONE
+// BILL" ("LINE 5: ..."); empty when the change keeps the bill's rates within four.
+QString addedRateRefusal(const ItemTotals& now, const ItemTotals& changed, const QString& where);
+
 // The slot of a rate pair: the one holding it, else the first free one, else a slot
 // past the fourth (marked by tooManyRates). The GST and the VAT totals share this rule.
 TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate = 0);

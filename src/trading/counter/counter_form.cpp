@@ -235,6 +235,11 @@ void CounterForm::partyTaken(const QString& name)
 {
     m_party->setText(name);
     wlist->hide();
+    // A loaded bill's lines take no typing: the keys go on past them to Disc %.
+    if (!MF2->isEnabled()) {
+        TXTDISP->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     MF2->moveTo(0, ITEM);
     MF2->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,8 @@
 #include "trading/counter/counter_print.h"
 
 #include "core/numtext.h"
+#include "db/database.h"
+#include "trading/counter/kot_store.h"
 
 #include <QMetaType>
 
@@ -93,7 +95,10 @@ Result<report::Designer> counterBill(const CounterBill& bill, const words::Numbe
         d.setPicture(P, QStringLiteral("IMG1"), shop.logoPath);
     d.setCaption(P, QStringLiteral("LBLkot"), QString::number(bill.number));
     d.setCaption(P, QStringLiteral("LBLDt"), bill.date.toString(QStringLiteral("dd-MM-yyyy")));
-    d.setCaption(P, QStringLiteral("LBLtbl"), bill.table > 0 ? QString::number(bill.table) : QString());
+    // The table by the name the counter and the kitchen orders call it (GARDEN), as the
+    // screen shows it; its number where the tables name it none.
+    d.setCaption(P, QStringLiteral("LBLtbl"),
+                 bill.table > 0 ? kot::tableName(db::data(), bill.table).valueOr(QString::number(bill.table)) : QString());
     d.setCaption(P, QStringLiteral("LBLtm"), bill.time);
     d.setCaption(P, QStringLiteral("LBLWT"), bill.party);
     // Every amount of the roll in one format, as the screen shows them ("267.50").

@@ -1,5 +1,6 @@
 #include "trading/counter/counter_screen.h"
 
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -15,6 +16,12 @@
 #include <memory>
 
 namespace counterscreen {
+
+QLabel* savesAtVatNote(QWidget* parent, const QRect& twips)
+{
+    return controls::label(parent, "LabelSaves", QStringLiteral("ENTER IN VAT % SAVES THE BILL"), twips,
+                           controls::sansSerif(8.25, true));
+}
 
 QDate dateOf(const QString& text)
 {

@@ -16,6 +16,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QRect;
 class QWidget;
 
 // What the counter sale and the older return screens share: the plain date box, Enter
@@ -29,6 +30,10 @@ inline const QString DateForm = QStringLiteral("dd-MM-yyyy");
 QDate dateOf(const QString& text);
 // Rewrites a valid date as "DD-MM-YYYY" when the box is left.
 void rewritesDate(QLineEdit* box);
+
+// The counter and the older returns have no SAVE button: Enter in "VAT %" saves at once,
+// so a note beside their buttons tells the clerk before he presses it.
+QLabel* savesAtVatNote(QWidget* parent, const QRect& twips);
 
 // The columns of the item grid: description, quantity, rate, amount, tax.
 enum Col { ITEM, QTY, RATE, AMOUNT, TAX };

@@ -22,6 +22,7 @@
 #include "platform/report/preview.h"
 
 #include <QFontMetrics>
+#include <QShortcut>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +41,9 @@ namespace {
 using counterscreen::DateForm;
 using counterscreen::dateOf;
 
+// Ends a note of open orders cut short: the key that shows it whole.
+const QString WholeNoteKey = QStringLiteral(" F4: ALL");
+
 } // namespace
 
 fmsale::fmsale()
@@ -57,6 +61,13 @@ fmsale::fmsale()
     // A walk-in sale names no party: Enter on the empty box goes on at once.
     wirePartyAndFooter([this] { takeParty(); }, PickList::EmptyEnter::GoesOn);
     wireTable();
+    // F4 shows the whole note of the table's open orders, which its place may cut short.
+    auto* wholeNote = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    wholeNote->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(wholeNote, &QShortcut::activated, this, [this] {
+        if (!lblorders->toolTip().isEmpty())
+            MessageBox::show(lblorders->toolTip(), MessageBox::OkOnly, MessageBox::Information);
+    });
 }
 
 DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
@@ -68,6 +79,10 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.load = [this](qint64 number) { return load(number); };
     h.storedMark = [](qint64 number) { return docguard::storedMark(db::data(), counterGuardKind(), number); };
     h.unsaved = [this] { return unsavedLines(); };
+    // The load asks about typed lines and a loaded bill's changed boxes: a table or a
+    // party typed for a new bill not begun goes without a question, as the question
+    // names lines.
+    h.linesUnsaved = [this] { return linesTyped() || (m_screen->shown().isLoaded() && unsavedLines()); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
         // The table by the check its Enter makes: anything else would bill the orders
@@ -91,6 +106,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
         printedAndNext(true, [this, saved] { return PRT(saved); });
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
+    h.texts.deleteLead = QStringLiteral("ARE YOU SURE TO DELETE");
     h.texts.deleted = QStringLiteral("BILL NO. %1 HASBEEN DELETED SUCCESSFULLY");
     h.deleteNamed = [](qint64 number) {
         const QString what = QStringLiteral("COUNTER BILL");
@@ -162,10 +178,7 @@ void fmsale::build()
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {120, 8100, 1000, 372});
     Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 8100, 1000, 372});
     Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {2280, 8100, 1000, 372});
-    // The screen has no SAVE button: Enter in "VAT %" saves at once, so the clerk is
-    // told before pressing it.
-    controls::label(this, "LabelSaves", QStringLiteral("ENTER IN VAT % SAVES THE BILL"), {3600, 8160, 4200, 255},
-                    controls::sansSerif(8.25, true));
+    counterscreen::savesAtVatNote(this, {3600, 8160, 4200, 255});
     for (QLineEdit* box : {TXTKOT, txtdt, TXTTBL, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
     setTabOrder(txtdt, TXTTBL);
@@ -334,9 +347,14 @@ void fmsale::showOrders(qint64 table)
         return;
     }
     // The note keeps to its two lines beside TABLE NO: the total, then the orders, cut
-    // short with "…" where they run past the window's edge; the whole note is its tip.
+    // short with "…" where they run past the window's edge; the whole note is its tip,
+    // and F4 shows it whole to a clerk at the keyboard, as a cut note says.
     const QString orderLine = lines.join(QStringLiteral("; "));
-    const QString fits = QFontMetrics(lblorders->font()).elidedText(orderLine, Qt::ElideRight, lblorders->contentsRect().width());
+    const QFontMetrics metrics(lblorders->font());
+    const int room = lblorders->contentsRect().width();
+    QString fits = metrics.elidedText(orderLine, Qt::ElideRight, room);
+    if (fits != orderLine)
+        fits = metrics.elidedText(orderLine, Qt::ElideRight, room - metrics.horizontalAdvance(WholeNoteKey)) + WholeNoteKey;
     const QString head = QStringLiteral("ON ORDER %1").arg(counterscreen::moneyCell(total));
     lblorders->setText(head + QLatin1Char('\n') + fits);
     lblorders->setToolTip(head + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
@@ -402,8 +420,10 @@ bool fmsale::reprintShown()
 
 // A cell typed on a line that is no sale line yet (a quantity before its item) is typed
 // work too: the grid's texts are compared as well as its lines.
-bool fmsale::unsavedLines() const
+bool fmsale::linesTyped() const
 {
     const auto now = onScreen();
-    return !now || now->lines != m_shownLines || MF2->rows() != m_shownRows || boxTexts() != m_shownBoxes;
+    return !now || now->lines != m_shownLines || MF2->rows() != m_shownRows;
 }
+
+bool fmsale::unsavedLines() const { return linesTyped() || boxTexts() != m_shownBoxes; }

@@ -58,6 +58,8 @@ private:
     // The bill's page previewed; false when it could not be made.
     bool PRT(const trading::counter::CounterBill& b);
     bool reprintShown();
+    // Lines or grid cells typed since the last load or save (what a load asks about).
+    bool linesTyped() const;
     bool unsavedLines() const;
     // The table box: Enter on the date comes to it; typing or Down offers the tables with
     // open kitchen orders; Enter takes an empty box (no table), a table of the list or

@@ -81,6 +81,7 @@ void FRMPRRAD::build()
     Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 7440, 1000, 372});
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {2280, 7440, 1000, 372});
     Command5->setVisible(m_kind.showsDelete);
+    counterscreen::savesAtVatNote(this, {3480, 7500, 4200, 255});
     wlist->hide();
     for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
@@ -105,6 +106,7 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     // the screen again.
     h.leavingNumber = DocumentFlow::LeavingNumber::ShowsAgain;
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE RETURN NO. %1");
+    h.texts.deleteLead = QStringLiteral("ARE YOU SURE TO DELETE");
     h.deleteNamed = [this](qint64 number) {
         const QString what = QStringLiteral("RETURN");
         return deletewords::stored(loadReturn(db::data(), m_kind, number), what, number, [&](const OlderReturn& ret) {

@@ -142,10 +142,11 @@ public:
     // A line pop-up left by Esc: the keys go back to the line's UNIT cell, the line as
     // it was.
     void linePopupLeft(int row);
-    // The one limit over the whole bill: the refusal, named by `where` ("LINE 2"), of a
-    // changed bill whose net would pass it; empty when the net fits. A line priced by a
-    // pop-up is checked before it reaches the grid.
-    QString netRefusal(trading::TradingBill changed, const QString& where) const;
+    // What the whole bill cannot take: the refusal, named by `where` ("LINE 2"), of a
+    // changed bill that would hold a fifth tax rate or whose net would pass the one
+    // limit; empty when it takes the change. A line priced by a pop-up is checked before
+    // it reaches the grid.
+    QString changeRefusal(trading::TradingBill changed, const QString& where) const;
     QString pricedRefusal(int row, const trading::PricedCells& cells) const;
     QString taxType() const { return m_taxType; }
     const Config& config() const { return m_config; }

@@ -166,7 +166,7 @@ void GstBody::buildItemGrid()
                               .arg(row + 1)
                               .arg(numtext::plainNumber(rate), numtext::plainNumber(value(Amount)));
             if (refused.isEmpty())
-                refused = netRefusal(changed, QStringLiteral("LINE %1").arg(row + 1));
+                refused = changeRefusal(changed, QStringLiteral("LINE %1").arg(row + 1));
             if (!refused.isEmpty())
                 MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             return refused.isEmpty();
@@ -328,12 +328,22 @@ void GstBody::takeItem(const QString& entry, ItemLookup how)
     m_screen.itemSearch().hide();
     m_screen.MF2->closeEditor();
     if (const auto found = m_screen.head().findItem(entry, first, first ? FirstNotFound : NotFound)) {
-        ItemRow& target = m_bill.items[size_t(row)];
+        TradingBill changed = bill();
+        ItemRow& target = changed.items[size_t(row)];
         target.cell[Serial] = m_screen.MF2->text(row, at(Serial));
         if (const Status filled = fillItem(target, row + 1, *found); !filled) {
             MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
             return;
         }
+        // An item whose tax rates would be the bill's fifth is refused at its line, which
+        // keeps what it held.
+        if (const QString refused = changeRefusal(changed, QStringLiteral("LINE %1").arg(row + 1)); !refused.isEmpty()) {
+            MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
+            m_screen.MF2->setFocus(Qt::OtherFocusReason);
+            m_screen.MF2->moveTo(row, at(Description));
+            return;
+        }
+        m_bill.items[size_t(row)] = target;
         for (int c = Description; c < ItemColumns; ++c)
             m_screen.MF2->setText(row, at(c), target.cell[size_t(c)]);
         qt = 0;
@@ -438,10 +448,13 @@ void GstBody::openLinePopup(int row)
 
 WorkLine& GstBody::workLine(int row) { return m_bill.items[size_t(std::clamp(row, 1, ItemRows) - 1)].line; }
 
-QString GstBody::netRefusal(TradingBill changed, const QString& where) const
+QString GstBody::changeRefusal(TradingBill changed, const QString& where) const
 {
     changed.taxClass = m_taxType;
-    const money::Paise net = documentOf(std::move(changed)).figures().net;
+    const BillFigures f = documentOf(std::move(changed)).figures();
+    if (const QString rates = addedRateRefusal(m_items, f.items, where); !rates.isEmpty())
+        return rates;
+    const money::Paise net = f.net;
     if (net.fits())
         return {};
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL")
@@ -453,7 +466,7 @@ QString GstBody::pricedRefusal(int row, const PricedCells& cells) const
     TradingBill changed = bill();
     changed.items[size_t(row - 1)].cell[Rate] = cells.rate;
     changed.items[size_t(row - 1)].cell[Amount] = cells.amount;
-    return netRefusal(changed, QStringLiteral("LINE %1").arg(row));
+    return changeRefusal(changed, QStringLiteral("LINE %1").arg(row));
 }
 
 void GstBody::linePriced(int row, const PricedCells& cells)
@@ -560,7 +573,7 @@ void GstBody::buildSundryGrid()
                 return false;
             TradingBill changed = bill();
             changed.sundries[size_t(row)].cell[size_t(c)] = text;
-            const QString refused = netRefusal(changed, QStringLiteral("SUNDRY %1").arg(row + 1));
+            const QString refused = changeRefusal(changed, QStringLiteral("SUNDRY %1").arg(row + 1));
             if (!refused.isEmpty())
                 MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             return refused.isEmpty();

@@ -3,6 +3,8 @@
 #include "core/money.h"
 #include "core/numtext.h"
 
+#include <QRegularExpression>
+
 namespace trading {
 
 namespace {
@@ -167,6 +169,26 @@ QList<FillRow> headerRows(FillRow titleRow, bool gst)
     return r;
 }
 
+// The terms the invoice prints, in order from its first place: the cheque clause only on
+// a bill that asks the party to pay, then the firm's others. A term that starts with its
+// number ("2)  In case of ...") is numbered by its place, so the declaration reads 1, 2,
+// 3 whichever term is left out; a term of no number prints as it stands.
+QString printedTerm(const InvoiceInput& in, int place)
+{
+    QStringList terms;
+    for (const QString* term : {in.asksPartyToPay ? &in.firm.BillClause1 : nullptr, &in.firm.BillClause2,
+                                &in.firm.BillClause3, &in.firm.BillClause4})
+        if (term && !term->trimmed().isEmpty())
+            terms << *term;
+    if (place >= terms.size())
+        return QString();
+    static const QRegularExpression numbered(QStringLiteral("^\\s*\\d+\\)"));
+    QString term = terms.at(place);
+    if (const QRegularExpressionMatch m = numbered.match(term); m.hasMatch())
+        term.replace(0, m.capturedLength(), QStringLiteral("%1)").arg(place + 1));
+    return term;
+}
+
 // The report footer's texts: words, the firm's numbers with their captions, terms, the
 // tax note and the items total.
 QList<FillRow> footerRows()
@@ -180,10 +202,10 @@ QList<FillRow> footerRows()
             firm("LBLPAN", &FirmTexts::CompAdd7),
             firm("LBLSVC", &FirmTexts::DeclLabel),
             fixed("LBLSVN", [](const InvoiceInput&) { return QString(); }),
-            fixed("LBLTM1", [](const InvoiceInput& in) { return in.asksPartyToPay ? in.firm.BillClause1 : QString(); }),
-            firm("LBLTM2", &FirmTexts::BillClause2),
-            firm("LBLTM3", &FirmTexts::BillClause3),
-            firm("LBLTM4", &FirmTexts::BillClause4),
+            fixed("LBLTM1", [](const InvoiceInput& in) { return printedTerm(in, 0); }),
+            fixed("LBLTM2", [](const InvoiceInput& in) { return printedTerm(in, 1); }),
+            fixed("LBLTM3", [](const InvoiceInput& in) { return printedTerm(in, 2); }),
+            fixed("LBLTM4", [](const InvoiceInput& in) { return printedTerm(in, 3); }),
             fixed("LBLTAX", [](const InvoiceInput& in) { return taxNote(in.taxType, in.totals, in.noteWord); }),
             fixed("LBLSBV", [](const InvoiceInput& in) { return in.itemsTotalText; })};
 }

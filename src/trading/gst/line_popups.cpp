@@ -150,7 +150,7 @@ Result<PricedCells> priceDiscount(WorkLine& line, const QString& priceText, cons
     PricedCells cells;
     cells.rate = x > 0 ? grouped(x) : zeroRate;
     line.PR_EX_TX = x > 0 ? grouped(x) : QStringLiteral("0.00");
-    cells.amount = a > 0 ? grouped(a) : QStringLiteral("0");
+    cells.amount = a > 0 ? grouped(a) : QStringLiteral("0.00");
     line.PR_EX_TX_AMT = a > 0 ? grouped(a) : QStringLiteral("0.00");
     if (const Status follows = secondUnitFollows(line, *q); !follows)
         return follows;

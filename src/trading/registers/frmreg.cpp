@@ -350,5 +350,9 @@ void FRMREG::launch(const char* form)
     if (!forms().has(name))
         return;
     publish();
-    forms().show(name);
+    // The OPD register of BILL WISE DETAILS is the one of the period typed here.
+    if (name == QLatin1String("FRMSLR4"))
+        forms().show(name, HandOver{.from = txtdt1->date(), .to = TXTDT2->date()});
+    else
+        forms().show(name);
 }

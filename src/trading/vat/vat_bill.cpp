@@ -134,14 +134,18 @@ QStringList vatGridRow(const ItemRow& row)
 
 QString vatText(const ItemTotals& slabs)
 {
-    const auto slab = [&](size_t i) {
-        return paiseText(slabs.rates[i].taxable.rupees()) + QStringLiteral(" @") + numtext::plainNumber(slabs.rates[i].rate) +
-               QStringLiteral(" % Rs.") + paiseText(slabs.rates[i].tax.rupees());
+    const auto slab = [&](const TaxSlot& s) {
+        return paiseText(s.taxable.rupees()) + QStringLiteral(" @") + numtext::plainNumber(s.rate) +
+               QStringLiteral(" % Rs.") + paiseText(s.tax.rupees());
     };
-    QString text = QStringLiteral("Vat on Rs.") + slab(0);
+    QString text = QStringLiteral("Vat on Rs.") + slab(slabs.rates[0]);
     for (size_t i = 1; i < slabs.rates.size(); ++i)
         if (slabs.rates[i].used)
-            text += QStringLiteral(" on Rs. ") + slab(i);
+            text += QStringLiteral(" on Rs. ") + slab(slabs.rates[i]);
+    // A slab past the fourth (a bill the save refuses) is named too: the line owes what
+    // the net counts.
+    for (const TaxSlot& s : slabs.moreRates)
+        text += QStringLiteral(" on Rs. ") + slab(s);
     return text;
 }
 

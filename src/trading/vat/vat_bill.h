@@ -116,7 +116,7 @@ VatFooterTexts vatFooterTexts(const BillFigures& figures);
 
 // The VAT line of the invoice: "Vat on Rs." with the first slab always, then each other
 // slab in use (a 0 % slab too), amounts with their paise (Vat on Rs.234.50 @5 % Rs.11.73
-// on Rs. 1382.68 @18 % Rs.248.88).
+// on Rs. 1382.68 @18 % Rs.248.88), and a slab past the fourth after them.
 QString vatText(const ItemTotals& slabs);
 
 // A round-off as the footer and the invoice show it: its sign and paise ("+0.07",

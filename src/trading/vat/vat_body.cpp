@@ -193,12 +193,8 @@ void VatBody::wireFooter()
             return true;
         });
     }
-    events::onKeyPress(TXTDISP, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Up)
-            return false;
-        toGrid();
-        return true;
-    });
+    // Up in the discount goes back to the grid's lines, above the footer.
+    m_chain->setUpAction(TXTDISP, [this] { toGrid(); });
     m_chain->setEnterCheck(TXTBKDT, [this] {
         const QString refused = partyBillDateRefusal(TXTBKDT->text());
         if (!refused.isEmpty())
@@ -243,12 +239,16 @@ void VatBody::clear()
 
 void VatBody::shownNew() { SUNCAL(); }
 
-BillDocument VatBody::document() const
+BillDocument VatBody::document() const { return documentWith(-1, ItemRow()); }
+
+BillDocument VatBody::documentWith(int row, const ItemRow& cells) const
 {
     TradingBill rows;
     rows.taxClass = m_cls;
     rows.party = m_screen.head().shownParty();
     rows.items = vatItems(m_screen.MF2->rows());
+    if (row >= 0 && size_t(row) < rows.items.size())
+        rows.items[size_t(row)] = cells;
     // The footer's boxes are read once into the bill's charges, the screen's payment
     // beside them.
     BillCharges charges =
@@ -289,7 +289,12 @@ void VatBody::SUNCAL()
     wholefigure::signedMoney(m_screen.LBLROUND, m_figures.roundOff);
     // The VAT of each slab and the CST, as the invoice prints them.
     const VatFooterTexts shown = vatFooterTexts(m_figures);
-    LBLVATSLABS->setText(shown.CstText.isEmpty() ? shown.VatText : shown.VatText + QStringLiteral("    ") + shown.CstText);
+    QString slabs = shown.CstText.isEmpty() ? shown.VatText : shown.VatText + QStringLiteral("    ") + shown.CstText;
+    // A slab past the fourth (a bill the save refuses) stands in the line with the rest,
+    // so the footer names every figure the net counts, and the line says why.
+    if (m_figures.items.tooManyRates())
+        slabs += QStringLiteral("    ") + FifthRateText;
+    LBLVATSLABS->setText(slabs);
     // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())

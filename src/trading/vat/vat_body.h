@@ -81,6 +81,11 @@ private:
     trading::ItemRow gridRow(int row) const;
     void showCells(int row, const trading::ItemRow& cells, int from, int to);
     bool priceEntered(int row, int column);
+    // The bill as the screen holds it, with grid row `row` (from 0) as `cells` instead.
+    trading::BillDocument documentWith(int row, const trading::ItemRow& cells) const;
+    // Row `row` as `cells`, priced: refused, in words, where it would bring a fifth VAT
+    // rate into the bill; empty when the bill takes it.
+    QString rateRefusal(int row, trading::ItemRow cells) const;
     void rowDelete();
     // The item's name, quantity, price and VAT rate into the row's cells.
     void fillRow(int row, const trading::ItemMaster& item, double quantity);

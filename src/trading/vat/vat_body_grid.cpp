@@ -80,6 +80,19 @@ void VatBody::buildGrid()
     columns[VAmount].readOnly = true;
     for (int c : {VQty, VRate})
         billgrid::refusesLinePastLimit(columns[c], &m_screen.MF2, c, VQty, VRate, cellreader::Typed::Unsigned);
+    // A quantity, rate or VAT rate that would bring a fifth VAT rate into the bill is
+    // refused where it is typed, and the cell keeps what it held.
+    for (int c : {VQty, VRate, VTax})
+        columns[c].accepts = [this, c, read = std::move(columns[c].accepts)](int row, const QString& text) {
+            if (read && !read(row, text))
+                return false;
+            ItemRow cells = gridRow(row);
+            vatCell(cells, c) = text;
+            const QString refused = rateRefusal(row, cells);
+            if (!refused.isEmpty())
+                MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
+            return refused.isEmpty();
+        };
     m_screen.MF2 = new EntryGrid(&m_screen, columns, o);
     m_screen.Text2 = billgrid::place(m_screen.MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
     // Esc in the item list does nothing: the typed bill stays.
@@ -157,6 +170,15 @@ void VatBody::rowDelete()
     SUNCAL();
 }
 
+QString VatBody::rateRefusal(int row, ItemRow cells) const
+{
+    // A row whose figures do not read is refused by its own readers, not here.
+    if (!vatPriceRow(cells))
+        return QString();
+    return addedRateRefusal(document().figures().items, documentWith(row, cells).figures().items,
+                            QStringLiteral("LINE %1").arg(row + 1));
+}
+
 void VatBody::fillRow(int row, const ItemMaster& item, double quantity)
 {
     const auto price = storedFigure(item.PRICE, QStringLiteral("PRICE"));
@@ -166,6 +188,10 @@ void VatBody::fillRow(int row, const ItemMaster& item, double quantity)
     ItemRow cells = gridRow(row);
     if (const Status filled = vatFillItem(cells, item.SG_NAME, quantity, *price, *tax); !filled) {
         MessageBox::show(filled.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    if (const QString refused = rateRefusal(row, cells); !refused.isEmpty()) {
+        MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
     showCells(row, cells, VDesc, VTax);

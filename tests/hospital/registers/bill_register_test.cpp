@@ -308,7 +308,7 @@ TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndR
     EXPECT_EQ(cells.value("D2"), QString(35, ' ') + "CITY HOSPITAL");
     EXPECT_EQ(cells.value("D3"), "IPD REGISTER FROM 01/04/2025 TO 30/04/2025");
     // X-RAY's total is 0: the other heads close up, TOTAL and the bill totals follow them.
-    const QStringList heading{" DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
+    const QStringList heading{"DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
                               "DR. MEHTA", "NURSING", "PHARMACY", "ROOM RENT", "TOTAL", "DISCOUNT", "NET AMOUNT"};
     const QStringList sheetColumns{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
     auto row = [&](int r) {
@@ -318,10 +318,10 @@ TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndR
         return out;
     };
     EXPECT_EQ(row(6), heading);
-    EXPECT_EQ(row(8), (QStringList{" 29-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "200.5", "",
+    EXPECT_EQ(row(8), (QStringList{"29-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "200.5", "",
                                    ""}));
-    EXPECT_EQ(row(9), (QStringList{" ", "", "", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(row(10), (QStringList{" TOTAL", "", "", "", "", "500", "1", "200", "1500", "2201", "200.05", "1800"}));
+    EXPECT_EQ(row(9), (QStringList{"", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(row(10), (QStringList{"TOTAL", "", "", "", "", "500", "1", "200", "1500", "2201", "200.05", "1800"}));
     EXPECT_EQ(row(11), QStringList(12));
     EXPECT_FALSE(cells.contains("M6"));
 
@@ -347,8 +347,11 @@ TEST_F(BillRegisters, TheOpdWorkbookOfOneDoctorNamesTheDoctorInItsTitle)
     EXPECT_EQ(cells.value("C3"), "OPD REGISTER FROM 01/04/2025 TO 30/04/2025 OF DOCTOR : 12 D'SOUZA");
     EXPECT_EQ((QStringList{cells.value("A6"), cells.value("B6"), cells.value("C6"), cells.value("D6"),
                            cells.value("E6")}),
-              (QStringList{" DATE", "NAME", "OPD NO", "CONSULTATION", "TOTAL"}));
+              (QStringList{"DATE", "NAME", "OPD NO", "CONSULTATION", "TOTAL"}));
     EXPECT_EQ(cells.value("E9"), "300");
+    // The date as it reads, with no blank before it.
+    EXPECT_EQ(cells.value("A7"), "02-04-2025");
+    EXPECT_EQ(cells.value("A9"), "TOTAL");
     EXPECT_FALSE(cells.contains("F6")); // ECG has no total
 
     const auto all = hospital::opdDoctorRegister(env.db(), Year, April, "  ");

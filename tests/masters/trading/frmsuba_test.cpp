@@ -367,6 +367,42 @@ TEST_F(SundryMaster, ATypedNumberShowsItsSundryWholeAndUpdateWritesWhatIsShown)
     EXPECT_TRUE(f->TXTSNDAMT->text().isEmpty());
 }
 
+// A sundry's record is read when its code is typed: Tab round the form through the code
+// box again leaves the value typed since, and UPDATE writes it; the code typed again
+// reads the record again.
+TEST_F(SundryMaster, TabThroughTheCodeBoxKeepsTheValueTypedSince)
+{
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (2, 'INSURANCE', 'Additive', 'Percentage', 0)");
+    auto* f = showActive<FRMSUBA>();
+    const auto retype = [](QLineEdit* box, const char* text) {
+        ASSERT_TRUE(tabTo(box));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    retype(f->TXTCODE, "2");
+    pressEnter(f->TXTCODE);
+    ASSERT_EQ(f->TXTNAME->text(), "INSURANCE");
+    retype(f->TXTSNDAMT, "0.75");
+    ASSERT_TRUE(tabTo(f->TXTCODE));
+    ASSERT_TRUE(tabTo(f->TXTNAME));
+    EXPECT_EQ(f->TXTSNDAMT->text(), "0.75");
+    ASSERT_TRUE(tabTo(f->Command2));
+    pressEnter(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(sundry(2), (QVariantList{2, "INSURANCE", "Additive", "Percentage", 0.75}));
+
+    // After the update the code typed again shows the record as stored, and does so
+    // again over a value typed since.
+    for (const char* typed : {"", "9"}) {
+        SCOPED_TRACE(typed);
+        if (*typed)
+            retype(f->TXTSNDAMT, typed);
+        retype(f->TXTCODE, "2");
+        pressEnter(f->TXTCODE);
+        EXPECT_EQ(f->TXTSNDAMT->text(), "0.75");
+    }
+}
+
 // The effect is on the Enter chain after the value, set by keys alone: Space and the
 // arrows choose the other option, a letter the option it begins; any other letter is
 // refused with a word and the effect stays.

@@ -198,6 +198,11 @@ TEST(CounterPrint, TheBillPagePrintsTheBillsFiguresAndEveryLine)
     EXPECT_EQ(p.textsOf("Text3"), (QStringList{"TEA", "BUN", "CAKE"}));
     EXPECT_EQ(p.textsOf("Text7"), (QStringList{"2", "1", "1"}));
     EXPECT_EQ(p.textsOf("Label7"), QStringList{"Qty."});
+    // A table the tables name prints by its name, as the counter shows it.
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'GARDEN', 0)");
+    const auto named = counterBill(bill, w, shopHead(app(), app()));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->pages().pages.value(0).textsOf("LBLtbl"), QStringList{"GARDEN"});
 }
 
 // The counter's prints carry the firm's lines and phone as the settings give them, and

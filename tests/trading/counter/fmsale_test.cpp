@@ -166,6 +166,43 @@ TEST_F(CounterScreen, AnotherNumberAsksBeforeAChangedBoxOfTheLoadedBillGoes)
     EXPECT_EQ(f->TXTKOT->text(), "1");
 }
 
+// A new bill's party taken, no line yet, is no line the load's question
+// names: a saved bill loads over them without it, and a line typed still asks. On the
+// loaded bill, whose lines take no typing, Enter on the empty party goes on to Disc %.
+TEST_F(CounterScreen, ALoadOverNoTypedLineAsksNothingAndTheLoadedPartyGoesOnToDisc)
+{
+    fmsale* f = typeBill();
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    struct Case
+    {
+        const char* typed; // keys from the table box
+        bool asks;
+    } const cases[] = {{"\nra\n", false}, {"\nra\nte\n1\n", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms().unloadAll();
+        f = showActive<fmsale>();
+        ASSERT_TRUE(typeIntoFocus("\n\n"));
+        ASSERT_TRUE(f->TXTTBL->hasFocus());
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.typed)));
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        retype(f->TXTKOT, "1");
+        pressEnter(f->TXTKOT);
+        EXPECT_EQ(env.msgs.texts(), c.asks ? QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 1 ?"}
+                                           : QStringList{});
+        EXPECT_EQ(f->txtname->text(), "RAM TRADERS") << "bill 1 loaded";
+    }
+    // The loaded bill: the party emptied, Enter takes no party and goes on past the
+    // closed lines to Disc %.
+    ASSERT_FALSE(f->MF2->isEnabled());
+    retype(f->txtname, "");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+}
+
 // The page previewed after a save is the saved bill's, and REPRINT previews the bill as
 // storage holds it (here changed by another desk after it was loaded), never the
 // screen: its figures and words agree with each other and with the stored rows.
@@ -217,7 +254,7 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     env.msgs.clear();
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"ARE YOU SURE TO DELETE BILL NO. 1\nCOUNTER BILL NO. 1 OF RAM TRADERS FOR 954.00"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ARE YOU SURE TO DELETE COUNTER BILL NO. 1 OF RAM TRADERS FOR 954.00"});
     EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     env.answer(MessageBox::Yes);
@@ -497,13 +534,19 @@ TEST_F(CounterScreen, TheOrdersNoteFitsItsPlaceAndShowsQuantitiesAsTyped)
     ASSERT_EQ(lines.size(), 2) << f->lblorders->text().toStdString();
     EXPECT_EQ(lines[0], "ON ORDER 15,880.00");
     EXPECT_TRUE(lines[1].startsWith("KOT NO. 1: TEA 1,250")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026) + QStringLiteral(" F4: ALL"))) << lines[1].toStdString();
     const QFontMetrics metrics(f->lblorders->font());
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), f->lblorders->contentsRect().width()) << line.toStdString();
     EXPECT_GE(f->lblorders->contentsRect().height(), 2 * metrics.height());
-    EXPECT_EQ(f->lblorders->toolTip(),
-              "ON ORDER 15,880.00\nKOT NO. 1: TEA 1,250, SAMOSA 3\nKOT NO. 2: MASALA DOSA SPECIAL 2");
+    const QString whole = "ON ORDER 15,880.00\nKOT NO. 1: TEA 1,250, SAMOSA 3\nKOT NO. 2: MASALA DOSA SPECIAL 2";
+    EXPECT_EQ(f->lblorders->toolTip(), whole);
+    // The clerk at the keyboard reads it whole by the key the note names, wherever the
+    // keys stand on the bill.
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("\nte\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(env.msgs.texts(), QStringList{whole});
 }
 
 TEST_F(CounterScreen, ABillShortOfATablesOrderSaysSoAndLeavesTheOrderOpen)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     env.msgs.enterWhenOut = true;
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     env.msgs.enterWhenOut = false;
-    EXPECT_EQ(env.msgs.last(), "ARE YOU SURE TO DELETE RETURN NO. 1\nRETURN NO. 1 OF RAM TRADERS FOR 365.00");
+    EXPECT_EQ(env.msgs.last(), "ARE YOU SURE TO DELETE RETURN NO. 1 OF RAM TRADERS FOR 365.00");
     EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("SRR"), 2);
     EXPECT_EQ(ledger().size(), 2);
@@ -433,6 +434,35 @@ TEST_F(OlderReturnScreen, APartyNoAccountBeginsWithIsRefusedNotSwapped)
     ASSERT_TRUE(typeIntoFocus("\b\b\bra\n"));
     EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
     EXPECT_TRUE(f->MF2->hasFocus());
+}
+
+} // namespace frmprrad_test
+
+namespace frmprrad_test {
+
+// The older returns save at Enter in VAT %, as the counter does, and say so beside their
+// buttons in the counter's words, where the note is read whole.
+TEST_F(OlderReturnScreen, EachSaysBesideItsButtonsThatEnterInVatSaves)
+{
+    const auto saysIt = [](Form* f) {
+        const QLabel* note = nullptr;
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            if (l->text() == "ENTER IN VAT % SAVES THE BILL")
+                note = l;
+        ASSERT_NE(note, nullptr) << f->windowTitle().toStdString();
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(f->rect().contains(note->geometry())) << "the note stands whole on the form";
+        EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text()));
+        for (const QPushButton* b : f->findChildren<QPushButton*>()) {
+            if (b->isVisible()) {
+                EXPECT_FALSE(b->geometry().intersects(note->geometry())) << b->text().toStdString();
+            }
+        }
+        f->close();
+        settle();
+    };
+    saysIt(showActive<FRMPRRAD>());
+    saysIt(showActive<OlderSalesReturnForm>());
 }
 
 } // namespace frmprrad_test

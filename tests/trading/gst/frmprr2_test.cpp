@@ -516,7 +516,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE\n"
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE "
                                              "PURCHASE RETURN NO. 1 OF O'HARA FOR 1,795.00, PAID 1,000.00 BY CASH",
                                              "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PRR") + env.count("4PRSUND") + env.count("4DPRR"), 0);

@@ -69,6 +69,17 @@ protected:
         EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
         return f;
     }
+    // PEN 3 at 100 (less `discount`, as typed into the price pop-up) and PEN 2 at 100, on
+    // the class typed by its first letters, for ACME TRADERS.
+    void typePens(FRMPUR2* f, const char* cls, const char* discount)
+    {
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("\n\n%1\nac\npe\n3\n\n\n").arg(QLatin1String(cls))));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), QLatin1String(discount)));
+        activate(f);
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+        activate(f);
+    }
     static QStringList row(const FRMPUR2* f, int r)
     {
         QStringList cells;
@@ -208,7 +219,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTDUES->text(), "0.00");
     EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
-    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus()) << "No gives the keyboard back to the box the question came from";
     EXPECT_EQ(env.count("4PUR"), 0);
     EXPECT_EQ(env.count("4DPUR"), 0);
 
@@ -275,12 +286,8 @@ TEST_F(GstBill, ADateThatIsNoDateIsRefusedWhereverTheBoxIsLeft)
 TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
 {
     FRMPUR2* f = open();
-    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
+    typePens(f, "cg", "\n\n");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(gst(f)->LBLSBNETTOT->text(), "590.00");
     EXPECT_EQ(f->TXTDUES->text(), "");
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -868,7 +875,7 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     env.msgs.whileShown = nullptr;
     EXPECT_EQ(seenAtAnotherDesk, "0") << "the delete is done at every desk when it says so";
     EXPECT_EQ(env.msgs.texts(),
-              (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE\n"
+              (QStringList{"ARE YOU SURE TO DELETE "
                            "PURCHASE BILL NO. 1 OF O'HARA FOR 1,795.00, PAID 1,000.00 BY CASH",
                            "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR"), 0);
@@ -998,12 +1005,8 @@ TEST_F(GstBill, ReprintPrintsTheStoredBillWhateverTheScreenHoldsSince)
     env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPUR2* f = open();
     // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 470 + 84.60; 100 from CASH.
-    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n10\n"));
-    activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
-    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
-    activate(f);
+    typePens(f, "ig", "\n10\n");
+    ASSERT_FALSE(HasFatalFailure());
     // An IGST bill shows no state and central halves beside its IGST rate.
     EXPECT_TRUE(f->MF2->isColumnHidden(Cgst - 1));
     EXPECT_TRUE(f->MF2->isColumnHidden(Sgst - 1));
@@ -1057,6 +1060,7 @@ TEST_F(GstBill, ReprintWithNoStoredBillOnTheScreenPrintsNothing)
 // has gone on to a new bill.
 TEST_F(GstBill, ReprintAfterASavePrintsTheBillJustSaved)
 {
+    env.startProgram(); // the firm's terms as the start gives them, numbered 1) to 4)
     env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPUR2* f = open();
     // PEN 3 at 100, IGST 18 %: 354.00, all of it paid from CASH.
@@ -1080,6 +1084,13 @@ TEST_F(GstBill, ReprintAfterASavePrintsTheBillJustSaved)
                                      env.rows(YearEnv::yt("DPUR"), printedpage::TotalsColumns).value(0),
                                      "Rupees Three Hundred Fifty Four only.");
     EXPECT_TRUE(printedpage::texts(printed).join('|').contains("INV-9")) << "the supplier's bill number";
+    // A purchase asks the party for no cheque: its declaration's terms are numbered from 1
+    // all the same, in the order they print.
+    QStringList terms;
+    for (int k = 1; k <= 4; ++k)
+        terms << printedpage::of(printed, QStringLiteral("LBLTM%1").arg(k)).value(0).left(3);
+    EXPECT_EQ(terms, (QStringList{"1) ", "2) ", "3) ", ""}));
+    EXPECT_TRUE(printedpage::of(printed, "LBLTM1").value(0).startsWith("1)  In case of Cheque Bouncing"));
 }
 
 TEST_F(GstBill, ANumberHandedToAnotherFormNeverNamesAStoredBill)
@@ -1346,6 +1357,116 @@ TEST_F(GstBill, AfterAnotherYearIsSelectedTheBillScreenWorksInThatYear)
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_EQ(f->txtname->text(), "FIVE STORES");
     EXPECT_EQ(f->txtdt->date(), QDate(2026, 5, 6));
+}
+
+} // namespace
+
+namespace {
+
+// A part payment the clerk typed stays his when the keys come back to the footer and pass
+// the payment account again (after a line taken off), and the dues are the new net less
+// it; only a payment the box proposed follows the net.
+TEST_F(GstBill, ATypedPartPaymentStaysWhenTheKeysComeBackThroughTheAccount)
+{
+    FRMPUR2* f = open();
+    // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 555.00.
+    typePens(f, "ig", "\n10\n");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto toPayment = [&] {
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+        for (int i = 0; i < 4 && !f->TXTPAYMENT->hasFocus(); ++i)
+            EXPECT_TRUE(typeIntoFocus(i == 1 && f->TXTPAYMOD->text().isEmpty() ? "ca\n" : "\n"));
+        EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+    };
+    toPayment();
+    EXPECT_EQ(f->TXTPAYMENT->text(), "555.00") << "a new bill's account proposes its net";
+    EXPECT_EQ(f->TXTDUES->text(), "0.00");
+    retype(f->TXTPAYMENT, "100\t");
+    // The second line taken off: 318.60, rounded 319.
+    clickCell(f->MF2, 1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    toPayment();
+    EXPECT_EQ(f->TXTPAYMENT->text(), "100");
+    EXPECT_EQ(f->TXTDUES->text(), "219.00");
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"100", "219"}}));
+}
+
+// A payment that is no payment the bill takes is refused when Tab leaves its box, in the
+// words Enter uses, and the keyboard stays in it; a figure it takes passes.
+TEST_F(GstBill, ARefusedPaymentIsRefusedAtTabAsAtEnter)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    struct Case
+    {
+        const char* typed;
+        bool refused;
+    } const cases[] = {{"12x", true}, {"5.25", true}, {"-5", true}, {"300", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        retype(f->TXTPAYMENT, QString::fromLatin1(c.typed));
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Tab);
+        EXPECT_EQ(f->TXTPAYMENT->hasFocus(), c.refused);
+        EXPECT_EQ(env.msgs.texts().size(), c.refused ? 1 : 0) << env.msgs.texts().join('|').toStdString();
+        if (!c.refused)
+            continue;
+        const QString atTab = env.msgs.last();
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{atTab}) << "the words Enter uses";
+        EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+    }
+    EXPECT_EQ(env.count("4DPUR"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A bill holds four tax rates: the item that would bring a fifth is refused at its line
+// when it is picked, in the words the save uses, and the line stays empty; the summary
+// and the net count the same four rates.
+TEST_F(GstBill, TheItemOfAFifthTaxRateIsRefusedAtItsLine)
+{
+    for (const char* item : {"('G1', 'GAUZE', 100, 'PCS', 'PCS', 5, 2.5, 2.5)", "('C1', 'COTTON', 100, 'PCS', 'PCS', 12, 6, 6)",
+                             "('E1', 'ENERGY', 100, 'PCS', 'PCS', 28, 14, 14)", "('L1', 'BLOOD BAG', 100, 'PCS', 'PCS', 0, 0, 0)"})
+        env.exec(QStringLiteral("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, DUN, DAUN, TAX, DCGSTP, DSGSTP) VALUES")
+                 + QLatin1String(item));
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    const char* const four[] = {"pe", "ga", "co", "en"};
+    for (const char* letters : four) {
+        SCOPED_TRACE(letters);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(letters) + QStringLiteral("\n1\n\n")));
+        ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+        activate(f);
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    }
+    ASSERT_EQ(f->MF2->currentRow(), 4);
+    // 400 and the tax at 9+9, 2.5+2.5, 6+6 and 14+14 %: 63.00.
+    const QString net = gst(f)->LBLSBNETTOT->text();
+    EXPECT_EQ(net, "463.00");
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("bl\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 5: ONLY FOUR TAX RATES IN ONE BILL"});
+    EXPECT_EQ(f->MF2->text(4, Description - 1), "");
+    EXPECT_EQ(f->MF2->currentRow(), 4);
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), net);
+    EXPECT_EQ(gst(f)->LBLRATES->text(), "") << "the summary holds every rate the net counts";
+    QStringList rates;
+    for (QLabel* l : gst(f)->LBLTXP)
+        rates << l->text();
+    EXPECT_EQ(rates, (QStringList{"9+9%", "2.5+2.5%", "6+6%", "14+14%"}));
 }
 
 } // namespace

@@ -393,7 +393,7 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     pressDelete({MessageBox::No});
     EXPECT_EQ(env.count("4DSRR"), 1);
     pressDelete({MessageBox::Yes});
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE SALES RETURN INVOICE\n"
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE "
                                              "SALES RETURN NO. 1 OF ACME STORES FOR 563.00, PAID 500.00 BY CASH",
                                              "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4SRR") + env.count("4SRSUND") + env.count("4DSRR"), 0);

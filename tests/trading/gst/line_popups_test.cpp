@@ -37,10 +37,11 @@ TEST(TradingPopups, PriceAndDiscountWorkOutTheLineToThePaisa)
     EXPECT_EQ(l.PR_EX_TX_AMT, QStringLiteral("100.00"));
     EXPECT_EQ(l.AFD_RATE, QStringLiteral("118.00"));
 
-    // No price: the line is zero; the return forms show "0" in the RATE cell.
+    // No price: the line is zero; the return forms show "0" in the RATE cell, and the
+    // amount is money like every other.
     c = priceDiscount(l, QString(), QStringLiteral("5"), QStringLiteral("CGST"), QStringLiteral("0")).value();
     EXPECT_EQ(c.rate, QStringLiteral("0"));
-    EXPECT_EQ(c.amount, QStringLiteral("0"));
+    EXPECT_EQ(c.amount, QStringLiteral("0.00"));
     EXPECT_EQ(l.PR_EX_TX, QStringLiteral("0.00"));
     EXPECT_EQ(l.PR_EX_TX_AMT, QStringLiteral("0.00"));
     EXPECT_EQ(l.DIS_AMT, QStringLiteral("0"));

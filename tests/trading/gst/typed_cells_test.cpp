@@ -319,7 +319,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     ASSERT_TRUE(typeIntoFocus("pe\n4000000000\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1416000000000, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(f->MF2->text(2, Qty - 1), "");
-    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0");
+    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0.00") << "an empty line's amount is in the one money form";
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
     // One piece priced in the pop-up past the limit: refused there, the line keeps its
     // item's rate.

@@ -137,6 +137,7 @@ TEST(VatFooter, AFifthRateCountsInTheNetItIsRefusedFor)
     EXPECT_TRUE(f.items.tooManyRates());
     EXPECT_EQ(f.items.taxTotal, money::Paise::wholeRupees(1 + 2 + 4 + 5 + 10));
     EXPECT_EQ(f.net, money::Paise::wholeRupees(500 + 22));
+    EXPECT_TRUE(vatFooterTexts(f).VatText.endsWith(" on Rs. 100.00 @10 % Rs.10.00")) << "the footer names what the net counts";
 }
 
 TEST(VatFooter, DiscountFreightAndPaymentCases)

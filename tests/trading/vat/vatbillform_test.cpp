@@ -382,6 +382,81 @@ TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"400", "550"}}));
 }
 
+// No to SAVE PURCHASE INVOICE gives the keyboard back to the payment; the part payment
+// typed there stays when the keys come back through the footer and its account, and the
+// dues are the net less it.
+TEST_F(VatBillScreen, NoToTheSaveKeepsThePaymentTypedAndItsBox)
+{
+    auto* f = open<FRMPURN>();
+    typeBill(f);
+    ASSERT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    retype(f->TXTPAYMENT, "3000\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE PURCHASE INVOICE"});
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus()) << "not the bill's date box";
+    EXPECT_EQ(env.count("4DPUR"), 0);
+    // Back to the grid, and by Enter along the footer to the payment again.
+    clickCell(f->MF2, 0, VQty);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
+    for (int i = 0; i < 10 && !f->TXTPAYMENT->hasFocus(); ++i)
+        ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    EXPECT_EQ(f->TXTPAYMENT->text(), "3,000.00");
+    EXPECT_EQ(f->TXTDUES->text(), "1,890.00");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"3000", "1890"}}));
+}
+
+// A bill holds four VAT rates: the quantity that would bring a fifth into the bill is
+// refused at its cell, in the words the save uses, and the footer names every slab the
+// net counts.
+TEST_F(VatBillScreen, TheQuantityOfAFifthVatRateIsRefusedAtItsCell)
+{
+    for (const char* item : {"('A1', 'ACID', 100, 0)", "('C1', 'CEMENT', 100, 18)", "('G1', 'GLASS', 100, 28)"})
+        env.exec(QStringLiteral("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES") + QLatin1String(item));
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+    for (const char* letters : {"pa", "zi", "ac", "ce"}) {
+        SCOPED_TRACE(letters);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(letters) + QStringLiteral("\n1\n\n\n\n\n")));
+    }
+    ASSERT_EQ(f->MF2->currentRow(), 4);
+    const QString net = f->LBLNETAMT->text();
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("gl\n1\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 5: ONLY FOUR TAX RATES IN ONE BILL"});
+    EXPECT_EQ(row(f, 4).mid(0, 4), (QStringList{"GLASS", "0", "100.00", "0.00"}));
+    EXPECT_EQ(f->LBLNETAMT->text(), net);
+    EXPECT_EQ(vat(f)->LBLVATSLABS->text(),
+              "Vat on Rs.500.00 @5 % Rs.25.00 on Rs. 1,234.56 @12.5 % Rs.154.32 on Rs. 100.00 @0 % Rs.0.00 on Rs. "
+              "100.00 @18 % Rs.18.00");
+}
+
+// Up in the discount, the footer's first box, goes back to the grid's line on each VAT
+// bill, not to the address above.
+TEST_F(VatBillScreen, UpInTheDiscountGoesBackToTheGrid)
+{
+    const auto upFromDiscount = [&](BillScreen* f) {
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
+        QTest::keyClick(vat(f)->TXTDISP, Qt::Key_Up);
+        EXPECT_TRUE(f->MF2->hasFocus()) << f->windowTitle().toStdString();
+        EXPECT_EQ(f->MF2->currentRow(), 0);
+        EXPECT_FALSE(f->Txtad3->hasFocus());
+        f->close();
+        settle();
+    };
+    upFromDiscount(open<FRMPURN>());
+    upFromDiscount(open<FRMSRRN>());
+    upFromDiscount(open<FRMPRRN>());
+}
+
 // The party bill's DATE takes only a day of the calendar: 31/02 is refused at Enter with
 // the date boxes' words and the keys kept in the box; left by a click, the save refuses
 // it the same way and stores nothing.

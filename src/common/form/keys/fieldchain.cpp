@@ -52,6 +52,11 @@ bool FieldChain::eventFilter(QObject* watched, QEvent* e)
 
 void FieldChain::up(QWidget* w)
 {
+    if (const auto action = m_upActions.constFind(w); action != m_upActions.constEnd()) {
+        const std::function<void()> run = action.value();
+        run();
+        return;
+    }
     auto target = m_upTargets.constFind(w);
     QWidget* p = target != m_upTargets.constEnd() ? target.value().data() : previous(w);
     if (p)
@@ -59,6 +64,11 @@ void FieldChain::up(QWidget* w)
 }
 
 void FieldChain::setUpTarget(QWidget* control, QWidget* target) { m_upTargets.insert(control, target); }
+
+void FieldChain::setUpAction(QWidget* control, std::function<void()> action)
+{
+    m_upActions.insert(control, std::move(action));
+}
 
 void FieldChain::setNoEscape(QWidget* control) { m_noEscape.insert(control); }
 

@@ -40,6 +40,9 @@ public:
     // Where Up leads from a control in place of the control before it; nullptr: Up
     // does nothing there.
     void setUpTarget(QWidget* control, QWidget* target);
+    // Up in `control` runs `action` (going back to a grid's cell, say) instead of moving
+    // to a control of the chain.
+    void setUpAction(QWidget* control, std::function<void()> action);
     // Esc does nothing in the control (the chain's escape is not run).
     void setNoEscape(QWidget* control);
 
@@ -57,6 +60,7 @@ private:
     QHash<QWidget*, std::function<bool()>> m_checks;
     QHash<QWidget*, std::function<void()>> m_actions;
     QHash<QWidget*, QPointer<QWidget>> m_upTargets;
+    QHash<QWidget*, std::function<void()>> m_upActions;
     QSet<QWidget*> m_noEscape;
     bool m_enterHandled = true;
 };
