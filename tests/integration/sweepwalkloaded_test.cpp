@@ -3,7 +3,9 @@
 // the new document and on a loaded one after its lines; and every document form loads its
 // stored document, is walked by Enter from its number box to its save, saved, and writes
 // the same rows, its money figures never changing on the way.
+#include "allforms.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace sweepwalk;
@@ -176,50 +179,164 @@ QStringList escapeClosesTheListAlone(Program& p, const QString& form, QListWidge
     return open;
 }
 
-// Each empty pick box in sight: clicked, Enter once. It takes no entry the clerk was not
-// shown; Esc over a list then shown closes the list alone. Returns the boxes tried.
-QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& open)
+// The first letter of the list's first entry that names something; empty for a list of
+// none.
+QString firstLetter(const QListWidget* list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (const QString t = list->item(i)->text().trimmed(); !t.isEmpty() && t.at(0).isLetterOrNumber())
+            return t.left(1);
+    return {};
+}
+
+// The empty pick box that holds the keyboard, tried: Enter once takes no entry the clerk
+// was not shown, and shows no blank entry current; Esc over a list then shown closes the
+// list alone, and so does Esc over the list a typed letter shows; Enter twice (the list,
+// then the entry shown) leaves no list drawn once the keys go on. False when the form
+// closed on the way.
+bool tryPickBox(Program& p, const QString& form, PickList* pick, QStringList& open)
+{
+    QLineEdit* box = pick->box();
+    const QString name = box->objectName();
+    p.env.msgs.clear();
+    pressEnter(box);
+    settle();
+    if (!forms().isLoaded(form))
+        return false;
+    const QString held = box->text().trimmed();
+    const QListWidgetItem* current = pick->list()->currentItem();
+    const bool seen = pick->list()->isVisible() && current && current->text().trimmed() == held;
+    const bool atOnce = listed(std::begin(takesAtOnce), std::end(takesAtOnce), form, name);
+    if (!held.isEmpty() && !seen && !atOnce)
+        open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(name, held);
+    if (pick->list()->isVisible() && current && current->text().trimmed().isEmpty() && held.isEmpty())
+        open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
+    if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, name))
+        return true;
+    const auto inBox = [box] { return QApplication::focusWidget() == box; };
+    open << escapeClosesTheListAlone(p, form, pick->list(), name, inBox);
+    if (!forms().isLoaded(form))
+        return false;
+    // A letter typed shows the list over the name being typed: one Esc closes the list
+    // alone there too, the typed letter kept for the clerk's next key.
+    if (const QString letter = firstLetter(pick->list()); inBox() && box->text().isEmpty() && !letter.isEmpty()) {
+        QTest::keyClicks(box, letter);
+        settle();
+        if (forms().isLoaded(form) && pick->list()->isVisible())
+            open << escapeClosesTheListAlone(p, form, pick->list(), name + QStringLiteral(" typed \"") + letter + QLatin1Char('"'),
+                                             inBox);
+        if (!forms().isLoaded(form))
+            return false;
+        if (!clearByKeys(box))
+            return true;
+    }
+    // Enter shows the list, the next takes the entry shown and goes on: the list goes
+    // with the keyboard.
+    if (!inBox() || !box->text().isEmpty())
+        return true;
+    pressEnter(box);
+    settle();
+    if (forms().isLoaded(form) && inBox() && pick->list()->isVisible())
+        pressEnter(box);
+    settle();
+    if (!forms().isLoaded(form))
+        return false;
+    if (pick->list()->isVisible() && !inBox() && QApplication::focusWidget() != pick->list())
+        open << QStringLiteral("%1's list stays drawn after the keys left it for %2")
+                    .arg(name, QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+    return true;
+}
+
+// The form's pick lists of its own boxes.
+QList<QPointer<PickList>> pickBoxesOf(Form* f)
+{
+    QList<QPointer<PickList>> picks;
+    for (QObject* o : f->findChildren<QObject*>())
+        if (auto* pick = dynamic_cast<PickList*>(o); pick && pick->box() && Form::of(pick->box()) == f
+                                                     && !pick->box()->objectName().isEmpty())
+            picks << pick;
+    return picks;
+}
+
+bool emptyAndTypable(const QLineEdit* box)
+{
+    return box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->text().trimmed().isEmpty();
+}
+
+// What the walk types into an empty box that Enter does not leave: a figure where the
+// box declares a number, a date's text where a date, else a word.
+QString fillFor(const QLineEdit* box)
+{
+    const QString kind = cellreader::declaredKind(box);
+    if (kind == QLatin1String("text") || kind == QLatin1String("choice") || kind.isEmpty())
+        return QStringLiteral("SWEEP");
+    if (kind == QLatin1String("code"))
+        return QStringLiteral("7");
+    if (kind == QLatin1String("date"))
+        return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return QStringLiteral("1");
+}
+
+// Each empty pick box in sight, clicked and tried. Returns the boxes tried.
+QStringList tryPickBoxesInSight(Program& p, Form* f, const QString& form, QStringList& open)
 {
     QStringList tried;
-    QList<QPointer<QObject>> picks;
-    for (QObject* o : f->findChildren<QObject*>())
-        if (dynamic_cast<PickList*>(o))
-            picks << o;
-    const QPointer<Form> shown = f;
-    for (const QPointer<QObject>& o : picks) {
-        if (!shown || !o || !forms().isLoaded(form))
+    for (const QPointer<PickList>& pick : pickBoxesOf(f)) {
+        if (!forms().isLoaded(form))
             break;
-        auto* pick = dynamic_cast<PickList*>(o.data());
-        QLineEdit* box = pick->box();
-        if (!box || Form::of(box) != f || !inSight(box) || !box->isEnabled() || box->isReadOnly()
-            || !box->text().trimmed().isEmpty() || box->objectName().isEmpty())
+        if (!pick || !inSight(pick->box()) || !emptyAndTypable(pick->box()))
             continue;
+        QLineEdit* box = pick->box();
         QTest::mouseClick(box, Qt::LeftButton);
         settle();
         if (QApplication::focusWidget() != box)
             continue;
-        const QString name = box->objectName();
-        tried << name;
-        p.env.msgs.clear();
-        pressEnter(box);
-        settle();
-        if (!forms().isLoaded(form))
+        tried << box->objectName();
+        if (!tryPickBox(p, form, pick, open))
             break;
-        const QString held = box->text().trimmed();
-        const QListWidgetItem* current = pick->list()->currentItem();
-        const bool seen = pick->list()->isVisible() && current && current->text().trimmed() == held;
-        const bool atOnce = listed(std::begin(takesAtOnce), std::end(takesAtOnce), form, name);
-        if (!held.isEmpty() && !seen && !atOnce)
-            open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(name, held);
-        if (pick->list()->isVisible() && current && current->text().trimmed().isEmpty() && held.isEmpty())
-            open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
-        if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, name))
+    }
+    return tried;
+}
+
+// The form's Enter chain walked from the focus it gives, where a pick box may show only
+// after the boxes before it: each empty pick box not in `done` is tried as the keyboard
+// reaches it; an empty box whose Enter keeps the keyboard is given what its kind takes.
+// Returns the boxes tried.
+QStringList tryPickBoxesAlongTheChain(Program& p, Form* f, const QString& form, const QStringList& done,
+                                      QStringList& open)
+{
+    QStringList tried;
+    const QList<QPointer<PickList>> picks = pickBoxesOf(f);
+    const QPointer<Form> shown = f;
+    const auto untried = [&](QWidget* w) -> PickList* {
+        for (const QPointer<PickList>& pick : picks)
+            if (pick && pick->box() == w && !done.contains(w->objectName()) && !tried.contains(w->objectName())
+                && emptyAndTypable(pick->box()))
+                return pick;
+        return nullptr;
+    };
+    QWidget* last = nullptr;
+    for (int i = 0; i < 60 && shown && forms().isLoaded(form) && QApplication::focusWidget(); ++i) {
+        QWidget* at = QApplication::focusWidget();
+        if (qEnvironmentVariableIsSet("PICKDEBUG"))
+            std::fprintf(stderr, "AT %s\n", qPrintable(at->objectName()));
+        if (Form::of(at) != f)
+            break;
+        if (PickList* pick = untried(at)) {
+            tried << at->objectName();
+            if (!tryPickBox(p, form, pick, open))
+                break;
+            last = nullptr;
             continue;
-        open << escapeClosesTheListAlone(p, form, pick->list(), name, [box] { return QApplication::focusWidget() == box; });
-        // The list goes with the keyboard.
-        if (forms().isLoaded(form) && pick->list()->isVisible() && QApplication::focusWidget() != box
-            && QApplication::focusWidget() != pick->list())
-            open << QStringLiteral("%1's list stays drawn after the keys left it").arg(name);
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(at); box && at == last && emptyAndTypable(box)
+                                                        && !qobject_cast<DateBox*>(at)) {
+            QTest::keyClicks(box, fillFor(box));
+            settle();
+        }
+        last = at;
+        pressEnter();
+        settle();
     }
     return tried;
 }
@@ -480,67 +597,99 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, WalkLoaded, ::testing::ValuesIn(Documents),
                          [](const ::testing::TestParamInfo<Walked>& info) { return std::string(info.param.form); });
 
-// Forms the pick sweep opens beyond the document forms: a master, the ward rates, the lab
-// bill, period dialogs and report forms that hold a pick list.
-const char* const MoreForms[] = {"FRMNM", "FRMBILL", "FRMRPL", "FRMABL", "FRMSC", "FRMSUBA", "FRMSLR4"};
-
-// Forms whose new document (and loaded one) shows no pick list to try, with the reason.
-const Known noPickInSight[] = {
-    {"FRMKOT", "", "its table and waiter are typed combo boxes, tried by EmptyPick (sweeploaded_test)"},
-    {"FRMPAY", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
-    {"FRMJVNAD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
-    {"FRMCNAD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
-    {"FRMJVADD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
-    {"FRMCNADD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
-    {"FRMREC", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+// Forms the pick sweep does not open as forms of their own, with the reason.
+const Known notSwept[] = {
+    {"FRMMM", "", "the main window: every form it opens is swept on its own"},
+    {"frmlogin", "", "the program's start: every form's sweep signs in through it first"},
 };
 
+// Forms whose new document (and loaded one) holds a pick list the sweep cannot try from
+// where the form puts the keyboard, with the reason.
+const Known noPickInSight[] = {
+    {"FRMKOT", "", "its table and waiter are typed combo boxes, tried by EmptyPick (sweeploaded_test)"},
+    {"FRMFNA", "", "its department box shows only when PRY is answered with the letter N, which no walk guesses "
+                   "(ChargeMaster's own tests type it and try the list)"},
+    {"FRMHIST", "", "its doctor box lies under the admission search panel until an admission is picked"},
+    {"FRMST_RP", "", "its one pick box, the unit, opens filled with MAIN UNIT"},
+};
+
+// Every registered form but those named above: each is opened as its opener opens it.
 std::vector<std::string> pickForms()
 {
+    registerAllForms();
+    QStringList names = forms().factories().keys();
+    names.sort();
     std::vector<std::string> out;
-    for (const Walked& w : Documents)
-        out.emplace_back(w.form);
-    for (const char* f : MoreForms)
-        out.emplace_back(f);
+    for (const QString& n : names)
+        if (std::none_of(std::begin(notSwept), std::end(notSwept), [&](const Known& k) { return n == QLatin1String(k.form); }))
+            out.push_back(n.toStdString());
     return out;
+}
+
+// Whether the form holds a pick list of a box or of a grid's name column.
+bool holdsPickList(const Form* f)
+{
+    for (QObject* o : f->findChildren<QObject*>())
+        if (dynamic_cast<PickList*>(o) || dynamic_cast<GridPickSearch*>(o))
+            return true;
+    return false;
 }
 
 class PickSweep : public ::testing::TestWithParam<std::string>
 {
 };
 
+// The program on the stocked year with the form opened as the administrator opens it,
+// else as the supervisor, whose openers some forms are (behind the service code for the
+// service panel's); the form, or null with the program of the last try.
+Form* openedAsItsOpener(std::unique_ptr<Stocked>& stocked, const QString& form)
+{
+    Form* f = nullptr;
+    for (int as = 0; as < 2 && !f; ++as) {
+        stocked.reset();
+        stocked = as == 0 ? std::make_unique<Stocked>()
+                          : std::make_unique<Stocked>(QStringLiteral("SUPERVISOR"), Stocked::Dated::Earlier, true);
+        if (!stocked->mm)
+            return nullptr;
+        settle();
+        stocked->p.env.msgs.questionsAnswerNo = true;
+        f = openedOnStocked(*stocked, form);
+    }
+    return f;
+}
+
 // Every pick box and grid list of the form, on its new document and, for a document form,
 // on its stored document after its lines: Enter takes nothing unseen, Esc over a list
-// closes it alone. A form where nothing could be tried fails unless it is named above.
+// closes it alone. The boxes are found in sight as the form opens and along its Enter
+// chain, each pass on the form freshly opened. A form that holds a pick list where
+// nothing could be tried fails unless it is named above.
 TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
 {
     const QString form = QString::fromStdString(GetParam());
-    Stocked s;
-    Program& p = s.p;
-    ASSERT_NE(s.mm, nullptr);
-    settle();
-    p.env.msgs.questionsAnswerNo = true;
+    std::unique_ptr<Stocked> stocked;
     QStringList open, tried;
-    Form* f = openedOnStocked(s, form);
-    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
-    tried << tryPickBoxes(p, f, form, open);
+    Form* f = openedAsItsOpener(stocked, form);
+    ASSERT_NE(f, nullptr) << "does not open: " << (stocked ? stocked->p.env.msgs.texts().join(" | ").toStdString() : "");
+    const bool holdsPicks = holdsPickList(f);
+    tried << tryPickBoxesInSight(stocked->p, f, form, open);
     if (forms().isLoaded(form))
-        tried << tryGridPicks(p, f, form, QStringLiteral("new"), open);
+        tried << tryGridPicks(stocked->p, f, form, QStringLiteral("new"), open);
+    f = openedAsItsOpener(stocked, form);
+    ASSERT_NE(f, nullptr) << "does not open again";
+    tried << tryPickBoxesAlongTheChain(stocked->p, f, form, tried, open);
     const auto document = std::find_if(std::begin(Documents), std::end(Documents),
                                        [&](const Walked& w) { return form == QLatin1String(w.form); });
     if (document != std::end(Documents)) {
-        forms().unload(form);
-        settle();
-        f = openedOnStocked(s, form);
+        f = openedAsItsOpener(stocked, form);
         ASSERT_NE(f, nullptr) << "does not open again";
         ASSERT_TRUE(loadByNumber(f, document->number)) << "its stored document does not load";
-        tried << tryGridPicks(p, f, form, QStringLiteral("loaded"), open);
+        tried << tryGridPicks(stocked->p, f, form, QStringLiteral("loaded"), open);
     }
     std::fprintf(stderr, "PICKS %s: %s\n", qPrintable(form), qPrintable(tried.join(QLatin1Char(' '))));
     const bool none = std::any_of(std::begin(noPickInSight), std::end(noPickInSight),
                                   [&](const Known& k) { return form == QLatin1String(k.form); });
-    if (tried.isEmpty() && !none)
-        open << QStringLiteral("no pick list was tried, and noPickInSight gives no reason");
+    if (tried.isEmpty() && !none && holdsPicks)
+        open << QStringLiteral("it holds a pick list, none was tried, and noPickInSight gives no reason");
     else if (!tried.isEmpty() && none)
         open << QStringLiteral("its row in noPickInSight is stale: %1 tried").arg(tried.join(QLatin1Char(' ')));
     EXPECT_EQ(open, QStringList()) << form.toStdString() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
