@@ -699,3 +699,106 @@ INSTANTIATE_TEST_SUITE_P(EveryPickForm, PickSweep, ::testing::ValuesIn(pickForms
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace sweepwalkloaded_test
+
+namespace sweepwalkloaded_test {
+
+// The GST bills, which share one bill body and its item grid, and the number of their
+// stored bill. (On a loaded VAT bill a click on its grid leaves the keyboard in the number
+// box; its new bill's empty quantity is tried by VatBillScreen's own tests.)
+struct BillForm
+{
+    const char* form;
+    const char* number;
+};
+void PrintTo(const BillForm& b, std::ostream* os) { *os << b.form; }
+const BillForm BillForms[] = {{"FRMPUR2", "1"}, {"FRMPRR2", "1"}, {"FRMSRR2", "1"}};
+
+class BillLines : public ::testing::TestWithParam<BillForm>
+{
+protected:
+    // The stored bill loaded on the form opened as its opener opens it: its item list.
+    GridPickSearch* loaded()
+    {
+        m_form = QLatin1String(GetParam().form);
+        m_stocked = std::make_unique<Stocked>();
+        settle();
+        m_stocked->p.env.msgs.questionsAnswerNo = true;
+        Form* f = openedOnStocked(*m_stocked, m_form);
+        if (!f || !loadByNumber(f, GetParam().number))
+            return nullptr;
+        for (QObject* o : f->findChildren<QObject*>())
+            if (auto* s = dynamic_cast<GridPickSearch*>(o); s && s->grid()->objectName() == QLatin1String("MF2"))
+                return s;
+        return nullptr;
+    }
+    static QStringList line(const EntryGrid* g, int row)
+    {
+        QStringList out;
+        for (int c = 0; c < g->columnCount(); ++c)
+            out << g->text(row, c);
+        return out;
+    }
+    Program& p() { return m_stocked->p; }
+
+    QString m_form;
+    std::unique_ptr<Stocked> m_stocked;
+};
+
+// A name typed over the item of a filled line is refused with how a line's item is
+// changed; the line and the bill's figures stay as they were.
+TEST_P(BillLines, AnItemTypedOverAFilledLineIsRefusedAndTheLineKept)
+{
+    GridPickSearch* items = loaded();
+    ASSERT_NE(items, nullptr) << "the stored bill does not load";
+    EntryGrid* g = items->grid();
+    const QStringList before = line(g, 0);
+    ASSERT_FALSE(before.value(items->column()).isEmpty());
+    const QStringList figures = moneyShown(Form::of(g));
+    const QString letter = firstLetter(items->list());
+    ASSERT_FALSE(letter.isEmpty());
+    clickCell(g, 0, items->column());
+    p().env.msgs.clear();
+    QTest::keyClicks(QApplication::focusWidget(), letter);
+    pressEnter();
+    settle();
+    EXPECT_EQ(line(g, 0), before);
+    EXPECT_EQ(moneyShown(Form::of(g)), figures);
+    EXPECT_TRUE(p().env.msgs.texts().value(0).startsWith(QStringLiteral("LINE 1 HOLDS ")))
+        << p().env.msgs.texts().join(" | ").toStdString();
+}
+
+// An item taken on the empty line after the lines proposes no quantity; Enter on the
+// empty QTY. asks for it there, the cursor kept on it, and no pop-up opens to propose a
+// figure from a quantity of 0.
+TEST_P(BillLines, AnItemTakenWithNoQuantityIsAskedForItAtItsQuantity)
+{
+    GridPickSearch* items = loaded();
+    ASSERT_NE(items, nullptr) << "the stored bill does not load";
+    EntryGrid* g = items->grid();
+    int row = 0;
+    while (row < g->rowCount() && !g->text(row, items->column()).isEmpty())
+        ++row;
+    ASSERT_LT(row, g->rowCount());
+    clickCell(g, row, items->column());
+    QTest::keyClick(g, Qt::Key_Down);
+    settle();
+    ASSERT_TRUE(items->list()->isVisible());
+    pressEnter();
+    settle();
+    ASSERT_FALSE(g->text(row, items->column()).isEmpty()) << "Enter in the shown list took no item";
+    const int qty = items->column() + 1;
+    EXPECT_EQ(g->text(row, qty), QString()) << "a quantity was proposed";
+    clickCell(g, row, qty);
+    p().env.msgs.clear();
+    pressEnter();
+    settle();
+    EXPECT_EQ(p().env.msgs.texts(), QStringList{QStringLiteral("LINE %1 HAS NO QTY.: TYPE ITS QUANTITY").arg(row + 1)});
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMCNV")));
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMDIS")));
+    EXPECT_EQ((QPair<int, int>(g->currentRow(), g->currentColumn())), (QPair<int, int>(row, qty)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGstBill, BillLines, ::testing::ValuesIn(BillForms),
+                         [](const ::testing::TestParamInfo<BillForm>& info) { return std::string(info.param.form); });
+
+} // namespace sweepwalkloaded_test
