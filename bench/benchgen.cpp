@@ -270,6 +270,10 @@ Status fillTrading(const Year& year, int items, int purchaseBills, int otherLine
 {
     QSqlDatabase d = db::data();
     db::Tx tx(d);
+    // The rows below are written by plain statements: outside a unit that began they
+    // would each be kept on their own.
+    if (!tx.ok())
+        return tx.status();
     QSqlQuery q(d);
     const double rates[] = {5, 12, 18, 28};
     q.prepare(QStringLiteral("INSERT INTO %1(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF, TAX, DSGSTP) "
@@ -549,7 +553,9 @@ std::optional<std::vector<double>> timeSaves(int n, const std::function<Status(d
     for (int i = 0; i < n; ++i) {
         clock.start();
         db::Tx tx(db::data());
-        Status s = save(tx, i);
+        // A unit refused at its start (another desk past the wait) is that bill's
+        // failure: nothing is saved, and the count stays true.
+        Status s = tx.ok() ? save(tx, i) : tx.status();
         if (s)
             s = tx.commit();
         ms.push_back(double(clock.nsecsElapsed()) / 1e6);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -52,7 +53,11 @@ int main(int argc, char** argv)
         db::Tx tx(db::data());
         const auto next = db::nextNumber(tx, db::TableRef::year(year->code, QStringLiteral("SALES")),
                                          QStringLiteral("BILL_NO"));
-        lastSaved = next.valueOr(1) - 1;
+        if (!next) {
+            std::fprintf(stderr, "the next bill number was not read: %s\n", qPrintable(next.error()));
+            return 1;
+        }
+        lastSaved = *next - 1;
     }
     const auto ms = benchgen::timeSaves(saves, [&](db::Tx& tx, int n) {
         const hospital::OpdBill bill = benchgen::opdBill(shape(*year, n, lastSaved), quint32(n));

@@ -29,6 +29,9 @@ Status fillPurchaseLines(int yearCode, int lines)
         return Status::failure(QStringLiteral("PUR could not be counted"));
     for (int done = count.value(0).toInt(); done < lines;) {
         db::Tx tx(db::data());
+        // Plain statements: outside a unit that began each row would be kept on its own.
+        if (!tx.ok())
+            return tx.status();
         QSqlQuery q(tx.db());
         q.prepare(QStringLiteral("INSERT INTO \"%1\" (BILL_NO, BILL_DT, WT_NAME, SL, ITEM, QTY, RATE, AMOUNT, TAX) "
                                  "VALUES (?, '2025-06-01', 'SUPPLIER', ?, 'ITEM', 2, 50, 100, 18)")
@@ -109,7 +112,12 @@ int main(int argc, char** argv)
     qint64 next = 1;
     {
         db::Tx tx(db::data());
-        next = trading::nextTradingNumber(tx, trading::GstPurchase, year->code).valueOr(1);
+        const auto first = trading::nextTradingNumber(tx, trading::GstPurchase, year->code);
+        if (!first) {
+            std::fprintf(stderr, "the next bill number was not read: %s\n", qPrintable(first.error()));
+            return 1;
+        }
+        next = *first;
     }
     const auto ms = benchgen::timeSaves(saves, [&](db::Tx& tx, int n) {
         auto saved = trading::saveTradingBill(tx, year->code, bill(*year, n, next),

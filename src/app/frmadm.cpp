@@ -207,7 +207,8 @@ void FRMADM::signIn()
     const bool changes = mayChangeHere(type);
     const bool cleans = rights::allows(rights::Step::CleanData, type);
     if (!changes && !cleans) {
-        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+        // Whoever may change his own name and password, or clean the data, works here.
+        MessageBox::show(rights::refusalText(rights::Step::ChangeOwnPassword, type));
         return;
     }
     const auto signedIn = usm::checkSignIn(db::employee(), Text1->text(), Text2->text());
@@ -335,7 +336,7 @@ void FRMADM::save()
         }
         // Only a user who signed in on this screen, of a type that may, saves.
         if (!mayChangeHere(m_signedType)) {
-            MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+            MessageBox::show(rights::refusalText(rights::Step::ChangeOwnPassword, m_signedType));
             return false;
         }
         return writeSave();
@@ -357,7 +358,7 @@ void FRMADM::cleanData()
         return;
     }
     if (!rights::allows(rights::Step::CleanData, m_signedType)) {
-        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+        MessageBox::show(rights::refusalText(rights::Step::CleanData, m_signedType));
         return;
     }
     // What goes cannot be got back: the question names the year and the tables, and

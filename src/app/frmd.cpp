@@ -36,7 +36,7 @@ QAccessibleInterface* desktopPanel(const QString& className, QObject* object)
     return w ? new QAccessibleWidget(w, QAccessible::Pane) : nullptr;
 }
 
-const QStringList kSadm = rights::types(rights::Step::SupervisorDesktop);
+constexpr rights::Step kSadm = rights::Step::SupervisorDesktop;
 const char* const kQuit = "Command13";
 
 ShellAction opensFor(const char* form, CallerTag tag) { return shell::opensFor(QLatin1String(form), tag); }

@@ -22,13 +22,11 @@ ShellAction opensFor(const char* form, CallerTag tag) { return shell::opensFor(Q
 
 HandOver kind(QLatin1String word) { return HandOver{.kind = word}; }
 
-QStringList may(rights::Step step) { return rights::types(step); }
-
 std::vector<MenuEntry> financialYear()
 {
     return {
         {nullptr, "fn", "Financial Year", On, {}},
-        {"fn", "fnc", "Create", On, guarded(may(rights::Step::CreateYear), shell::NotAuthorisedMixed, "FRMFNCDT")},
+        {"fn", "fnc", "Create", On, guarded(rights::Step::CreateYear, shell::NotAuthorisedMixed, "FRMFNCDT")},
         {"fn", "fns", "Select", On, opens("FRMFYSL")},
         {"fn", "cpd", "Company Details", On, opens("FRMCPDT")},
         {"fn", "bltrs", "Balance Transfer", On, {}},
@@ -152,7 +150,7 @@ std::vector<MenuEntry> report()
         {"RPT", "DBK", "DAY BOOK", On, opensFor("FRMDT", CallerTag::FRMDB)},
         {"RPT", "rptst", "DEPARTMENT SUMERY", On, opensFor("frmreg", CallerTag::FRMREG)},
         {"RPT", IpdRegisterItem, "IPD  REGISTER", On,
-         guarded(may(rights::Step::IpdRegister), shell::NotAuthorisedUpper, opensFor("FRMDT", CallerTag::FRMSLR))},
+         guarded(rights::Step::IpdRegister, shell::NotAuthorisedUpper, opensFor("FRMDT", CallerTag::FRMSLR))},
         {"RPT", "RDCR", "OPD REGISTER", On, opensFor("FRMDT", CallerTag::FRMSLR4)},
         {"RPT", "DAILYO", "Product Wise Sale", H, opensFor("FRMDT", CallerTag::FRMSLR4)},
         {"RPT", "DCRR", "DAILY COLLECTION REPORT (RECEIPT)", H, opensFor("FRMDT", CallerTag::FRMSLR15)},
@@ -188,7 +186,7 @@ std::vector<MenuEntry> build()
     for (auto part : {financialYear(), master(), transaction(), report(), payroll()})
         all.insert(all.end(), part.begin(), part.end());
     all.push_back({nullptr, "ADM", "Administration", On,
-                   guarded(may(rights::Step::OpenAdministration), shell::NotAuthorisedUpper, "FRMADM")});
+                   guarded(rights::Step::OpenAdministration, shell::NotAuthorisedUpper, "FRMADM")});
     all.push_back({nullptr, ExitItem, "Exit", On, {}});
     return all;
 }

@@ -20,16 +20,22 @@ ShellAction opens(const QString& form, HandOver handOver)
 
 ShellAction opensFor(const QString& form, CallerTag tag) { return opens(form, HandOver{.caller = tag}); }
 
-ShellAction guarded(const QStringList& types, const char* refusal, ShellAction action)
+ShellAction guarded(rights::Step step, const char* refusal, ShellAction action)
 {
-    action.allowedTypes = types;
+    action.allowedTypes = rights::types(step);
+    action.right = step;
     action.refusal = QString::fromLatin1(refusal);
     return action;
 }
 
-ShellAction guarded(const QStringList& types, const char* refusal, const QString& form)
+ShellAction guarded(rights::Step step, const char* refusal, const QString& form)
 {
-    return guarded(types, refusal, opens(form));
+    return guarded(step, refusal, opens(form));
+}
+
+QString refusalOf(const ShellAction& action, const QString& userType)
+{
+    return action.right ? rights::refusalText(*action.right, userType, action.refusal) : action.refusal;
 }
 
 bool userAllowed(const ShellAction& action, const QString& userType)
@@ -45,7 +51,7 @@ bool available(const ShellAction& action)
 bool run(const ShellAction& action)
 {
     if (!userAllowed(action, app().UserType)) {
-        MessageBox::show(action.refusal);
+        MessageBox::show(refusalOf(action, app().UserType));
         return false;
     }
     if (!action.hasTarget())

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/forms/handover.h"
+#include "users/rights.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What a menu item or a desktop button does: an optional user-type check, then the
 // form it shows modeless with what it hands it (its one instance; a form already open
@@ -11,8 +13,11 @@
 struct ShellAction
 {
     // Empty: every user may. Otherwise the user type must equal one of the words,
-    // exactly and with case ("sadm" and "SADM " pass nothing).
+    // exactly and with case ("sadm" and "SADM " pass nothing): the types of `right`.
     QStringList allowedTypes;
+    // The step of the rights table the action is kept for, and the action's own words
+    // for a user who may not, which its refusal says first, then who may.
+    std::optional<rights::Step> right;
     QString refusal;
     // The form shown by name; empty for an item that does nothing.
     QString target;
@@ -31,9 +36,12 @@ ShellAction opens(const QString& form, HandOver handOver = {});
 // Shows the form handed the caller `tag`: which item asks, and so what the form is to
 // be (None: the form goes back to no caller).
 ShellAction opensFor(const QString& form, CallerTag tag);
-// The same, reserved for users whose type is one of types.
-ShellAction guarded(const QStringList& types, const char* refusal, ShellAction action);
-ShellAction guarded(const QStringList& types, const char* refusal, const QString& form);
+// The same, reserved for the users the rights table lets take the step; any other is
+// told `refusal` and who may (rights::refusalText).
+ShellAction guarded(rights::Step step, const char* refusal, ShellAction action);
+ShellAction guarded(rights::Step step, const char* refusal, const QString& form);
+// What the action says to a user of that type who may not take it.
+QString refusalOf(const ShellAction& action, const QString& userType);
 
 // Whether the user type passes the action's check.
 bool userAllowed(const ShellAction& action, const QString& userType);

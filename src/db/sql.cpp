@@ -110,9 +110,7 @@ Status whereClause(const TableRef& table, const Where& where, QString* sql, QVar
 
 Status write(Tx& tx, const QString& sql, const QVariantList& values)
 {
-    if (!tx.ok())
-        return tx.status();
-    const auto n = exec(tx.db(), sql, values);
+    const auto n = exec(tx, sql, values);
     if (!n.ok())
         return n.status();
     return Status::success(*n);
@@ -318,8 +316,8 @@ Result<std::optional<QSqlRecord>> selectFirst(QSqlDatabase db, const TableRef& t
 
 Result<qint64> nextNumber(Tx& tx, const TableRef& table, const QString& column, const Where& where)
 {
-    if (!tx.ok())
-        return tx.status();
+    if (Status s = tx.workable(); !s.ok())
+        return s;
     const auto name = table.column(column);
     if (!name.ok())
         return name.status();

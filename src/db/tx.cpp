@@ -140,13 +140,13 @@ Status runPlain(QSqlDatabase& db, const QString& sql)
 // The outermost level's start: BEGIN IMMEDIATE takes the write lock, waiting for
 // another desk's save (each try waits the busy timeout; SQLite may also refuse at once,
 // as when a desk is recovering the log), again and again until DeskWaitMs have passed.
-Status beginWaiting(QSqlDatabase& db)
+Status beginWaiting(QSqlDatabase& db, int waitMs)
 {
     QElapsedTimer waited;
     waited.start();
     for (int attempt = 0;; ++attempt) {
         const Status begun = runPlain(db, QStringLiteral("BEGIN IMMEDIATE"));
-        if (begun.ok() || begun.reason() != RefusedBusy || waited.elapsed() >= DeskWaitMs)
+        if (begun.ok() || begun.reason() != RefusedBusy || waited.elapsed() >= waitMs)
             return begun;
         // A short pause of its own at each desk, so that the waiting desks do not all
         // try again at one moment.
@@ -158,7 +158,9 @@ QString savepoint(int depth) { return QStringLiteral("hd_level_%1").arg(depth); 
 
 } // namespace
 
-Tx::Tx(QSqlDatabase db) : m_db(db)
+Tx::Tx(QSqlDatabase db) : Tx(std::move(db), DeskWaitMs) {}
+
+Tx::Tx(QSqlDatabase db, int waitMs) : m_db(std::move(db))
 {
     if (!m_db.isOpen()) {
         const QString why = m_db.lastError().text().trimmed();
@@ -167,7 +169,7 @@ Tx::Tx(QSqlDatabase db) : m_db(db)
     }
     Levels& l = levels()[m_db.connectionName()];
     const int depth = static_cast<int>(l.steps.size()) + 1;
-    m_status = depth == 1 ? beginWaiting(m_db)
+    m_status = depth == 1 ? beginWaiting(m_db, waitMs)
                           : runPlain(m_db, QStringLiteral("SAVEPOINT ") + savepoint(depth));
     if (!m_status.ok())
         return;
@@ -198,6 +200,15 @@ void Tx::rollback()
         runPlain(m_db, QStringLiteral("RELEASE ") + savepoint(m_depth));
     }
     l.steps.resize(static_cast<size_t>(m_depth - 1));
+}
+
+Status Tx::workable() const
+{
+    if (!m_status.ok())
+        return m_status;
+    if (!m_open)
+        return Status::failure(QStringLiteral("the work was already ended"));
+    return Status::success();
 }
 
 Status Tx::commit()
@@ -236,6 +247,13 @@ Status Tx::commit()
     for (auto& step : steps)
         step();
     return Status::success();
+}
+
+Result<int> exec(Tx& tx, const QString& sql, const QVariantList& values)
+{
+    if (Status s = tx.workable(); !s.ok())
+        return s;
+    return exec(tx.db(), sql, values);
 }
 
 bool inUnitOfWork(QSqlDatabase db)

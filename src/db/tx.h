@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -32,6 +33,8 @@ class Tx
 {
 public:
     explicit Tx(QSqlDatabase db);
+    // The same, waiting at most waitMs for another desk's lock (DeskWaitMs for a save).
+    Tx(QSqlDatabase db, int waitMs);
     ~Tx();
     Tx(const Tx&) = delete;
     Tx& operator=(const Tx&) = delete;
@@ -40,6 +43,12 @@ public:
     // save should be skipped.
     bool ok() const { return m_status.ok(); }
     const Status& status() const { return m_status; }
+    // Whether work may be done in the level now: the refusal it began with (another desk
+    // past the wait: "ANOTHER DESK IS SAVING: TRY AGAIN") when it did not begin, a
+    // failure when it has already ended; success while it is open. Every writer and
+    // step checks it first, so a unit that did not begin writes nothing, and no step
+    // opens a unit of its own in its place.
+    Status workable() const;
 
     QSqlDatabase db() const { return m_db; }
     // Whether this level is a savepoint inside another.
@@ -73,6 +82,10 @@ private:
     bool m_open = false;
     bool m_ownWords = false;
 };
+
+// One statement of a writer, run in its unit of work: refused in the unit's words when
+// the unit did not begin or has ended (nothing runs outside it); the rows it changed.
+Result<int> exec(Tx& tx, const QString& sql, const QVariantList& values = {});
 
 // A statement prepared once and kept for the units of work that follow on db's
 // connection: a save writes many rows of a few shapes, and preparing each anew cost
@@ -121,11 +134,15 @@ const Status& statusOf(const Result<T>& r)
 // success the level is committed into the caller's and the work's outcome (its rows,
 // its value) returned. A failure to open, of the work or to commit takes back the
 // step's work only and comes back led by the caller's text, so the clerk sees what was
-// not done and why.
+// not done and why. A caller's unit that did not begin (or has ended) is refused at
+// once in its own words, led as an opening's: the step never opens an outermost level
+// in its place.
 template <class Work>
 auto oneStep(Tx& tx, const StepLeads& leads, Work&& work) -> std::invoke_result_t<Work, Tx&>
 {
     using Outcome = std::invoke_result_t<Work, Tx&>;
+    if (Status s = tx.workable(); !s.ok())
+        return Outcome(s.isRefusal() && !leads.refusalsToo ? s : s.prefixed(leads.opening));
     Tx inner(tx.db());
     if (!inner.ok())
         return Outcome(inner.status().prefixed(leads.opening));

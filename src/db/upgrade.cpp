@@ -60,7 +60,7 @@ Status dateLedgerIndexes(db::Tx& tx)
     return eachYear(tx, [&](int code) {
         const QString ledger = schema::yearName(code, QStringLiteral("LEDGER"));
         for (const int n : {1, 4}) {
-            const auto dropped = db::exec(tx.db(), QStringLiteral("DROP INDEX IF EXISTS %1")
+            const auto dropped = db::exec(tx, QStringLiteral("DROP INDEX IF EXISTS %1")
                                                        .arg(schema::quoted(QStringLiteral("ix_%1_%2").arg(ledger).arg(n))));
             if (!dropped.ok())
                 return dropped.status();
@@ -82,7 +82,7 @@ Status numberPurchaseLines(db::Tx& tx)
         const auto rows = db::scalar(tx.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(pur));
         if (!rows.ok() || rows->toInt() > 0)
             return rows.status();
-        const auto dropped = db::exec(tx.db(), QStringLiteral("DROP TABLE %1").arg(pur));
+        const auto dropped = db::exec(tx, QStringLiteral("DROP TABLE %1").arg(pur));
         return dropped.ok() ? Status::success() : dropped.status();
     });
 }
@@ -113,7 +113,7 @@ Status reportCardStart(db::Tx& tx)
     if (!results.ok())
         return results.status();
     if (*results == 0) {
-        const auto dropped = db::exec(tx.db(), QStringLiteral("DROP TABLE \"RESULT\""));
+        const auto dropped = db::exec(tx, QStringLiteral("DROP TABLE \"RESULT\""));
         if (!dropped.ok())
             return dropped.status();
     }
@@ -157,7 +157,7 @@ Status keepVoucherPayments(db::Tx& tx)
             return have.status();
         const QString dpur = schema::quoted(dpurName);
         if (!have->contains(QStringLiteral("VCH_PAID"), Qt::CaseInsensitive)) {
-            const auto added = db::exec(tx.db(), QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+            const auto added = db::exec(tx, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                                      .arg(dpur, schema::columnSql({"VCH_PAID", schema::Type::Double})));
             if (!added.ok())
                 return added.status();
@@ -165,7 +165,7 @@ Status keepVoucherPayments(db::Tx& tx)
         if (!*hasVouchers)
             return Status::success();
         const auto filled = db::exec(
-            tx.db(), QStringLiteral("UPDATE %1 SET VCH_PAID = MAX(0, MIN(COALESCE(PAYMENT, 0), COALESCE((SELECT "
+            tx, QStringLiteral("UPDATE %1 SET VCH_PAID = MAX(0, MIN(COALESCE(PAYMENT, 0), COALESCE((SELECT "
                                     "SUM(p.DEBIT) FROM %2 p WHERE p.M_VOUCHER = %1.BILL_NO AND p.ac_NAME = "
                                     "%1.WT_NAME), 0)))")
                          .arg(dpur, schema::quoted(paymentName)));
@@ -179,7 +179,7 @@ Status keyLedgerMonths(db::Tx& tx)
 {
     return eachYear(tx, [&](int code) {
         const QString months = schema::yearName(code, ledgermonths::Base);
-        const auto dropped = db::exec(tx.db(), QStringLiteral("DROP TABLE IF EXISTS %1").arg(schema::quoted(months)));
+        const auto dropped = db::exec(tx, QStringLiteral("DROP TABLE IF EXISTS %1").arg(schema::quoted(months)));
         if (!dropped.ok())
             return dropped.status();
         return ledgermonths::refill(tx, code);
@@ -232,7 +232,7 @@ Status labMoneyColumns(db::Tx& tx)
                   .arg(schema::quoted(kept), into.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")), schema::quoted(name)),
               QStringLiteral("DROP TABLE %1").arg(schema::quoted(name)),
               QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(schema::quoted(kept), schema::quoted(name))}) {
-            const auto done = db::exec(tx.db(), sql);
+            const auto done = db::exec(tx, sql);
             if (!done.ok())
                 return done.status().prefixed(name + QStringLiteral(": "));
         }
@@ -282,7 +282,7 @@ Status retireDeletedBillNumbers(db::Tx& tx)
         // A receipt's line names its bill in D_SALE_BILL; a receipt voucher's lines name
         // an account instead.
         const auto done = db::exec(
-            tx.db(),
+            tx,
             QStringLiteral("INSERT INTO RETIRED_NO (SERIES, NO) SELECT DISTINCT ?, r.D_SALE_BILL FROM %1 r "
                            "WHERE r.ac_NAME IS NULL AND r.D_SALE_BILL > 0 "
                            "AND NOT EXISTS (SELECT 1 FROM %2 s WHERE s.BILL_NO = r.D_SALE_BILL) "
@@ -372,14 +372,14 @@ Status accountEveryPostedName(db::Tx& tx)
                 values << QStringLiteral("ACCOUNT");
             }
             const QString marks = QStringLiteral("?, ").repeated(int(names.size())).chopped(2);
-            const auto added = db::exec(tx.db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            const auto added = db::exec(tx, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                      .arg(schema::quoted(account), names.join(QStringLiteral(", ")), marks),
                                         values);
             if (!added.ok())
                 return added.status();
         }
         const auto regrouped = db::exec(
-            tx.db(),
+            tx,
             QStringLiteral("UPDATE %1 SET m_group = (SELECT a.AC_GROUP FROM %2 a WHERE a.NAME = %1.NAME LIMIT 1) "
                            "WHERE etype = 'RECEIVE' AND m_group = ? AND EXISTS (SELECT 1 FROM %2 a WHERE "
                            "a.NAME = %1.NAME AND TRIM(COALESCE(a.AC_GROUP, '')) NOT IN ('', ?))")
@@ -428,7 +428,7 @@ Status moneyToReal(db::Tx& tx, const QString& name, const schema::Table& table, 
               .arg(kept, names.join(QStringLiteral(", ")), schema::quoted(name)),
           QStringLiteral("DROP TABLE %1").arg(schema::quoted(name)),
           QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(kept, schema::quoted(name))}) {
-        const auto done = db::exec(tx.db(), sql);
+        const auto done = db::exec(tx, sql);
         if (!done.ok())
             return done.status().prefixed(name + QStringLiteral(": "));
     }
@@ -540,6 +540,30 @@ Status storiesInTables(db::Tx& tx)
                                                         actInWords(story, bad->first())));
                     return carried.status().prefixed(name + QStringLiteral(": "));
                 }
+                // A text where a figure belongs would stay a text in a number column,
+                // which no writer stores: the first such is named and nothing is carried.
+                const auto texts = db::query(
+                    db, storyjson::textsInNumbers(*table, QStringLiteral("s.ID"),
+                                                  head ? storyjson::single(QStringLiteral("s.J")) : QStringLiteral("s.J"),
+                                                  acts),
+                    {k.name()});
+                if (!texts.ok())
+                    return texts.status().prefixed(name + QStringLiteral(": "));
+                for (const QSqlRecord& t : *texts) {
+                    if (storyjson::carriedAsNumber(t.value(3).toString()))
+                        continue;
+                    const auto act = db::query(
+                        db, QStringLiteral("SELECT rowid, KIND, DOC_NO, ACT, ACT_DT FROM %1 WHERE rowid = ?").arg(story),
+                        {t.value(0)});
+                    if (!act.ok() || act->isEmpty())
+                        return Status::failure(QStringLiteral("act %1 of %2 could not be read").arg(t.value(0).toString(), story));
+                    return Status::failure(
+                        QStringLiteral("THE SNAPSHOT OF %1 HOLDS A TEXT WHERE A NUMBER BELONGS: %2 \"%3\"%4: %5")
+                            .arg(head ? QStringLiteral("THE TOTALS (HEAD)") : QStringLiteral("THE LINES (LINES)"),
+                                 t.value(2).toString(), t.value(3).toString(),
+                                 head ? QString() : QStringLiteral(" IN LINE %1").arg(t.value(1).toLongLong() + 1),
+                                 actInWords(story, act->first())));
+                }
             }
         }
         // Each act names the one before it, as a store now writes it.
@@ -590,7 +614,7 @@ Status stamp(db::Tx& tx, int version)
     if (!tx.ok())
         return tx.status();
     // A pragma takes no bound value; the version is a number of ours.
-    const auto r = db::exec(tx.db(), QStringLiteral("PRAGMA user_version = %1").arg(version));
+    const auto r = db::exec(tx, QStringLiteral("PRAGMA user_version = %1").arg(version));
     return r.ok() ? Status::success() : r.status();
 }
 
@@ -657,6 +681,8 @@ Status run(QSqlDatabase db, const Target& target)
                                    .arg(*version)
                                    .arg(target.version));
     db::Tx tx(db);
+    if (!tx.ok())
+        return tx.status().prefixed(QStringLiteral("the database could not be upgraded: "));
     for (const Step& step : target.steps) {
         if (step.version <= *version || step.version > target.version)
             continue;

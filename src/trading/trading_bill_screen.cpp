@@ -469,6 +469,7 @@ void BillScreen::makeDocument()
     h.texts.deleted = kind.deletedMessage;
     h.texts.notAuthorised = QStringLiteral("You are not Autorised");
     h.mayDelete = [this] { return rights::may(working(*this).UserName, rights::Step::DeleteTradingBill); };
+    h.deleteRight = rights::Step::DeleteTradingBill;
     h.deleteNamed = [this](qint64 number) {
         return trading::tradingBillNamed(db::data(), m_screen.store, working(*this).YearCode, number);
     };

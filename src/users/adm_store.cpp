@@ -91,7 +91,7 @@ Result<QStringList> cleanData(db::Tx& tx, int yearCode, const QString& byUser)
         // Some of these are emptied under a bare name that the schema lays out as a
         // year's table, so the statement is built from the name itself.
         const Status deleted = exists.ok()
-                                   ? db::exec(tx.db(), QStringLiteral("DELETE FROM ") + schema::quoted(table)).status()
+                                   ? db::exec(tx, QStringLiteral("DELETE FROM ") + schema::quoted(table)).status()
                                    : exists.status();
         if (!deleted.ok())
             return deleted.prefixed(table + QLatin1Char(' '));

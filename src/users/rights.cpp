@@ -63,20 +63,19 @@ QString typeName(const QString& userType)
     return userType.trimmed().isEmpty() ? QStringLiteral("USER") : userType;
 }
 
-QString refusalText(Step step, const QString& userType)
+QString refusalText(Step step, const QString& userType, const QString& words)
 {
     const Right& r = right(step);
     QStringList who;
     for (const QString& t : r.types)
         who << typeName(t);
-    return QStringLiteral("YOU ARE NOT AUTHORISED: A USER OF TYPE %1 MAY NOT %2 (ONLY %3 MAY)")
-        .arg(typeName(userType), r.action, who.join(QStringLiteral(" OR ")));
+    return QStringLiteral("%1: A USER OF TYPE %2 MAY NOT %3 (ONLY %4 MAY)")
+        .arg(words, typeName(userType), r.action, who.join(QStringLiteral(" OR ")));
 }
 
-QString nobodyText(Step step)
+QString nobodyText(Step step, const QString& words)
 {
-    return QStringLiteral("YOU ARE NOT AUTHORISED: NO USER OF THAT NAME IS STORED, SO NOBODY MAY %1 HERE")
-        .arg(right(step).action);
+    return QStringLiteral("%1: NO USER OF THAT NAME IS STORED, SO NOBODY MAY %2 HERE").arg(words, right(step).action);
 }
 
 namespace {
@@ -115,6 +114,14 @@ Status check(QSqlDatabase users, const QString& userName, Step step)
 }
 
 Status check(const QString& userName, Step step) { return check(db::employee(), userName, step); }
+
+QString refusalFor(const QString& userName, Step step, const QString& words)
+{
+    const auto type = storedType(db::employee(), userName);
+    if (!type.ok())
+        return words;
+    return type->has_value() ? refusalText(step, **type, words) : nobodyText(step, words);
+}
 
 Result<bool> may(const QString& userName, Step step) { return may(db::employee(), userName, step); }
 

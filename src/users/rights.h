@@ -70,10 +70,19 @@ bool allows(Step step, const QString& userType);
 
 // How a refusal names a type: the ordinary type (blanks) is "USER".
 QString typeName(const QString& userType);
-// "YOU ARE NOT AUTHORISED: A USER OF TYPE USER MAY NOT CLEAR DATA (ONLY SADM MAY)".
-QString refusalText(Step step, const QString& userType);
+
+// The words every refusal of a step begins with, unless a screen has its own.
+inline const QString NotAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
+// The one wording of a refusal, for the stores and every screen alike: the screen's own
+// words first (`words`, its "YOU ARE NOT AUTHORISED" or "You are not Authorised"), then
+// who may: "YOU ARE NOT AUTHORISED: A USER OF TYPE USER MAY NOT CLEAR DATA (ONLY SADM MAY)".
+QString refusalText(Step step, const QString& userType, const QString& words = NotAuthorised);
 // The refusal when no user of that name is stored.
-QString nobodyText(Step step);
+QString nobodyText(Step step, const QString& words = NotAuthorised);
+// What a screen says when the user of that name may not take the step: refusalText by
+// the type stored for him now (of EMPLOYEE.db), or nobodyText when none is stored; the
+// words alone when his type cannot be read.
+QString refusalFor(const QString& userName, Step step, const QString& words = NotAuthorised);
 
 // Whether the user of that name (USM of `users`, name compared without regard to
 // letter case) may take the step now, by the type stored for him. A user who is not

@@ -78,7 +78,7 @@ Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& pa
 
 Status setPassword(db::Tx& tx, const QString& name, const QString& password)
 {
-    const auto r = db::exec(tx.db(), QStringLiteral("UPDATE %1 SET PASS = ? WHERE USER_NAME = ? COLLATE NOCASE").arg(Usm.sqlName()),
+    const auto r = db::exec(tx, QStringLiteral("UPDATE %1 SET PASS = ? WHERE USER_NAME = ? COLLATE NOCASE").arg(Usm.sqlName()),
                             {passwordhash::hash(password), name});
     return r.ok() ? Status::success(*r) : r.status();
 }
@@ -127,7 +127,7 @@ Status renameUser(db::Tx& tx, const QString& name, const QString& password, cons
     }
     const QString stored = passwordhash::hash(newPassword);
     for (const QVariant& rowid : rowids) {
-        const auto r = db::exec(tx.db(), QStringLiteral("UPDATE %1 SET USER_NAME = ?, PASS = ? WHERE rowid = ?").arg(Usm.sqlName()),
+        const auto r = db::exec(tx, QStringLiteral("UPDATE %1 SET USER_NAME = ?, PASS = ? WHERE rowid = ?").arg(Usm.sqlName()),
                                 {newName, stored, rowid});
         if (!r.ok())
             return r.status();

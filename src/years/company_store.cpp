@@ -55,6 +55,10 @@ Result<std::optional<CompanyDetails>> loadCompany(QSqlDatabase db, int code)
 
 Status saveCompany(db::Tx& tx, int code, const CompanyDetails& details)
 {
+    if (details.COMP_N.isEmpty())
+        return Status::refusal(CompanyNameBlank, RefusedNameBlank);
+    if (details.REMARKS.isEmpty())
+        return Status::refusal(YearLabelBlank, RefusedYearLabelBlank);
     db::Values values;
     for (const Field& f : kFields)
         values.append({QLatin1String(f.column), details.*f.member});

@@ -51,8 +51,6 @@ const Row kRows[] = {
     {&FRMCPDT::TXT_INV_SER, "TXT_INV_SER", "INVOICE SERIES", 6360, 2415},
 };
 
-const char* const kNoName = "COMPANY NAME IS BLANK";
-const char* const kNoYear = "FINANCIAL YEAR IS BLANK";
 
 } // namespace
 
@@ -122,21 +120,21 @@ void FRMCPDT::wireEntry()
                                                    Unload();
                                            }});
     setQuitQuestion([this] { return mayQuit(); });
-    m_chain->setEnterCheck(TXT_COMP, [this] { return blankOnEnter(TXT_COMP, kNoName); });
+    m_chain->setEnterCheck(TXT_COMP, [this] { return blankOnEnter(TXT_COMP, years::CompanyNameBlank); });
     // The year's label is no line of the address: Enter from the name goes on to the
     // address, so what the clerk types next never renames the year. The label is reached
     // by Up from the address, by Tab or by a click.
     m_chain->setEnterAction(TXT_COMP, [this] { TXTAD2->setFocus(Qt::TabFocusReason); });
-    m_chain->setEnterCheck(TXTAD1, [this] { return blankOnEnter(TXTAD1, kNoYear); });
+    m_chain->setEnterCheck(TXTAD1, [this] { return blankOnEnter(TXTAD1, years::YearLabelBlank); });
     // The address has three lines: a fourth typed on would land in the mobile number and
     // push every detail below one box down (the PAN printed as the GSTIN). Enter in the
     // mobile box takes a phone number only, and says where the address ends.
     m_chain->setEnterCheck(TXTMOBILE, [this] { return mobileIsAPhone(); });
     events::onLostFocusCheck(TXT_COMP, [this] {
-        return QApplication::focusWidget() == TXTAD2 ? blankOnLeave(TXT_COMP, TXTAD2, kNoName)
-                                                     : blankOnLeave(TXT_COMP, TXTAD1, kNoName);
+        return QApplication::focusWidget() == TXTAD2 ? blankOnLeave(TXT_COMP, TXTAD2, years::CompanyNameBlank)
+                                                     : blankOnLeave(TXT_COMP, TXTAD1, years::CompanyNameBlank);
     });
-    events::onLostFocusCheck(TXTAD1, [this] { return blankOnLeave(TXTAD1, TXTAD2, kNoYear); });
+    events::onLostFocusCheck(TXTAD1, [this] { return blankOnLeave(TXTAD1, TXTAD2, years::YearLabelBlank); });
 
     const QList<QLineEdit*> all = boxes();
     for (QLineEdit* b : all)
@@ -182,16 +180,16 @@ bool FRMCPDT::mobileIsAPhone()
     return false;
 }
 
-bool FRMCPDT::blankOnEnter(QLineEdit* box, const char* message)
+bool FRMCPDT::blankOnEnter(QLineEdit* box, const QString& message)
 {
     if (!box->text().isEmpty())
         return true;
-    MessageBox::show(QLatin1String(message), MessageBox::OkOnly, MessageBox::Critical);
+    MessageBox::show(message, MessageBox::OkOnly, MessageBox::Critical);
     box->setFocus();
     return false;
 }
 
-bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message)
+bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const QString& message)
 {
     // With both boxes empty, the check that brings the focus back must not set off
     // the other box's check, or the two would hand the focus back and forth. A screen
@@ -200,7 +198,7 @@ bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message)
         return true;
     QScopedValueRollback<bool> guard(m_checking, true);
     if (box->text().isEmpty()) {
-        MessageBox::show(QLatin1String(message), MessageBox::OkOnly, MessageBox::Critical);
+        MessageBox::show(message, MessageBox::OkOnly, MessageBox::Critical);
         box->setFocus(Qt::OtherFocusReason);
         events::setBackColor(box, kFocus);
         return false;
@@ -273,6 +271,17 @@ void FRMCPDT::Command1_Click()
     const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(), QString(), false};
     const Status saved = db::ownUnit(db::data(), leads, [&](db::Tx& tx) { return years::saveCompany(tx, code, d); });
     const Status& stored = saved;
+    // A name or year label left empty, whichever way SAVE was pressed (a click runs the
+    // box's own check first; a screen reader's press does not): refused in the same
+    // words, the keyboard back in the box.
+    if (stored.isRefusal() && (stored.reason() == years::RefusedNameBlank || stored.reason() == years::RefusedYearLabelBlank)) {
+        QLineEdit* box = stored.reason() == years::RefusedNameBlank ? TXT_COMP : TXTAD1;
+        MessageBox::show(stored.error(), MessageBox::OkOnly, MessageBox::Critical);
+        QScopedValueRollback<bool> guard(m_checking, true);
+        box->setFocus(Qt::OtherFocusReason);
+        events::setBackColor(box, kFocus);
+        return;
+    }
     if (!stored.ok()) {
         MessageBox::show(QStringLiteral("DATA NOT SAVED: ") + stored.error(), MessageBox::OkOnly, MessageBox::Critical);
         return;

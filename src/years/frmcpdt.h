@@ -43,8 +43,8 @@ private:
     void wireEntry();
     void Command1_Click();
     bool mobileIsAPhone();
-    bool blankOnEnter(QLineEdit* box, const char* message);
-    bool blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message);
+    bool blankOnEnter(QLineEdit* box, const QString& message);
+    bool blankOnLeave(QLineEdit* box, QLineEdit* next, const QString& message);
     QList<QLineEdit*> boxes() const;
     QStringList texts() const;
     // Esc and the window's close: true when the form may go (nothing typed since the

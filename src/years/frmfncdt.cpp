@@ -93,7 +93,7 @@ void FRMFNCDT::Command1_Click()
         txtdt1->setFocus();
         return;
     }
-    // The next year made on this screen follows the one just made.
-    m_sourceCode = *made;
     MessageBox::show(QStringLiteral("FINIANCIAL YEAR CREATED SUCCESSFULLY"));
+    // The year is made: the screen closes, and the keyboard goes back to the window behind.
+    Unload();
 }

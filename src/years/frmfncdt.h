@@ -20,7 +20,6 @@ protected:
     void Command1_Click() override;
 
 private:
-    // The year the new one follows: the highest code when the form loaded, then the
-    // year last made here.
+    // The year the new one follows: the highest code when the form loaded.
     int m_sourceCode = 0;
 };

@@ -31,16 +31,16 @@ FRMFYSL::FRMFYSL() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 
     events::onGotFocus(txtfr, [this] {
         events::setBackColor(txtfr, QColor(255, 100, 100));
-        txtfr->setText(fr);
-        txtfr->setCursorPosition(int(fr.size()));
+        txtfr->clear();
     });
     connect(txtfr, &QLineEdit::textChanged, this, [this] {
         events::setBackColor(txtfr, Qt::white);
-        txtfr->setCursorPosition(int(fr.size()));
+        txtfr->setCursorPosition(0);
     });
     events::onLostFocus(txtfr, [this] { events::setBackColor(txtfr, Qt::white); });
     // The first key in the empty box opens the list at its first row and moves into it;
-    // the first Enter there opens it, a later one closes the form.
+    // the first Enter there opens it, a later one closes the form; a year taken in the list
+    // closes it too.
     PickList::Options o;
     o.typing = PickList::Typing::OpensListWhenEmpty;
     o.openMovesIn = true;
@@ -65,8 +65,6 @@ void FRMFYSL::Form_Load()
 }
 
 void FRMFYSL::Form_Activate() { setTwipsGeometry(100, 600, 8500, 6000); }
-
-void FRMFYSL::Form_Unload() { fr.clear(); }
 
 void FRMFYSL::txtfrEnter()
 {
@@ -98,14 +96,8 @@ void FRMFYSL::FLISTEnter()
     }
     formworking::tellOpenForms();
     const AppState& a = app();
-    fr = a.YearLabel;
-    FLIST->hide();
     // The desktop shows the year now in force at once.
     years::showOnDesktop(a.CompName, a.CompAdd2, a.YearLabel);
-    // In front again after the other screens closed, the keyboard in the year box: Enter
-    // or Esc there leaves.
-    raise();
-    activateWindow();
-    txtfr->setFocus(Qt::OtherFocusReason);
-    txtfr->setText(fr);
+    // The year is taken: the screen closes, and the keyboard goes back to the window behind.
+    Unload();
 }

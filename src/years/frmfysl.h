@@ -19,13 +19,10 @@ public:
     QLabel* Label4;
     QLineEdit* txtfr;
     QListWidget* FLIST;
-    // The label of the year last chosen in the list.
-    QString fr;
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void txtfrEnter();

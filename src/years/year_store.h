@@ -130,8 +130,16 @@ struct CompanyDetails
 // when there is no such row.
 Result<std::optional<CompanyDetails>> loadCompany(QSqlDatabase db, int code);
 
+// The refusals of a record without the company's name or the year's label, which every
+// print of the year would show blank; the screen's Enter and SAVE say the same.
+inline const QString CompanyNameBlank = QStringLiteral("COMPANY NAME IS BLANK");
+inline const QString YearLabelBlank = QStringLiteral("FINANCIAL YEAR IS BLANK");
+enum CompanyRefusal { RefusedNameBlank = 9101, RefusedYearLabelBlank };
+
 // Writes the texts into the record of `code` in one statement; the status counts the
-// records written (0 when the year has no record). The program-wide values are the
+// records written (0 when the year has no record). An empty name or year label is
+// refused first (CompanyNameBlank, YearLabelBlank, with their reasons), and nothing is
+// written. The program-wide values are the
 // caller's to refresh once the work is committed (selectYear).
 Status saveCompany(db::Tx& tx, int code, const CompanyDetails& details);
 

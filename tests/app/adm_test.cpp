@@ -113,8 +113,13 @@ TEST_F(Adm, SignInOutcomes)
         {"SUPERVISOR", "hospital", "PASSWORD IS NOT CORRECT", false, false, false},
         // The supervisor changes his own password and empties data; he adds no users.
         {"SUPERVISOR", "HOSPITAL", "", true, true, false},
-        {"CLERK", "Secret1", "YOU ARE NOT AUTHORISED", false, false, false},
-        {"SMALL", "pw", "YOU ARE NOT AUTHORISED", false, false, false},
+        // Refused in the screen's words, then who may work here.
+        {"CLERK", "Secret1",
+         "YOU ARE NOT AUTHORISED: A USER OF TYPE USER MAY NOT CHANGE HIS OWN NAME AND PASSWORD (ONLY SUADM OR ADM OR SADM MAY)",
+         false, false, false},
+        {"SMALL", "pw",
+         "YOU ARE NOT AUTHORISED: A USER OF TYPE suadm MAY NOT CHANGE HIS OWN NAME AND PASSWORD (ONLY SUADM OR ADM OR SADM MAY)",
+         false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.pass);

@@ -12,6 +12,7 @@
 #include "realmessageboxes.h"
 #include "stubforms.h"
 #include "testenv.h"
+#include "users/rights.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -151,7 +152,9 @@ TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
                 EXPECT_TRUE(env.msgs.texts().isEmpty());
                 EXPECT_EQ(stubs.shown(), QStringList{b.form});
             } else {
-                EXPECT_EQ(env.msgs.texts(), QStringList{b.refusal});
+                // Each button's own words first, then who may.
+                EXPECT_EQ(env.msgs.texts(), QStringList{rights::refusalText(rights::Step::SupervisorDesktop,
+                                                                            QLatin1String(type), QLatin1String(b.refusal))});
                 EXPECT_TRUE(stubs.shown().isEmpty());
                 EXPECT_FALSE(forms().isLoaded(QLatin1String(b.form)));
             }

@@ -11,6 +11,7 @@
 #include "handover.h"
 #include "stubforms.h"
 #include "testenv.h"
+#include "users/rights.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -163,7 +164,12 @@ TEST(MainMenu, GuardedItemsFollowTheExactStoredUserType)
         item(mm, c.item)->trigger();
         settle();
         if (c.refusal) {
-            EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+            // The item's own words first, then who may.
+            const rights::Step step = QLatin1String(c.item) == QLatin1String("fnc")    ? rights::Step::CreateYear
+                                      : QLatin1String(c.item) == QLatin1String("EMPM") ? rights::Step::IpdRegister
+                                                                                       : rights::Step::OpenAdministration;
+            EXPECT_EQ(env.msgs.texts(),
+                      QStringList{rights::refusalText(step, QLatin1String(c.userType), QLatin1String(c.refusal))});
             EXPECT_EQ(env.msgs.shown.front().buttons, MessageBox::OkOnly);
             EXPECT_EQ(env.msgs.shown.front().icon, MessageBox::NoIcon);
             EXPECT_TRUE(stubs.shown().isEmpty());

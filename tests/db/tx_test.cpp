@@ -9,6 +9,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -181,6 +182,40 @@ TEST(OneStep, RefusalsAndOwnWordsAreLedOnlyWhereTheCallerSays)
                                        [](db::Tx&) { return Status::success(); });
     EXPECT_TRUE(notOpen.isFailure());
     EXPECT_TRUE(notOpen.error().startsWith(QStringLiteral("could not be opened: "))) << notOpen.error().toStdString();
+}
+
+// A step, a writer's statement or a number taken in a unit that did not begin, or that
+// has ended, is refused in that unit's words and runs nothing: no step opens a unit of
+// its own in the caller's place, and nothing is written outside one.
+TEST(OneStep, AUnitThatDidNotBeginOrHasEndedIsRefusedAndNothingIsWritten)
+{
+    TestEnv env;
+    QSqlDatabase other = db::openConnection(QStringLiteral("otherdesk"), paths::employeeDb());
+    {
+        std::optional<db::Tx> holding(std::in_place, other);
+        ASSERT_TRUE(holding->ok());
+        db::Tx refused(db::data(), 50);
+        ASSERT_FALSE(refused.ok());
+        holding.reset();
+        db::Tx committed(db::data());
+        ASSERT_TRUE(committed.commit().ok());
+        auto write = [](db::Tx& inner) { return db::insert(inner, Months, {{"month", "Stray"}}); };
+        for (db::Tx* tx : {&refused, &committed}) {
+            const QString which = tx == &refused ? "refused" : "committed";
+            const Status step = db::oneStep(*tx, QStringLiteral("NOT SAVED: "), write);
+            EXPECT_FALSE(step.ok()) << which.toStdString();
+            EXPECT_FALSE(db::insert(*tx, Months, {{"month", "Stray"}}).ok()) << which.toStdString();
+            EXPECT_FALSE(db::exec(*tx, QStringLiteral("INSERT INTO monthd (month) VALUES ('Stray')")).ok())
+                << which.toStdString();
+            EXPECT_FALSE(db::nextNumber(*tx, Months, QStringLiteral("month")).ok()) << which.toStdString();
+        }
+        EXPECT_EQ(db::oneStep(refused, db::StepLeads::failuresOnly(QStringLiteral("NOT SAVED: ")), write).error(),
+                  db::AnotherDeskSaving)
+            << "in the unit's own words";
+    }
+    EXPECT_EQ(months(env), 12);
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
 }
 
 // While another workstation holds the write lock, a save waits its turn for the time a

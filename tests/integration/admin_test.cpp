@@ -84,7 +84,9 @@ TEST(Administration, ANewUserLogsInAtTheNextStartAndIsRefusedTheReservedScreens)
     // ...and is refused Administration and a new financial year, with their own words.
     EXPECT_TRUE(p.choose({"ADM"}));
     EXPECT_TRUE(p.choose({"fn", "fnc"}));
-    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "You are not Authorised"}));
+    EXPECT_EQ(p.env.msgs.texts(),
+              (QStringList{"YOU ARE NOT AUTHORISED: A USER OF TYPE USER MAY NOT OPEN ADMINISTRATION (ONLY SUADM OR ADM MAY)",
+                           "You are not Authorised: A USER OF TYPE USER MAY NOT CREATE A FINANCIAL YEAR (ONLY SADM MAY)"}));
     EXPECT_FALSE(forms().isLoaded("FRMADM"));
     EXPECT_FALSE(forms().isLoaded("FRMFNCDT"));
     EXPECT_EQ(p.env.count("FFYR"), 1);

@@ -1095,8 +1095,9 @@ TEST_F(StoriesOfVersion17, EveryRegisterReadsTheSameRowsAfterTheUpgrade)
 }
 
 // An act version 17 kept that the upgrade cannot carry (of a kind this build keeps no
-// story of, or a snapshot that is no JSON) refuses the upgrade naming the act in words:
-// its kind, the document, the act and its day, its row; the file stays at 17 as it was.
+// story of, a figure that is a text, or a snapshot that is no JSON) refuses the upgrade
+// naming the act in words: its kind, the document, the act and its day, its row (and the
+// column, the text and the line); the file stays at 17 as it was.
 TEST_F(StoriesOfVersion17, AnActTheUpgradeCannotCarryIsNamedAndTheFileIsKept)
 {
     const Status saved = inOneUnit([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(false, 1), {})); });
@@ -1108,6 +1109,8 @@ TEST_F(StoriesOfVersion17, AnActTheUpgradeCannotCarryIsNamedAndTheFileIsKept)
     const QString act = env.scalar("SELECT ACT FROM " + story + " WHERE rowid = 1").toString().trimmed();
     const QString day = numtext::boxText(BillDay);
     const QString lead = QStringLiteral("THE UPGRADE TO VERSION 18 WAS NOT MADE, THE FILE IS KEPT AS IT WAS: ");
+    const QString named = "KIND \"" + kind + "\", DOCUMENT NO. 1, ACT \"" + act + "\" OF " + day + " (ROW 1 OF " + table + ")";
+    const QString textWhere = lead + "THE SNAPSHOT OF %1 HOLDS A TEXT WHERE A NUMBER BELONGS: %2: " + named;
     const struct
     {
         QString change;
@@ -1115,6 +1118,11 @@ TEST_F(StoriesOfVersion17, AnActTheUpgradeCannotCarryIsNamedAndTheFileIsKept)
     } cases[] = {
         {"KIND = 'XRAY'", lead + table + " HOLDS THE STORY OF A DOCUMENT KIND THIS BUILD DOES NOT KNOW: KIND \"XRAY\", "
                               "DOCUMENT NO. 1, ACT \"" + act + "\" OF " + day + " (ROW 1 OF " + table + ")"},
+        // A blank and a number written as a text pass: the text after them is named.
+        {"LINES = json_set(LINES, '$[0].QTY', ' ', '$[0].RATE', ' 5.5 ', '$[1].QTY', '2', '$[1].TAX', '12x')",
+         textWhere.arg("THE LINES (LINES)", "TAX \"12x\" IN LINE 2")},
+        {"LINES = json_set(LINES, '$[1].TAX', 0), HEAD = json_set(HEAD, '$.gross', '1,500')",
+         textWhere.arg("THE TOTALS (HEAD)", "gross \"1,500\"")},
         {"LINES = '[{\"ITEM\":'", lead + "THE SNAPSHOT OF THE LINES (LINES) IS NO JSON: KIND \"" + kind +
                                       "\", DOCUMENT NO. 1, ACT \"" + act + "\" OF " + day + " (ROW 1 OF " + table + ")"},
     };

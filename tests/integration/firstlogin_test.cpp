@@ -249,7 +249,7 @@ TEST(FirstStart, EveryEnabledMenuItemOpensItsScreenOrSaysWhyNot)
                 EXPECT_EQ(p.env.msgs.texts(), saysOnANewDatabase.value(name)) << p.env.msgs.texts().join("|").toStdString();
             } else {
                 EXPECT_EQ(shown, nullptr);
-                EXPECT_EQ(p.env.msgs.texts(), QStringList{e.action.refusal});
+                EXPECT_EQ(p.env.msgs.texts(), QStringList{shell::refusalOf(e.action, app().UserType)});
             }
             forms().unload(e.action.target);
             settle();

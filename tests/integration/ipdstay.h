@@ -8,6 +8,7 @@
 #include "db/tx.h"
 #include "hospital/admission/admission_store.h"
 #include "hospital/ipd/frmnkot.h"
+#include "platform/forms/datebox.h"
 #include "program.h"
 
 #include <QApplication>

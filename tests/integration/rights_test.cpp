@@ -187,6 +187,9 @@ TEST(Rights, EveryWayInRefusesAUserWhoMayNot)
         p.restart();
         ASSERT_NE(p.logIn(user, QLatin1String(user) == QLatin1String("CLERK") ? "Secret1" : Program::Password), nullptr);
         const bool plain = QLatin1String(user) == QLatin1String("CLERK");
+        // Each screen says its own words, then who may, as the stores word it.
+        const QString type = plain ? rights::Ordinary : rights::Admin;
+        const auto refusal = [&](Step step, const QString& words) { return rights::refusalText(step, type, words); };
 
         // The desktop's OPD screen: CANCELLED on the loaded bill.
         p.env.msgs.clear();
@@ -204,7 +207,7 @@ TEST(Rights, EveryWayInRefusesAUserWhoMayNot)
         ASSERT_EQ(opd->txtname->text(), "SITA DEVI");
         p.env.msgs.clear();
         QTest::mouseClick(opd->CMD_CANC, Qt::LeftButton);
-        EXPECT_EQ(p.env.msgs.texts(), QStringList{hospital::CancelNotAuthorised}) << p.env.msgs.texts().join("|").toStdString();
+        EXPECT_EQ(p.env.msgs.texts(), QStringList{refusal(Step::CancelOpdBill, hospital::CancelNotAuthorised)});
         opd->Unload();
         settle();
 
@@ -221,7 +224,9 @@ TEST(Rights, EveryWayInRefusesAUserWhoMayNot)
         QTest::mouseClick(other->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         if (plain)
             QTest::mouseClick(other->findChild<QPushButton*>("Command7"), Qt::LeftButton);
-        const QStringList refusals(plain ? 2 : 1, hospital::OtherChargesNotAuthorised);
+        QStringList refusals{refusal(Step::CancelOpdBill, hospital::OtherChargesNotAuthorised)};
+        if (plain)
+            refusals << refusal(Step::DeleteOpdBill, hospital::OtherChargesNotAuthorised);
         EXPECT_EQ(p.env.msgs.texts(), refusals);
         other->Unload();
         settle();
@@ -232,7 +237,8 @@ TEST(Rights, EveryWayInRefusesAUserWhoMayNot)
         p.env.msgs.clear();
         EXPECT_TRUE(p.choose({"fn", "fnc"}));
         EXPECT_TRUE(p.choose({"ADM"}));
-        EXPECT_EQ(p.env.msgs.texts(), (QStringList{"You are not Authorised", "YOU ARE NOT AUTHORISED"}));
+        EXPECT_EQ(p.env.msgs.texts(), (QStringList{refusal(Step::CreateYear, "You are not Authorised"),
+                                                   refusal(Step::OpenAdministration, "YOU ARE NOT AUTHORISED")}));
         EXPECT_FALSE(forms().isLoaded("FRMFNCDT"));
         EXPECT_FALSE(forms().isLoaded("FRMADM"));
 
@@ -245,7 +251,8 @@ TEST(Rights, EveryWayInRefusesAUserWhoMayNot)
         pressEnter(pay->findChild<QLineEdit*>("TXTKOT"));
         p.env.msgs.clear();
         QTest::mouseClick(pay->Command7, Qt::LeftButton);
-        EXPECT_EQ(p.env.msgs.texts(), QStringList{accounts::VoucherNotAuthorised});
+        // "YOU ARE NOT AUTHORISED: A USER OF TYPE USER MAY NOT DELETE A PAYMENT, ... (ONLY SUADM MAY)"
+        EXPECT_EQ(p.env.msgs.texts(), QStringList{refusal(Step::DeleteVoucher, accounts::VoucherNotAuthorised)});
         pay->Unload();
         settle();
 

@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace storeguard_test {
@@ -356,6 +357,31 @@ TEST_P(StoreGuard, WhatAnotherDeskChangedCancelledOrDeletedAndWhatLiesOutsideThe
     EXPECT_TRUE(s.isRefusal());
     EXPECT_TRUE(s.error().contains("NO LONGER")) << s.error().toStdString();
     EXPECT_EQ(rows(), before);
+}
+
+// A unit of work refused at its start (another desk held the file past the wait) is
+// handed to the store as a bench or a careless caller would: the store refuses at once
+// in the unit's words (led by its own "NOT SAVED" where it leads every refusal) and
+// writes nothing, new or over a stored document, even though
+// the other desk has let go meanwhile and a unit of the store's own would go through.
+TEST_P(StoreGuard, AUnitOfWorkThatDidNotBeginIsRefusedInItsWordsAndWritesNothing)
+{
+    const Case& c = GetParam();
+    ASSERT_TRUE(saveAt(env.db(), {}, InYear, 100).ok());
+    const QList<QStringList> before = rows();
+    for (const billnumber::LoadedFrom& from : {billnumber::LoadedFrom(), billnumber::LoadedFrom(1, mark())}) {
+        std::optional<db::Tx> holding(std::in_place, other);
+        ASSERT_TRUE(holding->ok());
+        db::Tx tx(env.db(), 50);
+        ASSERT_FALSE(tx.ok());
+        holding.reset();
+        const Status s = c.save(tx, from, InYear, 150);
+        EXPECT_TRUE(s.isRefusal()) << s.error().toStdString();
+        EXPECT_EQ(s.reason(), db::RefusedBusy);
+        EXPECT_TRUE(s.error().endsWith(db::AnotherDeskSaving)) << s.error().toStdString();
+        EXPECT_EQ(tx.commit().error(), db::AnotherDeskSaving);
+        EXPECT_EQ(rows(), before) << (from.any() ? "over the stored document" : "a new document");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, StoreGuard,

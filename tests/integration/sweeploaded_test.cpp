@@ -863,22 +863,15 @@ const Known notSweptLoaded[] = {
     {nullptr, "", ""},
 };
 
-// Every registered form that keeps a document flow is swept loaded, or its row above
-// says why not.
-TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
+// The registered forms that keep a document flow and that `covered` does not take, each
+// made as its opener's show makes it, on the stocked program.
+QStringList documentFormsNotCovered(const std::function<bool(const QString&)>& covered)
 {
-    Stocked s;
-    ASSERT_NE(s.mm, nullptr);
-    s.p.env.msgs.questionsAnswerNo = true;
-    QStringList unswept;
+    QStringList left;
     QStringList names = forms().factories().keys();
     names.sort();
     for (const QString& name : names) {
-        const bool swept = std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return name == QLatin1String(c.form); });
-        const bool listed = std::any_of(std::begin(notSweptLoaded), std::end(notSweptLoaded),
-                                        [&](const Known& k) { return k.form && name == QLatin1String(k.form); });
-        EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
-        if (swept || listed || forms().isLoaded(name))
+        if (covered(name) || forms().isLoaded(name))
             continue;
         Form* f = nullptr;
         {
@@ -887,10 +880,27 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
             f = forms().get(name);
         }
         if (f && flowOf(f))
-            unswept << name;
+            left << name;
         forms().unload(name);
         settle();
     }
+    return left;
+}
+
+// Every registered form that keeps a document flow is swept loaded, or its row above
+// says why not.
+TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    s.p.env.msgs.questionsAnswerNo = true;
+    const QStringList unswept = documentFormsNotCovered([](const QString& name) {
+        const bool swept = std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return name == QLatin1String(c.form); });
+        const bool listed = std::any_of(std::begin(notSweptLoaded), std::end(notSweptLoaded),
+                                        [&](const Known& k) { return k.form && name == QLatin1String(k.form); });
+        EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
+        return swept || listed;
+    });
     EXPECT_EQ(unswept, QStringList());
     for (const Known& k : notSweptLoaded) {
         if (k.form) {
@@ -1256,6 +1266,97 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+
+// The forms that keep a document flow whose number box loads no document by a number,
+// with the reason (every other such form is in the table below, and a test says so).
+const Known noDocumentNumber[] = {
+    {"FRMAC", "", "the admission's box takes an IPD number, a text of the admission series, not a whole number"},
+    {"FRMHIST", "", "the discharge summary's box takes an IPD number, a text of the admission series"},
+    {"FRMBILL", "", "the lab bill's box loads nothing: it opens only to the supervisor's password, to renumber the "
+                    "bill on the screen"},
+};
+
+// Every form whose number box loads a document by its number through the document flow.
+const char* const NumberBoxForms[] = {"FRMNKOTO", "FRMNKOTOE", "FRMNKOT", "FRMNKOTE", "FRMNKOTR", "FRMPAY",
+                                      "FRMJVNAD", "FRMCNAD",   "FRMJVADD", "FRMCNADD", "FRMREC",  "FRMPUR2",
+                                      "FRMPRR2",  "FRMSRR2",   "FRMPURN",  "FRMSRRN",  "FRMPRRN", "fmsale",
+                                      "FRMKOT",   "FRMPRRAD",  "r"};
+
+class NumberBox : public ::testing::TestWithParam<const char*>
+{
+};
+
+// A number that names no document is answered at the box, however it is written: one
+// past the largest the number column holds (of 16 digits and more too) in the too-large
+// words, 0, a sign below it and a fraction in a word of the screen's; never the
+// database's words. The box shows the screen's number again and keeps the keyboard.
+TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
+{
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedOnANewDocument(s, GetParam());
+    ASSERT_NE(f, nullptr);
+    auto* box = qobject_cast<QLineEdit*>(flowOf(f)->parent());
+    ASSERT_NE(box, nullptr);
+    const QString shown = box->text();
+    const QString largest = QStringLiteral("2147483647");
+    struct Typed
+    {
+        QString text;
+        bool tooLarge;
+    };
+    const Typed cases[] = {
+        {"2147483648", true},          {"99999999999", true}, {"9999999999999999", true},
+        {"123456789012345678901234", true}, {QString(400, QLatin1Char('9')), true},
+        {"0", false},                  {"-5", false},         {"2.5", false},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        p.env.msgs.clear();
+        typeNumber(box, c.text);
+        ASSERT_FALSE(HasFatalFailure());
+        const QStringList said = p.env.msgs.texts();
+        ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+        if (c.tooLarge) {
+            // The screen's name of its document, as its words begin.
+            const QString what = said[0].section(QStringLiteral(" NO. "), 0, 0);
+            EXPECT_FALSE(what.isEmpty());
+            EXPECT_EQ(said[0], QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3").arg(what, c.text, largest));
+        } else {
+            EXPECT_FALSE(said[0].contains(QStringLiteral("TOO LARGE"))) << said[0].toStdString();
+            EXPECT_FALSE(said[0].trimmed().isEmpty());
+        }
+        EXPECT_FALSE(said[0].contains(QStringLiteral("column"), Qt::CaseInsensitive)) << said[0].toStdString();
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
+        EXPECT_FALSE(flowOf(f)->shown().isLoaded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentNumber, NumberBox, ::testing::ValuesIn(NumberBoxForms),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Every registered form that keeps a document flow is in the number box table above, or
+// in the list of those whose box loads no document by a number, with its reason.
+TEST(NumberBoxTables, EveryDocumentFormIsInTheTableOrListedWithItsReason)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    s.p.env.msgs.questionsAnswerNo = true;
+    const QStringList left = documentFormsNotCovered([](const QString& name) {
+        const bool tabled = std::any_of(std::begin(NumberBoxForms), std::end(NumberBoxForms),
+                                        [&](const char* form) { return name == QLatin1String(form); });
+        const bool listed = std::any_of(std::begin(noDocumentNumber), std::end(noDocumentNumber),
+                                        [&](const Known& k) { return name == QLatin1String(k.form); });
+        EXPECT_FALSE(tabled && listed) << name.toStdString() << " is in the table and listed";
+        return tabled || listed;
+    });
+    EXPECT_EQ(left, QStringList());
+    for (const Known& k : noDocumentNumber) {
+        EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    }
+}
 
 // The date box of a document screen, by its name (the admission's TXTDTA).
 QLineEdit* dateBoxOf(Form* f)

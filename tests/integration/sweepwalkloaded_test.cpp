@@ -18,6 +18,8 @@
 #include "stocked.h"
 #include "sweepwalk.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -437,11 +439,11 @@ struct Walked
     const char* form;
     const char* number = "1";
     const char* notWalked = nullptr;
+    // Enter walks this form's boxes round: after one round the clerk saves by this button.
+    const char* roundSavedBy = nullptr;
 };
 void PrintTo(const Walked& w, std::ostream* os) { *os << w.form; }
 
-constexpr const char* VoucherSave =
-    "Enter walks the voucher's lines round, a line after another; the voucher is saved by its SAVE button";
 
 const Walked Documents[] = {
     {"FRMNKOTO"},
@@ -458,14 +460,14 @@ const Walked Documents[] = {
     {"r"},
     {"FRMNKOTR", "2"},
     {"FRMNKOTE"},
-    {"FRMPAY", "1", VoucherSave},
-    {"FRMJVNAD", "1", VoucherSave},
+    {"FRMPAY", "1", nullptr, "SAVE"},
+    {"FRMJVNAD", "1", nullptr, "SAVE"},
     {"FRMCNAD"},
-    {"FRMREC", "1", VoucherSave},
-    {"FRMJVADD", "1", VoucherSave},
-    {"FRMCNADD", "1", VoucherSave},
-    {"FRMKOT", "1", "Enter walks the kitchen order's lines round; the order is saved by its SAVE button"},
-    {"FRMAC", "1", "Enter walks the admission's boxes round; it is saved by its SAVE button"},
+    {"FRMREC", "1", nullptr, "SAVE"},
+    {"FRMJVADD", "1", nullptr, "SAVE"},
+    {"FRMCNADD", "1", nullptr, "SAVE"},
+    {"FRMKOT", "1", nullptr, "SAVE"},
+    {"FRMAC", "1", nullptr, "SAVE"},
 };
 
 class WalkLoaded : public ::testing::TestWithParam<Walked>
@@ -484,7 +486,47 @@ struct Walk
 // The stored document loaded and walked by Enter from its number box until its save: the
 // save's question answered Yes, every other No; a print question after a save that asks
 // none is the save's end.
-Walk walkByEnter(Program& p, Form* f, const QString& form, const char* number)
+// Where the keyboard stands: the box, and in a grid its cell.
+QString standsAt(QWidget* at)
+{
+    QString where = at->objectName();
+    for (QWidget* w = at; w; w = w->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            where += QStringLiteral("@%1,%2").arg(view->currentIndex().row()).arg(view->currentIndex().column());
+            break;
+        }
+    return where;
+}
+
+// The keyboard stands on a grid line with nothing in it, after the document's lines.
+bool onEmptyLine(QWidget* at)
+{
+    for (QWidget* w = at; w; w = w->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            const QAbstractItemModel* m = view->model();
+            const int row = view->currentIndex().row();
+            if (!m || row < 0)
+                return false;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (!m->index(row, c).data().toString().trimmed().isEmpty())
+                    return false;
+            return true;
+        }
+    return false;
+}
+
+// The button the clerk saves by, clicked as the clerk clicks it.
+bool clickSave(Form* f, const char* caption)
+{
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')) == QLatin1String(caption)) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+Walk walkByEnter(Program& p, Form* f, const QString& form, const char* number, const char* roundSavedBy)
 {
     Walk w;
     if (!loadByNumber(f, number)) {
@@ -508,10 +550,26 @@ Walk walkByEnter(Program& p, Form* f, const QString& form, const char* number)
         }
     };
     p.env.msgs.clear();
+    QStringList stood;
     for (int i = 0; i < 200 && !w.saved && forms().isLoaded(form); ++i) {
         QWidget* at = QApplication::focusWidget();
         if (!at)
             break;
+        if (roundSavedBy && (stood.contains(standsAt(at)) || onEmptyLine(at))) {
+            // One round walked, or the lines walked to the empty one after them: the clerk
+            // saves by the button; a save that asks nothing leaves the screen for a new
+            // document.
+            w.walked << QLatin1String(roundSavedBy);
+            if (!clickSave(f, roundSavedBy)) {
+                w.changed = QStringLiteral("no %1 button in sight").arg(QLatin1String(roundSavedBy));
+                break;
+            }
+            settle();
+            if (DocumentFlow* flow = flowOf(f); !w.saved && flow && !flow->shown().isLoaded())
+                w.saved = true;
+            break;
+        }
+        stood << standsAt(at);
         w.walked << at->objectName();
         pressEnter();
         settle();
@@ -579,7 +637,7 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         const QMap<QString, QList<QStringList>> before = everyRow();
-        const Walk walk = walkByEnter(p, f, form, w.number);
+        const Walk walk = walkByEnter(p, f, form, w.number, w.roundSavedBy);
         const std::string path = walk.walked.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(walk.changed, QString()) << path;
         ASSERT_TRUE(walk.saved) << "the walk by Enter never reached the save; it went " << path

@@ -3,6 +3,7 @@
 // Another year beside working year 4, and Financial Year > Select taking it by keys, for
 // the tests of a screen across a change of year.
 #include "formdriver.h"
+#include "platform/forms/formregistry.h"
 #include "testenv.h"
 #include "years/frmfysl.h"
 
@@ -24,8 +25,9 @@ inline void make(const TestEnv& env)
              "VALUES (5, 2026, 2027, '2026 - 2027', '2026-04-01', '2027-03-31', '01/04/2026 - 31/03/2027', 'CITY')");
 }
 
-// Financial Year > Select from the menu, Enter on the list's second year; the window is
-// left up for the caller.
+// Financial Year > Select from the menu, Enter on the list's second year. The window
+// closes once the year is taken: it is returned only while it still stands (the year
+// not taken, a screen left open kept it).
 inline FRMFYSL* choose()
 {
     auto* years = showActive<FRMFYSL>();
@@ -37,7 +39,7 @@ inline FRMFYSL* choose()
         QTest::keyClick(years->FLIST, Qt::Key_Down);
     pressEnter(years->FLIST);
     settle();
-    return years;
+    return static_cast<FRMFYSL*>(forms().loaded(QString::fromLatin1(FRMFYSL::Name)));
 }
 
 } // namespace secondyear

@@ -77,3 +77,38 @@ TEST(CompanyStore, AYearWithoutARecordSavesNothing)
     EXPECT_EQ(app().CompName, "FOUR");
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM FFYR WHERE COMP_N = 'OTHER'").toInt(), 0);
 }
+
+// A record without the company's name or the year's label would print every bill of the
+// year without them: the store refuses either, whoever calls it, and writes nothing.
+// Blanks are the clerk's text and are kept, as the screen keeps them.
+TEST(CompanyStore, AnEmptyNameOrYearLabelIsRefusedAndNothingIsWritten)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024, "CITY HOSPITAL");
+    const years::CompanyDetails whole{"D'SOUZA CLINIC", "FY '24", "", "", "", "", "", "", "", "", "", "", ""};
+    const QStringList columns{"YCODE", "COMP_N", "REMARKS", "CADD2", "CADD10", "D_INV_SER"};
+    const QList<QStringList> before = tableRows(env.db(), "FFYR", columns);
+    const struct
+    {
+        QString name, label, said;
+        int reason;
+    } cases[] = {
+        {"", "FY '24", "COMPANY NAME IS BLANK", years::RefusedNameBlank},
+        {"D'SOUZA CLINIC", "", "FINANCIAL YEAR IS BLANK", years::RefusedYearLabelBlank},
+        {"", "", "COMPANY NAME IS BLANK", years::RefusedNameBlank},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        years::CompanyDetails d = whole;
+        d.COMP_N = c.name;
+        d.REMARKS = c.label;
+        const Status r = committed(env, [&](db::Tx& tx) { return years::saveCompany(tx, 4, d); });
+        EXPECT_TRUE(r.isRefusal());
+        EXPECT_EQ(r.error(), c.said);
+        EXPECT_EQ(r.reason(), c.reason);
+        EXPECT_EQ(tableRows(env.db(), "FFYR", columns), before);
+    }
+    years::CompanyDetails blanks = whole;
+    blanks.COMP_N = " ";
+    EXPECT_EQ(committed(env, [&](db::Tx& tx) { return years::saveCompany(tx, 4, blanks); }).rows(), 1);
+}

@@ -113,13 +113,21 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     EXPECT_EQ(app().Year1, 2023);
     EXPECT_EQ(app().YearStart, QDate(2023, 4, 1));
     EXPECT_EQ(app().YearLabel, labelOf(2023));
-    EXPECT_EQ(f->txtdt1->Text(), "01/04/2025");
+    // Its work done, the screen closes.
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMFNCDT"));
 
-    // A second OK finds the year made and says so.
+    // The same year made again on the screen opened again is found and said.
+    f = showActive<FRMFNCDT>();
     env.msgs.clear();
+    typeDate(f->txtdt1, "01/04/2025");
+    pressEnter(f->txtdt1);
+    typeDate(f->TXTDT2, "31/03/2026");
+    pressEnter(f->TXTDT2);
     pressEnter(f->Command1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: FINANCIAL YEAR 5 ALREADY EXISTS"});
     EXPECT_EQ(yearCount(env), 3);
+    EXPECT_TRUE(forms().isLoaded("FRMFNCDT"));
 }
 
 // A year that shares a day with a stored one, or does not run twelve months, is
@@ -155,14 +163,16 @@ TEST(FRMFNCDT, AnOverlappingOrLongYearIsRefusedWithWords)
     }
 }
 
-TEST(FRMFNCDT, ASecondYearInARowFollowsTheYearJustMadeWithoutReopening)
+TEST(FRMFNCDT, ASecondYearInARowFollowsTheYearJustMade)
 {
     TestEnv env;
     env.signIn(Supervisor);
     makeYear(env, 4, 2024);
     addRow(env, 4, "FEEN", {"X-RAY", "7"});
-    auto* f = showActive<FRMFNCDT>();
+    FRMFNCDT* f = nullptr;
     const auto create = [&](const char* start, const char* end) {
+        settle();
+        f = showActive<FRMFNCDT>();
         typeDate(f->txtdt1, start);
         pressEnter(f->txtdt1);
         typeDate(f->TXTDT2, end);
@@ -181,7 +191,7 @@ TEST(FRMFNCDT, ASecondYearInARowFollowsTheYearJustMadeWithoutReopening)
 
     // The same dates again are the year just made, not a third one.
     env.msgs.clear();
-    pressEnter(f->Command1);
+    create("01/04/2026", "31/03/2027");
     EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: FINANCIAL YEAR 6 ALREADY EXISTS"});
     EXPECT_EQ(yearCount(env), 3);
     EXPECT_TRUE(tablesOfYear(env, 7).isEmpty());

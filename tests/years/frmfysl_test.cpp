@@ -98,21 +98,12 @@ TEST(FRMFYSL, ChoosingARowSwitchesTheYearAndTheDesktop)
     EXPECT_EQ(a.CompName, "FOUR");
     EXPECT_EQ(a.CompAdd5, "");
     EXPECT_EQ(a.LogoFile, "logo4.png");
-    EXPECT_FALSE(f->FLIST->isVisible());
-    EXPECT_TRUE(f->txtfr->hasFocus());
-    EXPECT_EQ(f->txtfr->text(), "Year '24");
+    // The year taken, the screen closes; the desktop shows the year in force.
+    EXPECT_TRUE(closed());
     EXPECT_EQ(x.desk->Label1->text(), "FOUR");
     EXPECT_EQ(x.desk->Label2->text(), "Road 4");
     EXPECT_EQ(x.desk->LBLFY->text(), "Year '24");
     EXPECT_EQ(x.desk->LABEL3->text(), title);
-
-    // Enter in the year box puts its text on the desktop and closes.
-    QTest::keyClick(f->txtfr, Qt::Key_End);
-    QTest::keyClicks(f->txtfr, "!");
-    pressEnter(f->txtfr);
-    EXPECT_TRUE(closed());
-    EXPECT_EQ(x.desk->LBLFY->text(), "Year '24!");
-    EXPECT_EQ(app().YearLabel, "Year '24");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 

@@ -535,7 +535,7 @@ void FRMACN::DELETE()
 {
     // The right to delete is the signed-in user's stored type at this moment.
     if (!rights::may(working(*this).UserName, rights::Step::DeleteAccount).valueOr(false)) {
-        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+        MessageBox::show(rights::refusalFor(working(*this).UserName, rights::Step::DeleteAccount));
         return;
     }
     const auto named = accounts::accountNamed(db::data(), working(*this).YearCode, TXTCNAME->text());

@@ -274,7 +274,7 @@ QString keepRowsSql(int yearCode, const Kind& kind, bool head)
 Status keepRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, qint64 actId)
 {
     for (const bool head : {false, true}) {
-        const auto put = db::exec(tx.db(), keepRowsSql(yearCode, kind, head),
+        const auto put = db::exec(tx, keepRowsSql(yearCode, kind, head),
                                   head ? QVariantList{actId, docNo} : QVariantList{actId, docNo, docNo});
         if (!put)
             return put.status().prefixed(storyTable(yearCode, kind, head ? kind.totals : kind.lines).name() +
@@ -288,7 +288,7 @@ Status keepJson(db::Tx& tx, int yearCode, const Kind& kind, qint64 actId, const 
 {
     for (const bool isHead : {false, true}) {
         const db::TableRef story = storyTable(yearCode, kind, isHead ? kind.totals : kind.lines);
-        const auto put = db::exec(tx.db(),
+        const auto put = db::exec(tx, 
                                   QStringLiteral("INSERT INTO %1 (ACT_ID, SEQ, %2) %3")
                                       .arg(story.sqlName(), keptNames(story).join(QStringLiteral(", ")),
                                            storyjson::rowsOf(*story.layout(), QStringLiteral("?"), QStringLiteral("?"))),
@@ -303,7 +303,7 @@ Status keepJson(db::Tx& tx, int yearCode, const Kind& kind, qint64 actId, const 
 Status forgetRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 actId)
 {
     for (const QString& base : {kind.lines, kind.totals}) {
-        const auto gone = db::exec(tx.db(),
+        const auto gone = db::exec(tx, 
                                    QStringLiteral("DELETE FROM %1 WHERE ACT_ID = ?").arg(storyTable(yearCode, kind, base).sqlName()),
                                    {actId});
         if (!gone)
@@ -316,7 +316,7 @@ Status forgetRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 actId)
 Result<qint64> insertAct(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const QDate& day, const QString& mark,
                          qint64 prior = 0)
 {
-    const auto put = db::exec(tx.db(),
+    const auto put = db::exec(tx, 
                               QStringLiteral("INSERT INTO %1 (KIND, DOC_NO, ACT_DT, ACT, PREV_ID) VALUES (?, ?, ?, ?, ?)")
                                   .arg(yearTable(yearCode, StoryTable).sqlName()),
                               {kind.name(), docNo, numtext::isoText(day), mark,

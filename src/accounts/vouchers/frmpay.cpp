@@ -23,6 +23,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "users/rights.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -63,6 +64,7 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     // Open to every user, unless the kind keeps it for those who may delete.
     m_cancel.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), working(*this).UserName); };
     m_cancel.notAuthorised = accounts::VoucherNotAuthorised;
+    m_cancel.right = rights::Step::CancelVoucher;
     m_cancel.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
     m_cancel.question = m_kind.cancelQuestion.contains(QStringLiteral("%1"))
                             ? m_kind.cancelQuestion
@@ -139,6 +141,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.dateBox = txtdt;
     h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
     h.mayDelete = [this] { return accounts::mayDeleteVoucher(db::data(), working(*this).UserName); };
+    h.deleteRight = rights::Step::DeleteVoucher;
     h.deleteNamed = [this](qint64 no) {
         return accounts::storedVoucherNamed(db::data(), m_kind, working(*this).YearCode, no);
     };

@@ -195,7 +195,10 @@ void BillFooter::refigure(bool boxes)
     wholefigure::money(LBLNETAMT, f.net);
     if (boxes && m_sums.paymentBoxZero)
         wholefigure::money(TXTPAYMENT, money::Paise());
-    wholefigure::money(TXTDUES, f.dues);
+    if (m_options.showDues)
+        m_options.showDues(f.dues);
+    else
+        wholefigure::money(TXTDUES, f.dues);
     TXTDUES->setEnabled(false);
 }
 

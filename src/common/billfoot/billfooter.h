@@ -63,6 +63,9 @@ public:
         // name them.
         QString discountCaption = billfoot::DiscountPercentBox;
         QString extraCaption = QStringLiteral("EXTRA AMOUNT");
+        // The dues as the screen shows them (the figure in TXTDUES and what stands beside
+        // it), each time they are worked out; unset: the figure in TXTDUES as it is.
+        std::function<void(money::Paise dues)> showDues = {};
     };
 
     BillFooter(QWidget* form, const Places& places, Options options);

@@ -10,10 +10,12 @@
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -29,21 +31,14 @@ DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
         if (m_hooks.takesHandOverAtOnce)
             takeHandOver();
     });
-    // Only the clerk's keys edit: the screen's own writes of a shown date are no work.
-    // A key the box refused (a letter in the date's mask) is told as an edit of the same
-    // text: it changed nothing, so it is no work. The text before the key is the one the
-    // last change left, for a box tells its edit before its change.
-    if (auto* date = qobject_cast<QLineEdit*>(m_hooks.dateBox)) {
-        m_dateText = date->text();
-        connect(date, &QLineEdit::textEdited, this, [this](const QString& now) {
-            if (now == m_dateText)
-                return;
+    // Only the clerk's keys edit: the screen's own writes of a shown date, and a key the
+    // box refused, are no work.
+    if (auto* date = qobject_cast<QLineEdit*>(m_hooks.dateBox))
+        events::onKeyChangedText(date, this, [this] {
             m_dateTyped = true;
             if (!m_doc.isLoaded())
                 m_newDated = true;
         });
-        connect(date, &QLineEdit::textChanged, this, [this](const QString& now) { m_dateText = now; });
-    }
     for (QLineEdit* box : m_hooks.keepsTyped) {
         const int at = int(m_kept.size());
         m_kept.append({box, box->text()});
@@ -68,21 +63,50 @@ QString DocumentFlow::notFoundText() const
     return text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND"));
 }
 
-bool DocumentFlow::withinLargest(qint64 number)
+namespace {
+
+// The value of a typed document number: the number the text wholly is, or, for a run of
+// digits past any double ("9" four hundred times), an endless one of its sign; nothing
+// for a text that is no number.
+std::optional<double> typedValue(const QString& typed)
 {
+    if (const std::optional<double> n = numtext::number(typed))
+        return n;
+    const QString t = typed.trimmed();
+    const qsizetype from = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (t.size() <= from)
+        return std::nullopt;
+    for (qsizetype i = from; i < t.size(); ++i)
+        if (!t[i].isDigit() || t[i].unicode() >= 128)
+            return std::nullopt;
+    return t.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                          : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+bool DocumentFlow::refusesNumber(const QString& typed, const QString& notFound)
+{
+    if (m_doc.names(typed))
+        return false;
+    const std::optional<double> value = typedValue(typed);
+    if (!value)
+        return false;
     // No document number column is wider than 32 bits: a number past it reaches no store.
     const qint64 largest = m_hooks.largestNumber > 0 ? m_hooks.largestNumber : std::numeric_limits<int32_t>::max();
-    if (number <= largest)
-        return true;
-    MessageBox::show(QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3")
-                         .arg(m_hooks.what)
-                         .arg(number)
-                         .arg(largest),
-                     MessageBox::OkOnly, MessageBox::Exclamation);
+    if (*value > double(largest))
+        MessageBox::show(QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3")
+                             .arg(m_hooks.what, typed.trimmed())
+                             .arg(largest),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+    else if (*value < 1 || *value != std::floor(*value))
+        MessageBox::show(notFound.isEmpty() ? notFoundText() : notFound);
+    else
+        return false;
     restoreBox();
     m_box->setFocus(Qt::OtherFocusReason);
     m_box->selectAll();
-    return false;
+    return true;
 }
 
 void DocumentFlow::put(const QString& text)
@@ -127,7 +151,7 @@ void DocumentFlow::restoreBox()
 void DocumentFlow::numberEntered()
 {
     const QString typed = m_box->text();
-    if (enteredAsConfigured(typed))
+    if (enteredAsConfigured(typed) || refusesNumber(typed))
         return;
     const qint64 number = billload::billNumberOf(typed);
     if (number <= 0 || namesShown(typed)) {
@@ -142,8 +166,6 @@ void DocumentFlow::numberEntered()
         restoreBox();
         return;
     }
-    if (!withinLargest(number))
-        return;
     if (loadNumber(number) && m_hooks.numberDone)
         m_hooks.numberDone();
 }
@@ -171,10 +193,11 @@ void DocumentFlow::numberLeft()
 {
     if (m_hooks.leavingNumber == LeavingNumber::Loads) {
         const QString typed = m_box->text();
+        if (refusesNumber(typed))
+            return;
         const qint64 number = billload::billNumberOf(typed);
         if (number > 0 && !namesShown(typed) && numtext::number(typed)) {
-            if (withinLargest(number))
-                loadNumber(number);
+            loadNumber(number);
             return;
         }
     }
@@ -428,6 +451,7 @@ DocumentFlow::Change DocumentFlow::deletion() const
     Change c;
     c.may = m_hooks.mayDelete;
     c.notAuthorised = t.notAuthorised;
+    c.right = m_hooks.deleteRight;
     c.question = t.deleteQuestion;
     c.named = m_hooks.deleteNamed;
     c.lead = t.deleteLead;
@@ -452,7 +476,9 @@ bool DocumentFlow::allowed(const Change& c) const
         return false;
     }
     if (!*may)
-        MessageBox::show(c.notAuthorised);
+        MessageBox::show(c.right ? rights::refusalFor(working(*m_box).UserName, *c.right,
+                                                      text(c.notAuthorised, rights::NotAuthorised))
+                                 : c.notAuthorised);
     return *may;
 }
 

@@ -17,6 +17,9 @@ class QLineEdit;
 namespace db {
 class Tx;
 }
+namespace rights {
+enum class Step;
+}
 
 // The flow every document screen shares (bills, returns, receipts, vouchers), made
 // once and configured per screen by its hooks, in the way a master form is bound to
@@ -185,6 +188,10 @@ public:
         // Delete.
         // The signed-in user's right to delete, read now; unset: everyone may.
         std::function<Result<bool>()> mayDelete;
+        // The step of the rights table that right is: a No says `notAuthorised` and then
+        // who may, as every refusal of the table words it (rights::refusalFor); unset:
+        // `notAuthorised` alone.
+        std::optional<rights::Step> deleteRight;
         // What the stored document of that number is, named under the delete question
         // (deletewords); unset: the question alone.
         std::function<Result<deletewords::Named>(qint64)> deleteNamed;
@@ -202,6 +209,8 @@ public:
     {
         std::function<Result<bool>()> may; // the signed-in user's right, read now; unset: everyone may
         QString notAuthorised;             // when `may` says No
+        // The step of the rights table `may` reads: `notAuthorised` is followed by who may.
+        std::optional<rights::Step> right;
         QString question;                  // asked Yes/No, %1 the number; empty: none
         // What the change acts on, named under the question, read as it is asked; a
         // failure is said and nothing is asked or changed. Unset: the question alone.
@@ -233,6 +242,14 @@ public:
     void numberEntered();
     // Left without Enter.
     void numberLeft();
+    // The one check of a number typed into the box, before anything is loaded: a number
+    // past `largestNumber` (however many digits) is refused in the too-large words, and
+    // one that is no whole number above 0 ("0", "-5", "2.5") in the not-found words
+    // (`notFound` when given); the box shows the screen's number again and keeps the
+    // keyboard. False, nothing said, for a text that is no number (the caller words it)
+    // or that names the document on the screen. numberEntered and numberLeft run it; a
+    // screen whose box has keys of its own runs it from them.
+    bool refusesNumber(const QString& typed, const QString& notFound = QString());
     // The stored document of that number onto the screen, asking before unsaved lines
     // go; false when it was not loaded (the box shows the screen's number again).
     bool loadNumber(qint64 number);
@@ -297,8 +314,6 @@ protected:
 private:
     QString text(const QString& own, const QString& fallback) const;
     QString notFoundText() const;
-    // False after refusing a number past `largestNumber` at the box.
-    bool withinLargest(qint64 number);
     void restoreBox();
     // Whether a document is stored under that number now, as the stored mark (or the
     // `stored` hook) tells; a read that fails counts as stored, so the load says why.
@@ -323,7 +338,6 @@ private:
     billload::ShownDocument m_doc;
     bool m_writing = false;
     bool m_dateTyped = false; // a key changed the date box since the document was shown
-    QString m_dateText;       // the date box's text as its last change left it
     bool m_newDated = false;  // the clerk typed the date of the new document on the screen, or of one before it
     std::optional<qint64> m_handed;
     // The text each box of `keepsTyped` gives a new document.

@@ -417,7 +417,7 @@ void FRMAC::PRINT()
     }
     db::Tx tx(db::print());
     const Working& w = working(*this);
-    Status done = stageAdmission(tx, *shown, w.InvSeries, w);
+    Status done = tx.ok() ? stageAdmission(tx, *shown, w.InvSeries, w) : tx.status();
     if (done)
         done = tx.commit();
     if (done)
@@ -441,6 +441,7 @@ void FRMAC::DELETE()
         return true;
     };
     c.notAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
+    c.right = rights::Step::DeleteAdmission;
     c.question = QStringLiteral("DELETE FEE STUDENT DETAILS");
     // The delete acts on the admission and the patient the boxes show: the question names them.
     c.named = [this](qint64) -> Result<deletewords::Named> {

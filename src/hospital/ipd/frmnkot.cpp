@@ -332,8 +332,9 @@ void FRMNKOT::CLEAR_FIELDS()
     clearPatient();
     m_billDoctor.clear();
     m_doctor->reset();
-    for (QLineEdit* b : {TXTDISP, TXTPAYMENT, TXTDUES, TXTPAYMOD})
+    for (QLineEdit* b : {TXTDISP, TXTPAYMENT, TXTPAYMOD})
         b->clear();
+    showDues(std::nullopt);
     m_name.clear();
     TXTNAME->clear();
     txt_dt_tm->clear();

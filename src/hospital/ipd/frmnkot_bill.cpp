@@ -72,6 +72,7 @@ void FRMNKOT::buildFooter()
     TXTDUES = controls::box(this, "TXTDUES", {15120, 9120, 1575, 405}, controls::sansSerif(13.5, true));
     cellreader::readsNumber(TXTDUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
     TXTDUES->setStyleSheet(QStringLiteral("color: rgb(192,0,0)"));
+    showsDuesIn(dues, {13560, 9120, 1455, 375}, TXTDUES);
     TXTBANK = controls::box(this, "TXTBANK", {2160, 7440, 3495, 372}, controls::sansSerif(9.75, true));
     cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {2160, 7920, 2295, 372}, controls::sansSerif(9.75, true));
@@ -133,7 +134,7 @@ void FRMNKOT::SUNCAL()
     wholefigure::money(LBLSVAMT, m_figures.fine);
     wholefigure::money(LBLNETAMT, m_figures.net);
     wholefigure::money(TXTPAYMENT, m_rcptTotal);
-    wholefigure::money(TXTDUES, m_figures.dues);
+    showDues(m_figures.dues);
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
 }

@@ -189,9 +189,10 @@ void FRMNKOT::wireEntry()
     for (QLineEdit* b : {TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
     // A line typed and not yet added is work the quit question asks about, as lines are
-    // (the charge and doctor boxes are searches, their text no line yet).
+    // (the charge and doctor boxes are searches, their text no line yet); a key a box
+    // refused typed nothing.
     for (QLineEdit* b : std::initializer_list<QLineEdit*>{TXT_EN_DT, TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DR_AMT})
-        connect(b, &QLineEdit::textEdited, this, [this] { m_entryTyped = true; });
+        events::onKeyChangedText(b, this, [this] { m_entryTyped = true; });
 
     // The charge and the doctor are found by any part of their names.
     auto search = [](std::function<void()> take, PickList::EmptyEnter emptyEnter) {

@@ -33,6 +33,8 @@
 namespace {
 
 const QColor EditBack(255, 226, 138);
+// The dues' caption left of its box, growing to the left for a longer one.
+const QRectF DuesCaptionAt{120, 8500, 1600, 372};
 using colours::Focus;
 
 } // namespace
@@ -134,7 +136,7 @@ void FRMNKOTE::buildFooter()
 {
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {120, 7600, 1300, 372});
     controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {120, 8050, 1600, 372});
-    controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {120, 8500, 1600, 372});
+    QLabel* dues = controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), DuesCaptionAt);
     controls::label(this, "Label21", hospital::IpdDiscountBox, {6600, 7600, 1000, 372});
     controls::label(this, "Label22", QStringLiteral("FINE"), {6600, 8050, 1000, 372});
     // Nothing stands right of this caption but the net amount's figure: it shows whole.
@@ -163,6 +165,7 @@ void FRMNKOTE::buildFooter()
                              // The net of a thousand crore whole in its own font.
                              .LBLNETAMT = {8800, 8500, 1950, 372}},
                             footerHooks());
+    showsDuesIn(dues, DuesCaptionAt, footer->TXTDUES);
     // Enter in the bank and in its date goes on, as in the cheque number, towards the
     // payment account.
     events::onEnter(TXTBANK, [this] { TXTCHQDD->setFocus(Qt::TabFocusReason); });
@@ -196,6 +199,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
     o.extraCaption = QStringLiteral("FINE");
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;
+    o.showDues = [this](money::Paise dues) { showDues(dues); };
     return o;
 }
 
@@ -260,6 +264,7 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     // The user's type is the one stored for the signed-in user at the moment of the
     // action, not the one read at sign-in.
     h.mayDelete = [this] { return rights::may(working(*this).UserName, rights::Step::DeleteIpdBill); };
+    h.deleteRight = rights::Step::DeleteIpdBill;
     h.remove = [this](db::Tx& tx, qint64 number) {
         return hospital::deleteIpdBill(tx, working(*this).YearCode, working(*this).UserName, number);
     };
@@ -273,6 +278,8 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
 void FRMNKOTE::numberEntered(bool byEnter)
 {
     const QString typed = TXTKOT->text();
+    if (byEnter && m_doc->refusesNumber(typed, NotFoundOnEnter))
+        return;
     const qint64 n = hospital::billNumberOf(typed);
     if (n <= 0 || (!byEnter && n == loadedNo()))
         return;
@@ -313,6 +320,7 @@ void FRMNKOTE::CLEAR_FIELDS()
     // A bill carries no extra amount until one is typed or loaded.
     footer->clear(QStringLiteral("0"));
     footer->lbltot->clear();
+    showDues(std::nullopt);
     m_fromStepRow = -1;
 }
 
@@ -381,6 +389,7 @@ void FRMNKOTE::Command1_Click()
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
     cancel.may = [this] { return rights::may(working(*this).UserName, rights::Step::CancelIpdBill); };
+    cancel.right = rights::Step::CancelIpdBill;
     cancel.act = [this](db::Tx& tx, qint64 number) {
         return hospital::cancelIpdBill(tx, working(*this).YearCode, working(*this).UserName, number);
     };

@@ -202,6 +202,34 @@ void IpdBillForm::printStaged(const std::function<Status(db::Tx&)>& stage)
                          MessageBox::Exclamation);
 }
 
+void IpdBillForm::showsDuesIn(QLabel* caption, const QRectF& at, QLineEdit* box)
+{
+    m_duesCaption = caption;
+    m_duesAt = at;
+    m_duesBox = box;
+    // A discharge typed or shown turns an advance in hand into a refund due.
+    connect(txt_d_dt, &QLineEdit::textChanged, this, [this] {
+        if (m_dues)
+            showDues(m_dues);
+    });
+    showDues(std::nullopt);
+}
+
+void IpdBillForm::showDues(std::optional<money::Paise> dues)
+{
+    m_dues = dues;
+    const bool excess = dues && dues->isNegative();
+    const QString caption =
+        excess ? duesCaption(*dues, txt_d_dt->date().isValid()).toUpper() : QStringLiteral("DUES AMOUNT");
+    m_duesCaption->setText(caption);
+    const QRectF at = captionPlace(m_duesAt, caption, m_duesCaption->font());
+    m_duesCaption->setGeometry(twips::rect(at.x(), at.y(), at.width(), at.height()));
+    if (dues)
+        wholefigure::money(m_duesBox, excess ? -*dues : *dues);
+    else
+        m_duesBox->clear();
+}
+
 bool IpdBillForm::placeAndTakeHandOver(double width, const QString& notFound)
 {
     // Back at its place and size on every activation, also after the clerk moved it.

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class DateBox;
 class EntryGrid;
@@ -144,6 +145,17 @@ protected:
     // text); true when a bill was opened.
     bool placeAndTakeHandOver(double width, const QString& notFound = {});
 
+    // Where the screen shows the bill's dues: the figure in `box`, and `caption` beside
+    // it, placed in `at` as captionPlace places a caption left of its box. Called once the
+    // discharge date box is made: its date decides the caption of receipts past the net.
+    void showsDuesIn(QLabel* caption, const QRectF& at, QLineEdit* box);
+    // The dues of the bill on the screen, as both screens show them: "DUES AMOUNT" over a
+    // dues of 0 or more; receipts past the net show their excess, above 0, under the
+    // print's words for it (duesCaption), "ADVANCE IN HAND" while the patient stays and
+    // "REFUND DUE" once the screen shows his discharge. None: the box empty under "DUES
+    // AMOUNT". The stored dues are the figures' own, whatever is shown.
+    void showDues(std::optional<money::Paise> dues);
+
     // The total of the lines the bill counts, to the paisa.
     virtual money::Paise linesTotal() const = 0;
     // Where the total shows; the footer's figures follow it first, when the screen's
@@ -162,6 +174,10 @@ protected:
 
 private:
     DocumentFlow* m_flow = nullptr;
+    QLabel* m_duesCaption = nullptr;
+    QRectF m_duesAt;
+    QLineEdit* m_duesBox = nullptr;
+    std::optional<money::Paise> m_dues; // as the last showDues shows them
 };
 
 } // namespace hospital

@@ -111,7 +111,8 @@ void FRMBILL::wirePatient()
             if (rights::allows(rights::Step::PaymentTypeMaster, working(*this).UserType))
                 forms().show(QStringLiteral("frmuna"));
             else
-                MessageBox::show(QStringLiteral("You  are not Authorised"));
+                MessageBox::show(rights::refusalText(rights::Step::PaymentTypeMaster, working(*this).UserType,
+                                                     QStringLiteral("You  are not Authorised")));
             return true;
         }
         if (e->key() == Qt::Key_Down) {

@@ -22,6 +22,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +132,9 @@ bool FRMNKOTO::loadSaved(LoadPath path)
         return loaded;
     }
     const QString typed = TXTKOT->text();
+    // A number typed that names no bill, past the largest or below 1, is said.
+    if (path == LoadPath::BoxLeft && m_doc->refusesNumber(typed))
+        return false;
     const qint64 n = hospital::billNumberOf(typed);
     // Left holding no number, or a text that is not wholly one: the box names the bill
     // on the screen again.
@@ -289,6 +293,7 @@ void FRMNKOTO::CMD_CANC_Click()
     cancel.nothingLoadedFirst = true;
     cancel.may = [this] { return hospital::mayCancelOpdBill(db::employee(), working(*this).UserName); };
     cancel.notAuthorised = hospital::CancelNotAuthorised;
+    cancel.right = rights::Step::CancelOpdBill;
     cancel.question = hospital::cancelQuestion(shown().actsOn())
                       + hospital::paidNote(db::data(), working(*this).YearCode, shown().actsOn());
     cancel.reasonAlone = true;

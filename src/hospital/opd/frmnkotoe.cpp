@@ -224,19 +224,20 @@ void FRMNKOTOE::startFresh()
 void FRMNKOTOE::Command1_Click()
 {
     changeBill(hospital::OtherChargesCancelQuestion, hospital::OtherChargesCancelDone, hospital::cancelOtherCharges,
-               hospital::mayCancelOpdBill, hospital::otherChargesAlreadyCancelled);
+               hospital::mayCancelOpdBill, rights::Step::CancelOpdBill, hospital::otherChargesAlreadyCancelled);
 }
 
 void FRMNKOTOE::Command7_Click()
 {
     changeBill(hospital::OtherChargesDeleteQuestion, hospital::OtherChargesDeleteDone, hospital::deleteOtherCharges,
-               hospital::mayDeleteOtherCharges, hospital::otherChargesCancelledNotDeleted);
+               hospital::mayDeleteOtherCharges, rights::Step::DeleteOpdBill, hospital::otherChargesCancelledNotDeleted);
 }
 
 // Only the bill on the screen: a number typed over it and not opened is not it.
 void FRMNKOTOE::changeBill(const QString& question, const QString& done,
                            Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&),
-                           Result<bool> (*may)(QSqlDatabase, const QString&), QString (*whenCancelled)(qint64))
+                           Result<bool> (*may)(QSqlDatabase, const QString&), rights::Step right,
+                           QString (*whenCancelled)(qint64))
 {
     // A bill opened as cancelled is kept as it stands: say so before asking anything (the
     // store refuses it all the same, should another desk cancel it meanwhile).
@@ -248,6 +249,7 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
     c.nothingLoadedFirst = true;
     c.may = [this, may] { return may(db::employee(), working(*this).UserName); };
     c.notAuthorised = hospital::OtherChargesNotAuthorised;
+    c.right = right;
     c.question = hospital::otherChargesQuestion(question, loadedNo());
     c.named = [this](qint64 n) { return hospital::otherChargesNamed(db::data(), working(*this).YearCode, n); };
     c.reasonAlone = true;

@@ -4,6 +4,7 @@
 #include "common/printout/namedreport.h"
 #include "hospital/opd/other_charges.h"
 #include "platform/forms/form.h"
+#include "users/rights.h"
 
 #include <functional>
 
@@ -98,7 +99,8 @@ private:
     void Command7_Click();
     void changeBill(const QString& question, const QString& done,
                     Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&),
-                    Result<bool> (*may)(QSqlDatabase, const QString&), QString (*whenCancelled)(qint64));
+                    Result<bool> (*may)(QSqlDatabase, const QString&), rights::Step right,
+                    QString (*whenCancelled)(qint64));
     void wireDocument();
     std::optional<QList<hospital::OtherChargesLine>> shownLines() const;
     // What the clerk may type besides the number: the boxes and the grid's lines, as the

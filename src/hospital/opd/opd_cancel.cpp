@@ -198,7 +198,7 @@ Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::Later
         return on.status();
     const bool deleted = act == accounts::LaterAct::Delete;
     const auto kept = db::exec(
-        tx.db(),
+        tx,
         QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
                        "AMOUNT, CAN_DT, CAN_ACT, DCLASS) SELECT BILL_NO, BILL_DT, TIME, ?, ?, '', WT_NAME, ITEM, QTY, "
                        "RATE, AMOUNT, ?, ?, DCLASS FROM %2 WHERE BILL_NO = ? AND TRIM(IFNULL(BREMARK, '')) NOT IN (?, ?) "

@@ -185,6 +185,8 @@ Result<hospital::BillRegister> RegisterForm::build(const hospital::RegisterPerio
 {
     // The heads and the bills are read in one unit of work, so they agree.
     db::Tx tx(db::data());
+    if (!tx.ok())
+        return tx.status();
     auto reg = m_config.query(tx, working(*this).YearCode, period);
     if (!reg)
         return reg;

@@ -71,14 +71,14 @@ Status writeMonth(db::Tx& tx, const QVariant& code, int k, const EsiMonth& m, do
 Status writeTotals(db::Tx& tx)
 {
     const auto sums = db::exec(
-        tx.db(), QStringLiteral("UPDATE esi SET work_total = work_days1+work_days2+work_days3+work_days4+work_days5+"
+        tx, QStringLiteral("UPDATE esi SET work_total = work_days1+work_days2+work_days3+work_days4+work_days5+"
                                 "work_days6, total_total = total1+total2+total3+total4+total5+total6, "
                                 "employer_total = monthyr1+monthyr2+monthyr3+monthyr4+monthyr5+monthyr6, "
                                 "employee_total = monthye1+monthye2+monthye3+monthye4+monthye5+monthye6"));
     if (!sums)
         return sums.status();
     const auto avg = db::exec(
-        tx.db(), QStringLiteral("UPDATE esi SET avg_work = ROUND(total_total * 1.0 / work_total, 2) WHERE work_total > 0"));
+        tx, QStringLiteral("UPDATE esi SET avg_work = ROUND(total_total * 1.0 / work_total, 2) WHERE work_total > 0"));
     return avg ? Status::success() : avg.status();
 }
 

@@ -19,6 +19,8 @@ namespace {
 Result<QList<QSqlRecord>> monthRows(const QString& year, const QString& month, bool membersOnly)
 {
     db::Tx tx(db::data());
+    if (!tx.ok())
+        return tx.status();
     if (const Status s = payroll::copyPfMonth(tx, year, month, membersOnly); !s)
         return s;
     Result<QList<QSqlRecord>> rows = payroll::pfMonthRows(tx.db(), year, month);

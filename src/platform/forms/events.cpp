@@ -7,9 +7,11 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -267,6 +269,18 @@ void onLostFocusBy(QWidget* w, std::function<void(Qt::FocusReason)> fn)
     Hooks::of(w)->lostFocus.push_back(std::move(fn));
 }
 void onLostFocusCheck(QWidget* w, std::function<bool()> check) { Hooks::of(w)->checks.push_back(std::move(check)); }
+
+void onKeyChangedText(QLineEdit* box, const QObject* context, std::function<void()> fn)
+{
+    // The text before the key is the one the last change left: a box tells its edit
+    // before its change.
+    auto before = std::make_shared<QString>(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [before](const QString& now) { *before = now; });
+    QObject::connect(box, &QLineEdit::textEdited, context, [before, fn = std::move(fn)](const QString& now) {
+        if (now != *before)
+            fn();
+    });
+}
 
 void setBackColor(QWidget* w, const QColor& colour)
 {

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 // Event hooks in the style the screens are described in: KeyPress, GotFocus, LostFocus.
@@ -27,6 +28,11 @@ void onLostFocusBy(QWidget* w, std::function<void(Qt::FocusReason)> fn);
 // returns false the focus stays in (or goes back to) the control it named and the
 // mouse click that moved the focus is swallowed, so the clicked button does not act.
 void onLostFocusCheck(QWidget* w, std::function<bool()> check);
+
+// A key that changed the text of `box` runs fn, while `context` lives. The screen's own
+// writes run nothing, and neither does a key the box refused (a letter in a date's
+// mask), which the box tells as an edit that leaves its text as it was.
+void onKeyChangedText(QLineEdit* box, const QObject* context, std::function<void()> fn);
 
 // Back colour of an edit box or a button.
 void setBackColor(QWidget* w, const QColor& colour);

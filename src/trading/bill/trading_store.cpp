@@ -117,7 +117,7 @@ Status keepLinesUntil(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 
 {
     const QString sign = negated ? QStringLiteral("-") : QString();
     const auto kept = db::exec(
-        tx.db(),
+        tx,
         QStringLiteral("INSERT INTO %1 (LINES, BILL_NO, BILL_DT, ITEM, QTY, AMOUNT, GONE_DT) SELECT ?, BILL_NO, BILL_DT, "
                        "ITEM, %3QTY, %3AMOUNT, ? FROM %2 WHERE BILL_NO = ? AND BILL_DT < ? ORDER BY rowid")
             .arg(table(yearCode, QStringLiteral("LINES_GONE")).sqlName(), table(yearCode, kind.linesTable).sqlName(), sign),
@@ -290,7 +290,7 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
         if (!now)
             return now.status();
         const Status kept = *now == stoodBefore
-                                ? db::exec(tx.db(),
+                                ? db::exec(tx, 
                                            QStringLiteral("DELETE FROM %1 WHERE rowid > ?")
                                                .arg(table(yearCode, QStringLiteral("LINES_GONE")).sqlName()),
                                            {goneMark})

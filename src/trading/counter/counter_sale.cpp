@@ -238,7 +238,7 @@ Status keepDeleted(db::Tx& tx, qint64 number, int yearCode)
     const QString at = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     const QString waiterName = waiter->isEmpty() ? QString() : waiter->first();
     const auto kept = db::exec(
-        tx.db(),
+        tx,
         QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
                        "AMOUNT, CAN_DT) SELECT BILL_NO, BILL_DT, TIME, ?, ?, ?, WT_NAME, ITEM, QTY, RATE, AMOUNT, ? "
                        "FROM %2 WHERE BILL_NO = ? ORDER BY SL")

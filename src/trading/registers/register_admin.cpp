@@ -152,7 +152,7 @@ Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to,
     const db::TableRef kot = db::TableRef::fixed(QStringLiteral("KOT"));
     // The kitchen orders' own rule: a table is open while it has an unbilled line with
     // an amount (a cancelled line keeps BLR 0 with amount 0 and leaves it free).
-    const auto marked = db::exec(tx.db(), QStringLiteral("UPDATE %1 SET BNR = CASE WHEN EXISTS (SELECT 1 FROM %2 k "
+    const auto marked = db::exec(tx, QStringLiteral("UPDATE %1 SET BNR = CASE WHEN EXISTS (SELECT 1 FROM %2 k "
                                                          "WHERE k.TBL_NO = %1.TBL_NO AND k.BLR = 0 AND k.AMOUNT > 0) "
                                                          "THEN 1 ELSE 0 END")
                                               .arg(tbl.sqlName(), kot.sqlName()));

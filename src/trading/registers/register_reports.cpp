@@ -249,7 +249,7 @@ Result<RecordSet> paymentSummaryRows(db::Tx& tx, int yearCode, const RegisterRun
     const auto columns = sharedColumns(tx.db(), ledger, yearLedger);
     if (!columns)
         return columns.status();
-    const auto copied = db::exec(tx.db(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE LRDATE BETWEEN ? AND ?")
+    const auto copied = db::exec(tx, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE LRDATE BETWEEN ? AND ?")
                                               .arg(ledger.sqlName(), *columns, yearLedger.sqlName()),
                                  {period.from, period.to});
     if (!copied)
@@ -288,7 +288,7 @@ Result<GstRows> gstRows(db::Tx& tx, int yearCode, const RegisterRun& run)
     QStringList set;
     for (const char* c : {"gross", "discount", "sv_amt", "net_amount"})
         set << QStringLiteral("%1 = ROUND(%1 * ?, 2)").arg(quoted(QLatin1String(c)));
-    const auto scaled = db::exec(tx.db(), QStringLiteral("UPDATE %1 SET %2").arg(work.sqlName(), set.join(QStringLiteral(", "))),
+    const auto scaled = db::exec(tx, QStringLiteral("UPDATE %1 SET %2").arg(work.sqlName(), set.join(QStringLiteral(", "))),
                                  {f, f, f, f});
     if (!scaled)
         return scaled.status();

@@ -67,7 +67,7 @@ Status fillPriceCopy(db::Tx& tx, int yearCode)
     for (const auto& c : copy.layout()->columns)
         columns << QLatin1Char('"') + c.name + QLatin1Char('"');
     const QString list = columns.join(QStringLiteral(", "));
-    const auto added = db::exec(tx.db(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 m WHERE NOT EXISTS "
+    const auto added = db::exec(tx, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 m WHERE NOT EXISTS "
                                                         "(SELECT 1 FROM %1 f WHERE f.SG_NAME = m.SG_NAME)")
                                              .arg(copy.sqlName(), list, master.sqlName()));
     if (!added)

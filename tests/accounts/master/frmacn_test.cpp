@@ -13,6 +13,7 @@
 #include "platform/forms/events.h"
 #include "stubforms.h"
 #include "looks.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -461,7 +462,7 @@ TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPo
     // Signed in as an administrator whose type is no longer the super-administrator's.
     env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{rights::refusalText(rights::Step::DeleteAccount, "ADM")});
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
 
     env.msgs.clear();

@@ -17,6 +17,7 @@
 #include "platform/forms/formregistry.h"
 #include "voucherscreens.h"
 #include "workingyear.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QFile>
@@ -323,7 +324,9 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
     QTest::mouseClick(j->Command8, Qt::LeftButton);
     load(c, "1");
     QTest::mouseClick(c->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"}));
+    const QString mayNotDelete = rights::refusalText(rights::Step::DeleteVoucher, "SADM");
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{mayNotDelete, rights::refusalText(rights::Step::CancelVoucher, "SADM"), mayNotDelete}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
 
     // The question names the voucher; a cancelled one leaves the screen for the next number.

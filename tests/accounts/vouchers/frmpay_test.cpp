@@ -233,7 +233,9 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelReversesTheRowsAndNothingLoad
     load("1");
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    // The screen's words, then who may, as the stores' refusals say it.
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED: A USER OF TYPE SADM MAY NOT DELETE A PAYMENT, "
+                                            "RECEIPT, JOURNAL OR CONTRA VOUCHER (ONLY SUADM MAY)"});
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 2);
 
     env.msgs.clear();
@@ -254,9 +256,11 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelReversesTheRowsAndNothingLoad
         QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString none = billload::nothingLoadedMessage("PAYMENT VOUCHER");
         // A number past the next is asked about first; No keeps the next.
+        // "0" names no voucher, and is said so.
         const QStringList asked = QLatin1String(text) == "5"
             ? QStringList{"PAYMENT VOUCHER NO. 5 IS NOT THE NEXT NUMBER (2). START A NEW PAYMENT VOUCHER UNDER NO. 5 ?"}
-            : QStringList{};
+            : QLatin1String(text) == "0" ? QStringList{"PAYMENT VOUCHER NOT FOUND"}
+                                          : QStringList{};
         EXPECT_EQ(env.msgs.texts(), (asked + QStringList{none, none})) << text;
     }
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
@@ -870,7 +874,7 @@ TEST_F(PaymentScreen, AnotherYearIsTakenOnlyOnceTheVoucherMayGoAndTheNextVoucher
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
     ASSERT_EQ(app().YearCode, 5);
-    closeWindow(years);
+    EXPECT_EQ(years, nullptr) << "the year window closes once the year is taken";
 
     env.msgs.clear();
     f = showActive<FRMPAY>();

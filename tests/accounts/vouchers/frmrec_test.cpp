@@ -17,6 +17,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "workingyear.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -287,7 +288,8 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     QTest::mouseClick(f->Command8, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{accounts::VoucherNotAuthorised, accounts::VoucherNotAuthorised}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{rights::refusalText(rights::Step::DeleteVoucher, "SADM", accounts::VoucherNotAuthorised),
+                                             rights::refusalText(rights::Step::CancelVoucher, "SADM", accounts::VoucherNotAuthorised)}));
     EXPECT_EQ(receive().size(), 2);
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");

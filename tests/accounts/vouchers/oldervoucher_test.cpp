@@ -20,6 +20,7 @@
 #include "printerrecorder.h"
 #include "voucherscreens.h"
 #include "workingyear.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -187,7 +188,9 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
         env.exec("UPDATE USM SET P_TYPE = ? WHERE USER_NAME = 'ADMIN'", {QLatin1String(type)});
         QTest::mouseClick(f->Command7, Qt::LeftButton);
         QTest::mouseClick(f->Command8, Qt::LeftButton);
-        EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"})) << type;
+        EXPECT_EQ(env.msgs.texts(), (QStringList{rights::refusalText(rights::Step::DeleteVoucher, QLatin1String(type)),
+                                                 rights::refusalText(rights::Step::CancelVoucher, QLatin1String(type))}))
+            << type;
         env.msgs.clear();
     }
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 8);

@@ -158,7 +158,7 @@ TEST(DocumentScreen, TheNumberBoxLoadsAStoredDocumentOnlyByAWholeNumberAndShowsI
     } cases[] = {
         {"12abc", {"BILL NOT FOUND"}, "13", ""},
         {"99", {"BILL NOT FOUND"}, "13", ""},
-        {"0", {}, "13", ""},
+        {"0", {"BILL NOT FOUND"}, "13", ""},
         {"12", {}, "12", "TWELVE"},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "secondyear.h"
 #include "workingyear.h"
 #include "years/yearsforms.h"
+#include "users/rights.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -481,7 +482,7 @@ TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
     env.msgs.clear();
     env.exec("UPDATE USM SET P_TYPE = 'suadm' WHERE USER_NAME = 'ADMIN'");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{rights::refusalText(rights::Step::DeleteAdmission, "suadm")});
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
 
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT) VALUES ('RAM O''NEIL', 50)").arg(env.yt("LEDGER")));
@@ -672,7 +673,7 @@ TEST_F(RegistrationForm, OpenedAfterAnotherYearIsSelectedItWorksInThatYear)
 
     FRMFYSL* years = secondyear::choose();
     ASSERT_EQ(app().YearCode, 5);
-    closeWindow(years);
+    EXPECT_EQ(years, nullptr) << "the year window closes once the year is taken";
 
     f = open();
     EXPECT_EQ(f->TXTCODE->text(), "1");

@@ -24,8 +24,10 @@
 #include "wholetexts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSqlQuery>
@@ -1661,6 +1663,84 @@ TEST_F(IpdBillScreen, AnEntryDateAfterTodayIsRefusedAtItsBoxAndNotKept)
         EXPECT_EQ(f->MF2->rows().value(0).mid(0, 1), QStringList{today});
         forms().unloadAll();
     }
+}
+
+// Receipts of the stay past the bill's net are no dues below 0: the screen shows the
+// excess under words a clerk reads, an advance while the patient stays and a refund once
+// he is discharged, whole beside its box; the bill stores its dues as worked out, and
+// shows them so again when it is opened by its number.
+TEST_F(IpdBillScreen, ReceiptsPastTheNetShowTheExcessInWordsNotADuesBelowZero)
+{
+    struct Case
+    {
+        const char* discharged; // the admission's discharge; "": none yet
+        const char* beds;       // BED CHARGE GENERAL at 800 a day; receipts 3,000.50
+        const char* caption;
+        const char* dues;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"", "1", "ADVANCE IN HAND", "2,200.50", "-2200.5"},
+                          Case{"05/04/2025", "1", "REFUND DUE", "2,200.50", "-2200.5"},
+                          Case{"05/04/2025", "2", "REFUND DUE", "1,400.50", "-1400.5"},
+                          Case{"", "5", "DUES AMOUNT", "999.50", "999.5"}}) {
+        SCOPED_TRACE(std::string(c.caption) + " " + c.beds);
+        for (const char* stored : {"NFEE", "FEESALE", "LEDGER"})
+            env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt(stored)));
+        env.exec(QStringLiteral("UPDATE %1 SET DIS_DATE = ? WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")),
+                 {*c.discharged ? QVariant(QLatin1String(c.discharged)) : QVariant()});
+        FRMNKOT* f = open();
+        const QLabel* caption = f->findChild<QLabel*>("Label21");
+        ASSERT_TRUE(caption);
+        pickFromSearch(f, "9");
+        addCharge(f, "03/04/2025", "bed", QLatin1String(c.beds));
+        const auto shown = [&] { return QStringList{caption->text(), f->TXTDUES->text()}; };
+        EXPECT_EQ(shown(), (QStringList{c.caption, c.dues}));
+        EXPECT_EQ(cutTexts(f), QStringList());
+
+        saveByKeys(f);
+        EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"payment", "dues"}), (QList<QStringList>{{"3000.5", c.stored}}));
+        EXPECT_EQ(shown(), (QStringList{"DUES AMOUNT", ""})) << "the next bill owes nothing yet";
+        const qint64 saved = env.scalar("SELECT MAX(BILL_NO) FROM " + YearEnv::yt("FEESALE")).toLongLong();
+        toBillNumber(f);
+        typeOver(f->TXTKOT, QString::number(saved));
+        pressEnter(f->TXTKOT);
+        EXPECT_EQ(shown(), (QStringList{c.caption, c.dues})) << "opened again";
+        forms().unloadAll();
+        settle();
+    }
+}
+
+// A key a box of the entry line refused (a letter in its date) types no line: Esc and
+// QUIT close the screen at once; a digit that changed the date is a line begun, and the
+// screen asks before it goes.
+TEST_F(IpdBillScreen, AKeyTheEntryLineRefusedIsNoLineAndTheScreenClosesAtOnce)
+{
+    for (const bool byEsc : {true, false})
+        for (const char* keys : {"Z", "Zx/", "digit"}) {
+            SCOPED_TRACE(std::string(keys) + (byEsc ? " Esc" : " QUIT"));
+            FRMNKOT* f = open();
+            pickFromSearch(f, "7");
+            ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+            const QString shown = f->TXT_EN_DT->text();
+            const bool asks = QLatin1String(keys) == QLatin1String("digit");
+            QTest::keyClick(f->TXT_EN_DT, Qt::Key_Home);
+            QTest::keyClicks(f->TXT_EN_DT, asks ? QString(shown.startsWith('1') ? "2" : "1") : QString(keys));
+            EXPECT_EQ(f->TXT_EN_DT->text() == shown, !asks);
+            env.msgs.clear();
+            env.answer(MessageBox::No);
+            const QPointer<FRMNKOT> still(f);
+            if (byEsc)
+                pressEsc(f->TXT_EN_DT);
+            else
+                QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+            settle();
+            EXPECT_EQ(env.msgs.texts(),
+                      asks ? QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?"} : QStringList{});
+            EXPECT_EQ(still && forms().isLoaded(FRMNKOT::Name), asks);
+            env.msgs.answers.clear();
+            forms().unloadAll();
+            settle();
+        }
 }
 
 } // namespace

@@ -19,8 +19,10 @@
 #include "qtprint.h"
 #include "workingyear.h"
 #include "yearenv.h"
+#include "wholetexts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -662,6 +664,61 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
               (QList<QStringList>{{"ECG", "2025-05-01", "15/06/2025", "46", "250", "11500"}}));
     EXPECT_EQ(env.scalar("SELECT TRIM(DBKDT) FROM " + YearEnv::yt("FEESALE") + " WHERE BILL_NO = 7").toString(),
               "19/12/2025");
+}
+
+// Receipts of the stay past the bill's net are no dues below 0: the edit shows the
+// excess under words a clerk reads, an advance while the patient stays and a refund once
+// a discharge is typed, whole beside its box; a bill saved unchanged keeps the dues it
+// stores, and a line that takes the net past the receipts shows its dues again.
+TEST_F(IpdEditSaving, ReceiptsPastTheNetShowTheExcessInWordsAndTheBillKeepsItsDues)
+{
+    // Bill 7 nets 8,775.00 and took 8,000.00 itself (saved once as it stands, so it
+    // keeps that); then a receipt of 1,000.50 for the stay.
+    FRMNKOTE* f = openSaved("7");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    enterInPayment(f);
+    ASSERT_TRUE(closeWindow(f));
+    hospital::Receipt r;
+    r.receiptNo = 1;
+    r.date = QDate(2025, 5, 3);
+    r.payerCode = "31";
+    r.name = "SITA";
+    r.lines = {{"CASH", "1000.50", ""}};
+    r.payMode = "CASH";
+    r.payment = money::Paise::fromRupees(1000.5);
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const auto stored = [this] { return env.rows(YearEnv::yt("FEESALE"), {"payment", "dues"}, "WHERE BILL_NO = 7"); };
+    ASSERT_EQ(stored(), (QList<QStringList>{{"9000.5", "-225.5"}}));
+
+    f = openSaved("7");
+    const QLabel* caption = f->findChild<QLabel*>("Label17");
+    ASSERT_TRUE(caption);
+    const auto shown = [&] { return QStringList{caption->text(), f->footer->TXTDUES->text()}; };
+    EXPECT_EQ(shown(), (QStringList{"ADVANCE IN HAND", "225.50"}));
+    EXPECT_EQ(cutTexts(f), QStringList());
+
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::No);  // PRINT INVOICE
+    enterInPayment(f);
+    EXPECT_EQ(stored(), (QList<QStringList>{{"9000.5", "-225.5"}})) << "the stored dues stay as they are";
+    EXPECT_EQ(shown(), (QStringList{"DUES AMOUNT", ""})) << "the next bill owes nothing yet";
+
+    ASSERT_TRUE(closeWindow(f));
+    f = openSaved("7");
+    caption = f->findChild<QLabel*>("Label17");
+    EXPECT_EQ(shown(), (QStringList{"ADVANCE IN HAND", "225.50"})) << "opened again";
+    QTest::mouseClick(f->txt_d_dt, Qt::LeftButton);
+    typeDate(f->txt_d_dt, "31/03/2026");
+    EXPECT_EQ(shown(), (QStringList{"REFUND DUE", "225.50"}));
+    EXPECT_EQ(cutTexts(f), QStringList());
+    // Three months of room rent: 10,500.00 less 10 % nets 9,450.00, 449.50 past the receipts.
+    typeInto(f, 1, NO_OF_DAYS, "3");
+    EXPECT_EQ(shown(), (QStringList{"DUES AMOUNT", "449.50"}));
 }
 
 } // namespace

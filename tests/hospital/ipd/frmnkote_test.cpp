@@ -17,6 +17,7 @@
 #include "qtprint.h"
 #include "yearenv.h"
 #include "wholetexts.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -228,7 +229,8 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdEditNotAuthorised, IpdEditNotAuthorised}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{rights::refusalText(rights::Step::CancelIpdBill, "ADM", IpdEditNotAuthorised),
+                                             rights::refusalText(rights::Step::DeleteIpdBill, "ADM", IpdEditNotAuthorised)}));
     EXPECT_TRUE(f->Command3->isEnabled()); // REPRINT is every user's
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");

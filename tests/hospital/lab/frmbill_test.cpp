@@ -17,6 +17,7 @@
 #include "platform/forms/datebox.h"
 #include "testenv.h"
 #include "workingyear.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QDir>
@@ -430,7 +431,8 @@ TEST_F(LabBillScreen, F3InThePatientTypeBoxIsRefusedToAnyButAnAdmUser)
         FRMBILL* f = open();
         click(f->TXTSAMP);
         QTest::keyClick(f->TXTSAMP, Qt::Key_F3);
-        EXPECT_EQ(env.msgs.last(), "You  are not Authorised");
+        EXPECT_EQ(env.msgs.last(),
+                  rights::refusalText(rights::Step::PaymentTypeMaster, QLatin1String(type), "You  are not Authorised"));
         EXPECT_TRUE(f->TXTSAMP->text().isEmpty());
         forms().unloadAll();
     }

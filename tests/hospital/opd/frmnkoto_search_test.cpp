@@ -275,7 +275,10 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsAndIsReversedO
         openAs(user);
         env.msgs.clear();
         pressButton(f->CMD_CANC);
-        EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Authorised"}) << user;
+        // The screen's words, then who may.
+        ASSERT_EQ(env.msgs.texts().size(), 1) << user;
+        EXPECT_TRUE(env.msgs.last().startsWith("You are not Authorised: A USER OF TYPE ")) << env.msgs.last().toStdString();
+        EXPECT_TRUE(env.msgs.last().endsWith(" MAY NOT CANCEL AN OPD BILL (ONLY SADM MAY)")) << env.msgs.last().toStdString();
         EXPECT_EQ(f->txtname->text(), "RAM KUMAR") << user;
     }
     openAs("SUPERVISOR");

@@ -1072,7 +1072,7 @@ TEST_F(OpdBillScreen, OpenedAfterAnotherYearIsSelectedTheBillIsSavedInThatYear)
     env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT", 5) + " (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')");
     FRMFYSL* years = secondyear::choose();
     ASSERT_EQ(app().YearCode, 5);
-    closeWindow(years);
+    EXPECT_EQ(years, nullptr) << "the year window closes once the year is taken";
 
     f = showActive<FRMNKOTO>();
     EXPECT_EQ(f->TXTKOT->text(), "1") << "year 5 has no bill yet";

@@ -13,6 +13,7 @@
 #include "hospital/hospitalforms.h"
 #include "../opdbills.h"
 #include "platform/forms/datebox.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -122,11 +123,12 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
     EXPECT_EQ(f->loadedNo(), 2);
     EXPECT_EQ(f->TXTKOT->text(), "2");
 
-    // No number: nothing at all.
+    // No number: nothing at all; 0, which names no bill, is said so.
     env.msgs.clear();
     for (const char* text : {"", "0", "abc"})
         open(f, text);
-    EXPECT_EQ(env.msgs.texts().size(), 0);
+    EXPECT_EQ(env.msgs.texts(), QStringList{OtherChargesNotFound});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
 TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorisedUserOnly)
@@ -151,7 +153,8 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     signInAndOpen("MANAGER");
     click(f->Command1);
     click(f->Command7);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{OtherChargesNotAuthorised, OtherChargesNotAuthorised}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{rights::refusalText(rights::Step::CancelOpdBill, "ADM", OtherChargesNotAuthorised),
+                                             rights::refusalText(rights::Step::DeleteOpdBill, "ADM", OtherChargesNotAuthorised)}));
     EXPECT_EQ(stored(), before);
 
     // Another number typed but not opened is not the bill the button acts on: the box

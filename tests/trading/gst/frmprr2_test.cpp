@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTest>
 #include "platform/report/pagemodel.h"
+#include "users/rights.h"
 
 #include <gtest/gtest.h>
 
@@ -504,7 +505,8 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         load(f, "1");
         env.msgs.clear();
         QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
-        EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+        EXPECT_EQ(env.msgs.texts(),
+                  QStringList{rights::refusalText(rights::Step::DeleteTradingBill, QLatin1String(user), "You are not Autorised")});
     }
     f = signedInAs("ADM");
     load(f, "1");

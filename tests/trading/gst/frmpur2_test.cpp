@@ -34,6 +34,7 @@
 #include "common/grid/entrygrid.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -859,7 +860,8 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     load(f, "1");
     env.msgs.clear();
     QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{rights::refusalText(rights::Step::DeleteTradingBill, "SUADM", "You are not Autorised")});
     EXPECT_EQ(billRows(), stored);
 
     f = signedInAs("ADM");
@@ -1342,7 +1344,7 @@ TEST_F(GstBill, AfterAnotherYearIsSelectedTheBillScreenWorksInThatYear)
 
     auto* years = secondyear::choose();
     ASSERT_EQ(app().YearCode, 5);
-    closeWindow(years);
+    EXPECT_EQ(years, nullptr) << "the year window closes once the year is taken";
 
     env.msgs.clear();
     f = open();

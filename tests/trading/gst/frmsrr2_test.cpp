@@ -25,6 +25,7 @@
 #include "core/record_set.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -385,7 +386,8 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     signIn("SUADM");
     load(f, "1");
     pressDelete({});
-    EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{rights::refusalText(rights::Step::DeleteTradingBill, "SUADM", "You are not Autorised")});
     EXPECT_EQ(env.count("4SRR"), 2);
 
     signIn("ADM");

@@ -430,7 +430,7 @@ TEST_F(VatBillScreen, TheQuantityOfAFifthVatRateIsRefusedAtItsCell)
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("gl\n1\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 5: ONLY FOUR TAX RATES IN ONE BILL"});
-    EXPECT_EQ(row(f, 4).mid(0, 4), (QStringList{"GLASS", "0", "100.00", "0.00"}));
+    EXPECT_EQ(row(f, 4).mid(0, 4), (QStringList{"GLASS", "", "100.00", "0.00"}));
     EXPECT_EQ(f->LBLNETAMT->text(), net);
     EXPECT_EQ(vat(f)->LBLVATSLABS->text(),
               "Vat on Rs.500.00 @5 % Rs.25.00 on Rs. 1,234.56 @12.5 % Rs.154.32 on Rs. 100.00 @0 % Rs.0.00 on Rs. "
@@ -661,7 +661,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
         const char* party;
     } cases[] = {
         {"1abc", {"PURCHASE BILL_NO NOT FOUND  "}, "2", ""},
-        {"1.5", {}, "2", ""},
+        {"1.5", {"PURCHASE BILL_NO NOT FOUND  "}, "2", ""},
         {"1", {}, "1", "FARMER'S DEPOT"},
     };
     for (const Case& c : cases) {
