@@ -453,9 +453,7 @@ const Walked Documents[] = {
     {"FRMPURN", "2"},
     {"FRMSRRN", "2"},
     {"FRMPRRN", "2"},
-    {"fmsale", "1",
-     "a loaded counter bill is shown for its reprint and delete: its grid takes no edits until the screen is cleared, "
-     "so Enter stays in its party box and the bill is never saved again"},
+    {"fmsale"},
     {"FRMPRRAD"},
     {"r"},
     {"FRMNKOTR", "2"},
