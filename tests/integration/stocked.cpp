@@ -321,6 +321,11 @@ void storeDocuments(int year, const QDate& day)
         b.patientType = QStringLiteral("CASH");
         b.salutation = QStringLiteral("MR.");
         b.name = QStringLiteral("RAM O'NEIL");
+        // Every box of the patient holds his own, so a new bill that keeps one shows it.
+        b.mobile = QStringLiteral("9830012345");
+        b.age = QStringLiteral("35");
+        b.ageSex = QStringLiteral("Yrs./M");
+        b.uhid = QStringLiteral("UH-7");
         hospital::LabLine l;
         l.testName = QStringLiteral("CBC");
         l.qty = 1;

@@ -11,6 +11,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/ipd/ipd_save.h"
+#include "hospital/ipd/ward_rates.h"
 #include "hospital/lab/lab_store.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
@@ -22,6 +23,7 @@
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
+#include "trading/registers/register_admin.h"
 #include "trading/vat/vat_bill.h"
 #include "typedgstbill.h"
 #include "typedvatbill.h"
@@ -356,6 +358,12 @@ Status chargeMaster(db::Tx& tx, const Handed& h)
     return h.handedOn([&] { return status(masters::saveCharge(tx, Year, c)); });
 }
 
+Status wardRates(db::Tx& tx, const Handed& h)
+{
+    const QList<hospital::WardRate> grid{{"BED CHARGE", "N", h.money("AMOUNT", "500", "AMOUNT"), "DAILY", ""}};
+    return h.handedOn([&] { return hospital::saveWardRates(tx, Year, QStringLiteral("GENERAL"), grid); });
+}
+
 Status itemMaster(db::Tx& tx, const Handed& h)
 {
     const double cgst = h.figure("CGST", "6", "CGST %", Typed::Percent);
@@ -370,6 +378,16 @@ Status sundryMaster(db::Tx& tx, const Handed& h)
     const masters::Sundry s{7, "PACKING", "Additive", "Percentage",
                             h.figure("VALUE", "5", "SUNDRY DEFAULT VALUE", Typed::PercentOrAmount)};
     return h.handedOn([&] { return status(masters::saveSundry(tx, Year, s)); });
+}
+
+// The register's settings: the report percent and the tax every item takes, each handed
+// as its box holds it (the store reads the texts), or as the number past any reader.
+Status registerSettings(db::Tx& tx, const Handed& h)
+{
+    const auto text = [&](const char* slot, const char* good) {
+        return h.past(slot) ? numtext::everyDigit(Handed::loose(h.text)) : h.textOf(slot, good);
+    };
+    return saveRegisterSettings(tx, Year, text("PERCENT", "55"), QStringLiteral("Boss7"), text("VAT", "5"));
 }
 
 // ---- the table ----
@@ -398,12 +416,15 @@ const Store Kot{"KitchenOrder", kitchenOrder, {"=KOT"}};
 const Store OlderReturnStore{"OlderPurchaseReturn", olderReturn, {"=PRR", "=DPRR", "LEDGER"}};
 const Store Charge{"ChargeMaster", chargeMaster, {"FEEN"}};
 const Store ItemStore{"ItemMaster", itemMaster, {"SCHEEM", "ACCOUNT"}};
+const Store WardStore{"WardRates", wardRates, {"FEED"}};
 const Store SundryStore{"SundryMaster", sundryMaster, {"SUBM"}};
 const Store Salary{"SalaryRow", salaryRow, {"=EMPMAST", "=pay"}};
+const Store RegisterSettings{"RegisterSettings", registerSettings, {"=RPT", "SCHEEM_F"}};
 
 const Store* const Stores[] = {&Opd,  &Ipd,    &Lab,     &ReceiptStore, &Payment,          &Journal,
                                &Contra, &ReceiptVoucherStore, &GstBuy, &GstReturn, &VatBuy, &VatReturn,
-                               &Counter, &Kot, &OlderReturnStore, &Charge, &ItemStore, &SundryStore, &Salary};
+                               &Counter, &Kot, &OlderReturnStore, &Charge, &WardStore, &ItemStore, &SundryStore, &Salary,
+                               &RegisterSettings};
 
 struct Case
 {
@@ -497,7 +518,12 @@ QList<Case> allCases()
       << Case{&Salary, "WORKDAYS", "-1", Hand::Number, "Negative", "BELOW 0"};
     c << badFigures(&ItemStore, "PRICE", Holds::Money) << badFigures(&ItemStore, "TAX", Holds::Percent)
       << badFigures(&ItemStore, "CGST", Holds::Percent) << badFigures(&ItemStore, "SGST", Holds::Percent);
-    c << badFigures(&Charge, "PRICE", Holds::Money) << badFigures(&SundryStore, "VALUE", Holds::Percent);
+    c << badFigures(&Charge, "PRICE", Holds::Money) << badFigures(&WardStore, "AMOUNT", Holds::Money)
+      << badFigures(&SundryStore, "VALUE", Holds::Percent);
+    // The register's settings read their texts themselves, naming the text refused.
+    for (const char* slot : {"PERCENT", "VAT"})
+        for (const Case& b : badFigures(&RegisterSettings, slot, Holds::Percent))
+            c << Case{b.store, b.slot, b.text, b.hand, b.kind, QLatin1String(b.kind) == QLatin1String("Negative") ? b.text : b.words};
     // A receipt's line pays a bill beyond its dues (asked on the screen), never past the
     // largest amount a document holds.
     c << Case{&ReceiptStore, "BILL+AMOUNT", "9,99,99,99,99,999.99", Hand::Typed, "BillPaidPastTheLargestAmount",

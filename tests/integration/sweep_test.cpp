@@ -64,38 +64,6 @@ const Reason unwalked[] = {
     {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
 };
 
-// Forms the sweep opens signed in as another seeded user than ADMIN, because their
-// opener is that user's: the form, the user, whether the installation's service code is
-// set first, the reason.
-struct SignIn
-{
-    const char* form;
-    const char* user;
-    bool serviceCode;
-    const char* reason;
-};
-const SignIn signIns[] = {
-    {"FRMSLR", "SUPERVISOR", false, "Report > IPD REGISTER is a supervisor's"},
-    {"FRMREMI", "SUPERVISOR", false, "the desktop's Schedule is a supervisor's button"},
-    {"FRMREMINL", "SUPERVISOR", false, "the desktop's Reminder is a supervisor's button"},
-    {"FRMREMI_E", "SUPERVISOR", false, "the desktop's reschedule is a supervisor's button"},
-    {"FRMRPD", "SUPERVISOR", false, "the stock chooser comes from the desktop's stock button, a supervisor's"},
-    {"FRMST_RP", "SUPERVISOR", false, "the stock options come from the stock chooser, a supervisor's"},
-    {"FRMSTOCK", "SUPERVISOR", false, "the stock statement comes from the stock options, a supervisor's"},
-    {"FRMSTOCKV", "SUPERVISOR", false, "the stock values come from the stock options, a supervisor's"},
-    {"FRMSTLED", "SUPERVISOR", false, "the item's ledger comes from a line of the stock statement, a supervisor's"},
-    {"FRMFNCDT", "SUPERVISOR", false, "Financial Year > Create is a supervisor's"},
-    {"FRMCLEAR", "SUPERVISOR", true, "the service panel's CLEAR DATA is a supervisor's, behind the service code"},
-};
-
-const SignIn* signInFor(const QString& form)
-{
-    for (const SignIn& r : signIns)
-        if (form == QLatin1String(r.form))
-            return &r;
-    return nullptr;
-}
-
 // Forms the sweep opens by name because neither a menu item, a period dialog, a desktop
 // button nor another form (`followedOpener`) opens them for the user signed in, each
 // with the reason. A form opened by name that has no row here is a finding, and so is a
@@ -827,25 +795,8 @@ TEST_P(Sweep, EscAndAltF4CloseTheFormInFrontAndTheKeysGoBehind)
     }
 }
 
-std::vector<std::string> registeredForms()
-{
-    registerAllForms();
-    QStringList names = forms().factories().keys();
-    names.sort();
-    std::vector<std::string> out;
-    for (const QString& n : names)
-        out.push_back(n.toStdString());
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryForm, Sweep, ::testing::ValuesIn(registeredForms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryForm, Sweep, ::testing::ValuesIn(registeredFormNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return testNameOf(info.param); });
 
 // Every form the sweep leaves unwalked is one the registry lists, with its reason.
 TEST(SweepTables, NameRegisteredFormsWithTheirReasons)

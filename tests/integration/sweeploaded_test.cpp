@@ -1358,10 +1358,11 @@ TEST(NumberBoxTables, EveryDocumentFormIsInTheTableOrListedWithItsReason)
     }
 }
 
-// The date box of a document screen, by its name (the admission's TXTDTA).
+// The date box of a document screen, by its name (the admission's TXTDTA, the lab bill's
+// TXTRDT).
 QLineEdit* dateBoxOf(Form* f)
 {
-    for (const char* name : {"txtdt", "TXTDTA"})
+    for (const char* name : {"txtdt", "TXTDTA", "TXTRDT"})
         if (auto* box = f->findChild<QLineEdit*>(QLatin1String(name)))
             return box;
     ADD_FAILURE() << "no date box on " << f->objectName().toStdString();
@@ -1614,6 +1615,8 @@ const Known noDelete[] = {
     {"FRMNKOTR", "", "a receipt is not deleted on its screen: the receipt screen has no DELETE, as it is specified"},
     {"FRMNKOT", "", "the IPD bill is deleted on the IPD edit screen (FRMNKOTE), whose delete the sweep of done steps "
                     "judges; the bill screen has no DELETE"},
+    {"FRMBILL", "", "the lab bill's screen has no DELETE: its lines go by F7, and a bill is not deleted there, as it is "
+                    "specified"},
     {"FRMAC", "", "the stocked admission 1 holds IPD bills and receipts, and an admission with transactions is not "
                   "deleted (\"YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO\"), as "
                   "its screen is specified; the registration's own tests judge the delete of one without"},
@@ -1648,7 +1651,29 @@ const char* deleteCaptionOf(const char* form) { return qstrcmp(form, "FRMKOT") =
 const Known* noDeleteFor(const char* form) { return rowFor(noDelete, std::size(noDelete), form); }
 const Known* noNewFor(const char* form) { return rowFor(noNew, std::size(noNew), form); }
 
-class StartsAfresh : public ::testing::TestWithParam<Proposed>
+// Document forms of the loaded sweep with no new document of their own to compare with,
+// each with its reason.
+const Known noFirstNew[] = {
+    {"FRMNKOTE", "", "the IPD edit proposes no number and opens no new bill: it edits the stored IPD bills; a new IPD "
+                     "bill is the IPD bill screen's, judged here"},
+    {"FRMHIST", "", "the discharge summary is one per admission, taken from its search panel: its dates are the "
+                    "admission's, and no new summary stands apart from an admission"},
+    {"FRMMSL", "", "the salary entry opens a payroll month's rows by its year and month: there is no new document"},
+    {"FRMRESULT", "", "the report card is one per admission, opened by its number: there is no new card apart from one"},
+};
+
+// Every document form of the loaded sweep whose save stores its loaded document again,
+// but those of noFirstNew.
+std::vector<Case> resavedCases()
+{
+    std::vector<Case> out;
+    for (const Case& c : Cases)
+        if (!c.noResave && !rowFor(noFirstNew, std::size(noFirstNew), c.form))
+            out.push_back(c);
+    return out;
+}
+
+class StartsAfresh : public ::testing::TestWithParam<Case>
 {
 };
 
@@ -1683,7 +1708,7 @@ void clickIntoTheLines(Form* f)
 // every pick and type-ahead empty), nothing of the loaded one.
 TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
 {
-    const Proposed& c = GetParam();
+    const Case& c = GetParam();
     // The stored documents are of an earlier day: a new one is dated today.
     Stocked s(QLatin1String(deleterOf(c.form)), Stocked::Dated::Earlier);
     Program& p = s.p;
@@ -1756,8 +1781,18 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     EXPECT_EQ(open, QStringList()) << c.form << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProposingForm, StartsAfresh, ::testing::ValuesIn(ProposingForms),
-                         [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, StartsAfresh, ::testing::ValuesIn(resavedCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.form); });
+
+// A form left out of StartsAfresh is a document form of the loaded sweep, with a reason.
+TEST(StartsAfreshTables, NameDocumentFormsOfTheLoadedSweep)
+{
+    for (const Known& k : noFirstNew) {
+        EXPECT_TRUE(std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return qstrcmp(c.form, k.form) == 0; }))
+            << k.form;
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    }
+}
 
 // Pick boxes whose Enter on the empty box takes an entry at once, as their screen is
 // specified: the form, the box, the reason.

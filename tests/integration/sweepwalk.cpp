@@ -1,5 +1,7 @@
 #include "sweepwalk.h"
 
+#include "allforms.h"
+
 #include "accounts/master/account_store.h"
 #include "app/dialogtargets.h"
 #include "app/frmd.h"
@@ -39,12 +41,54 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QToolBar>
+#include <cctype>
 #include <functional>
 
 namespace sweepwalk {
 
 #define SWEEP_SERVICE_CODE "DESK-CODE-0042"
 const char* const ServiceCode = SWEEP_SERVICE_CODE;
+
+const std::vector<SignIn> signIns{
+    {"FRMSLR", "SUPERVISOR", false, "Report > IPD REGISTER is a supervisor's"},
+    {"FRMREMI", "SUPERVISOR", false, "the desktop's Schedule is a supervisor's button"},
+    {"FRMREMINL", "SUPERVISOR", false, "the desktop's Reminder is a supervisor's button"},
+    {"FRMREMI_E", "SUPERVISOR", false, "the desktop's reschedule is a supervisor's button"},
+    {"FRMRPD", "SUPERVISOR", false, "the stock chooser comes from the desktop's stock button, a supervisor's"},
+    {"FRMST_RP", "SUPERVISOR", false, "the stock options come from the stock chooser, a supervisor's"},
+    {"FRMSTOCK", "SUPERVISOR", false, "the stock statement comes from the stock options, a supervisor's"},
+    {"FRMSTOCKV", "SUPERVISOR", false, "the stock values come from the stock options, a supervisor's"},
+    {"FRMSTLED", "SUPERVISOR", false, "the item's ledger comes from a line of the stock statement, a supervisor's"},
+    {"FRMFNCDT", "SUPERVISOR", false, "Financial Year > Create is a supervisor's"},
+    {"FRMCLEAR", "SUPERVISOR", true, "the service panel's CLEAR DATA is a supervisor's, behind the service code"},
+};
+
+std::vector<std::string> registeredFormNames()
+{
+    registerAllForms();
+    QStringList names = forms().factories().keys();
+    names.sort();
+    std::vector<std::string> out;
+    for (const QString& n : names)
+        out.push_back(n.toStdString());
+    return out;
+}
+
+std::string testNameOf(std::string form)
+{
+    for (char& c : form)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return form;
+}
+
+const SignIn* signInFor(const QString& form)
+{
+    for (const SignIn& r : signIns)
+        if (form == QLatin1String(r.form))
+            return &r;
+    return nullptr;
+}
 
 const QString longText(300, QLatin1Char('7'));
 const QStringList neverNumbers = {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("1,2,,00"), longText};

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class DataGrid;
 class EntryGrid;
@@ -140,6 +141,25 @@ PictureButton* desktopButtonTo(Program& p, const QString& form);
 // The installation's service access code, set before start where the service panel's
 // steps are swept (the panel asks it).
 extern const char* const ServiceCode;
+
+// Every registered form's name, sorted.
+std::vector<std::string> registeredFormNames();
+// A form's name as a test's name takes it: each character but a letter or a digit as '_'.
+std::string testNameOf(std::string form);
+
+// Forms the sweeps open signed in as another seeded user than ADMIN, because their
+// opener is that user's: the form, the user, whether the installation's service code is
+// set first, the reason.
+struct SignIn
+{
+    const char* form;
+    const char* user;
+    bool serviceCode;
+    const char* reason;
+};
+extern const std::vector<SignIn> signIns;
+// The form's row of signIns, or none.
+const SignIn* signInFor(const QString& form);
 
 // A form another form opens by one of its buttons or a key: the opener (opened as its
 // own opener opens it), what the clerk types there first (nothing when none), the

@@ -3,9 +3,7 @@
 // the new document and on a loaded one after its lines; and every document form loads its
 // stored document, is walked by Enter from its number box to its save, saved, and writes
 // the same rows, its money figures never changing on the way.
-#include "allforms.h"
 #include "common/document/documentscreen.h"
-#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -23,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
@@ -191,154 +190,112 @@ QString firstLetter(const QListWidget* list)
     return {};
 }
 
-// The empty pick box that holds the keyboard, tried: Enter once takes no entry the clerk
-// was not shown, and shows no blank entry current; Esc over a list then shown closes the
-// list alone, and so does Esc over the list a typed letter shows; Enter twice (the list,
-// then the entry shown) leaves no list drawn once the keys go on. False when the form
-// closed on the way.
-bool tryPickBox(Program& p, const QString& form, PickList* pick, QStringList& open)
-{
-    QLineEdit* box = pick->box();
-    const QString name = box->objectName();
-    p.env.msgs.clear();
-    pressEnter(box);
-    settle();
-    if (!forms().isLoaded(form))
-        return false;
-    const QString held = box->text().trimmed();
-    const QListWidgetItem* current = pick->list()->currentItem();
-    const bool seen = pick->list()->isVisible() && current && current->text().trimmed() == held;
-    const bool atOnce = listed(std::begin(takesAtOnce), std::end(takesAtOnce), form, name);
-    if (!held.isEmpty() && !seen && !atOnce)
-        open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(name, held);
-    if (pick->list()->isVisible() && current && current->text().trimmed().isEmpty() && held.isEmpty())
-        open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
-    if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, name))
-        return true;
-    const auto inBox = [box] { return QApplication::focusWidget() == box; };
-    open << escapeClosesTheListAlone(p, form, pick->list(), name, inBox);
-    if (!forms().isLoaded(form))
-        return false;
-    // A letter typed shows the list over the name being typed: one Esc closes the list
-    // alone there too, the typed letter kept for the clerk's next key.
-    if (const QString letter = firstLetter(pick->list()); inBox() && box->text().isEmpty() && !letter.isEmpty()) {
-        QTest::keyClicks(box, letter);
-        settle();
-        if (forms().isLoaded(form) && pick->list()->isVisible())
-            open << escapeClosesTheListAlone(p, form, pick->list(), name + QStringLiteral(" typed \"") + letter + QLatin1Char('"'),
-                                             inBox);
-        if (!forms().isLoaded(form))
-            return false;
-        if (!clearByKeys(box))
-            return true;
-    }
-    // Enter shows the list, the next takes the entry shown and goes on: the list goes
-    // with the keyboard.
-    if (!inBox() || !box->text().isEmpty())
-        return true;
-    pressEnter(box);
-    settle();
-    if (forms().isLoaded(form) && inBox() && pick->list()->isVisible())
-        pressEnter(box);
-    settle();
-    if (!forms().isLoaded(form))
-        return false;
-    if (pick->list()->isVisible() && !inBox() && QApplication::focusWidget() != pick->list())
-        open << QStringLiteral("%1's list stays drawn after the keys left it for %2")
-                    .arg(name, QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
-    return true;
-}
-
-// The form's pick lists of its own boxes.
-QList<QPointer<PickList>> pickBoxesOf(Form* f)
-{
-    QList<QPointer<PickList>> picks;
-    for (QObject* o : f->findChildren<QObject*>())
-        if (auto* pick = dynamic_cast<PickList*>(o); pick && pick->box() && Form::of(pick->box()) == f
-                                                     && !pick->box()->objectName().isEmpty())
-            picks << pick;
-    return picks;
-}
-
-bool emptyAndTypable(const QLineEdit* box)
-{
-    return box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->text().trimmed().isEmpty();
-}
-
-// What the walk types into an empty box that Enter does not leave: a figure where the
-// box declares a number, a date's text where a date, else a word.
-QString fillFor(const QLineEdit* box)
-{
-    const QString kind = cellreader::declaredKind(box);
-    if (kind == QLatin1String("text") || kind == QLatin1String("choice") || kind.isEmpty())
-        return QStringLiteral("SWEEP");
-    if (kind == QLatin1String("code"))
-        return QStringLiteral("7");
-    if (kind == QLatin1String("date"))
-        return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    return QStringLiteral("1");
-}
-
-// Each empty pick box in sight, clicked and tried. Returns the boxes tried.
-QStringList tryPickBoxesInSight(Program& p, Form* f, const QString& form, QStringList& open)
+// Each empty pick box in sight: clicked, Enter once. It takes no entry the clerk was not
+// shown; Esc over a list then shown closes the list alone. With `emptied`, each pick box
+// in sight that holds a text instead, emptied first by Backspace from its end, as the
+// clerk empties a box to pick again. Returns the boxes tried.
+QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& open, bool emptied = false)
 {
     QStringList tried;
-    for (const QPointer<PickList>& pick : pickBoxesOf(f)) {
-        if (!forms().isLoaded(form))
+    QList<QPointer<QObject>> picks;
+    for (QObject* o : f->findChildren<QObject*>())
+        if (dynamic_cast<PickList*>(o))
+            picks << o;
+    const QPointer<Form> shown = f;
+    for (const QPointer<QObject>& o : picks) {
+        if (!shown || !o || !forms().isLoaded(form))
             break;
-        if (!pick || !inSight(pick->box()) || !emptyAndTypable(pick->box()))
-            continue;
+        auto* pick = dynamic_cast<PickList*>(o.data());
         QLineEdit* box = pick->box();
+        if (!box || Form::of(box) != f || !inSight(box) || !box->isEnabled() || box->isReadOnly()
+            || box->text().trimmed().isEmpty() != !emptied || box->objectName().isEmpty())
+            continue;
         QTest::mouseClick(box, Qt::LeftButton);
         settle();
         if (QApplication::focusWidget() != box)
             continue;
-        tried << box->objectName();
-        if (!tryPickBox(p, form, pick, open))
+        if (emptied) {
+            QTest::keyClick(box, Qt::Key_End);
+            for (qsizetype left = box->text().size() + 2; left > 0 && !box->text().isEmpty() && box->hasFocus(); --left)
+                QTest::keyClick(box, Qt::Key_Backspace);
+            settle();
+            // A box whose pick keeps the last entry matched is never empty: nothing to try.
+            if (!box->text().trimmed().isEmpty() || QApplication::focusWidget() != box)
+                continue;
+        }
+        const QString name = box->objectName() + (emptied ? QStringLiteral("(emptied)") : QString());
+        tried << name;
+        p.env.msgs.clear();
+        pressEnter(box);
+        settle();
+        if (!forms().isLoaded(form))
             break;
+        const QString held = box->text().trimmed();
+        const QListWidgetItem* current = pick->list()->currentItem();
+        const bool seen = pick->list()->isVisible() && current && current->text().trimmed() == held;
+        const bool atOnce = listed(std::begin(takesAtOnce), std::end(takesAtOnce), form, box->objectName());
+        if (!held.isEmpty() && !seen && !atOnce)
+            open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(name, held);
+        if (pick->list()->isVisible() && current && current->text().trimmed().isEmpty() && held.isEmpty())
+            open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
+        if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, box->objectName()))
+            continue;
+        const auto inBox = [box] { return QApplication::focusWidget() == box; };
+        open << escapeClosesTheListAlone(p, form, pick->list(), name, inBox);
+        if (!forms().isLoaded(form))
+            break;
+        // A letter typed shows the list over the name being typed: one Esc closes the list
+        // alone there too, the typed letter kept for the clerk's next key.
+        if (const QString letter = firstLetter(pick->list()); inBox() && box->text().isEmpty() && !letter.isEmpty()) {
+            QTest::keyClicks(box, letter);
+            settle();
+            if (forms().isLoaded(form) && pick->list()->isVisible())
+                open << escapeClosesTheListAlone(p, form, pick->list(), name + QStringLiteral(" typed \"") + letter + QLatin1Char('"'),
+                                                 inBox);
+            if (!forms().isLoaded(form))
+                break;
+            clearByKeys(box);
+            if (pick->list()->isVisible() && QApplication::focusWidget())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+        }
     }
     return tried;
 }
 
-// The form's Enter chain walked from the focus it gives, where a pick box may show only
-// after the boxes before it: each empty pick box not in `done` is tried as the keyboard
-// reaches it; an empty box whose Enter keeps the keyboard is given what its kind takes.
-// Returns the boxes tried.
-QStringList tryPickBoxesAlongTheChain(Program& p, Form* f, const QString& form, const QStringList& done,
-                                      QStringList& open)
+// Each empty pick box in sight, clicked: Enter shows the list, the next takes the entry
+// shown and goes on, and the list goes with the keyboard. Returns the boxes tried.
+QStringList tryListLeavesWithTheKeys(Form* f, const QString& form, QStringList& open)
 {
     QStringList tried;
-    const QList<QPointer<PickList>> picks = pickBoxesOf(f);
-    const QPointer<Form> shown = f;
-    const auto untried = [&](QWidget* w) -> PickList* {
-        for (const QPointer<PickList>& pick : picks)
-            if (pick && pick->box() == w && !done.contains(w->objectName()) && !tried.contains(w->objectName())
-                && emptyAndTypable(pick->box()))
-                return pick;
-        return nullptr;
-    };
-    QWidget* last = nullptr;
-    for (int i = 0; i < 60 && shown && forms().isLoaded(form) && QApplication::focusWidget(); ++i) {
-        QWidget* at = QApplication::focusWidget();
-        if (qEnvironmentVariableIsSet("PICKDEBUG"))
-            std::fprintf(stderr, "AT %s\n", qPrintable(at->objectName()));
-        if (Form::of(at) != f)
+    QList<QPointer<QObject>> picks;
+    for (QObject* o : f->findChildren<QObject*>())
+        if (dynamic_cast<PickList*>(o))
+            picks << o;
+    for (const QPointer<QObject>& o : picks) {
+        if (!o || !forms().isLoaded(form))
             break;
-        if (PickList* pick = untried(at)) {
-            tried << at->objectName();
-            if (!tryPickBox(p, form, pick, open))
-                break;
-            last = nullptr;
+        auto* pick = dynamic_cast<PickList*>(o.data());
+        QLineEdit* box = pick->box();
+        if (!box || Form::of(box) != f || !inSight(box) || !box->isEnabled() || box->isReadOnly()
+            || !box->text().trimmed().isEmpty() || box->objectName().isEmpty())
             continue;
-        }
-        if (auto* box = qobject_cast<QLineEdit*>(at); box && at == last && emptyAndTypable(box)
-                                                        && !qobject_cast<DateBox*>(at)) {
-            QTest::keyClicks(box, fillFor(box));
-            settle();
-        }
-        last = at;
-        pressEnter();
+        QTest::mouseClick(box, Qt::LeftButton);
         settle();
+        if (QApplication::focusWidget() != box)
+            continue;
+        tried << box->objectName() + QStringLiteral("(taken)");
+        pressEnter(box);
+        settle();
+        if (forms().isLoaded(form) && QApplication::focusWidget() == box && pick->list()->isVisible())
+            pressEnter(box);
+        settle();
+        if (!forms().isLoaded(form))
+            break;
+        QWidget* now = QApplication::focusWidget();
+        if (pick->list()->isVisible() && now != box && now != pick->list())
+            open << QStringLiteral("%1's list stays drawn after the keys left it for %2")
+                        .arg(box->objectName(), now ? now->objectName() : QStringLiteral("nothing"));
     }
     return tried;
 }
@@ -653,106 +610,139 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, WalkLoaded, ::testing::ValuesIn(Documents),
                          [](const ::testing::TestParamInfo<Walked>& info) { return std::string(info.param.form); });
 
-// Forms the pick sweep does not open as forms of their own, with the reason.
-const Known notSwept[] = {
-    {"FRMMM", "", "the main window: every form it opens is swept on its own"},
-    {"frmlogin", "", "the program's start: every form's sweep signs in through it first"},
+// Forms the pick sweep opens beyond the document forms: a master, the ward rates, the lab
+// bill, period dialogs and report forms that hold a pick list.
+// Forms the pick sweep leaves out, with the reason.
+const Known notPickSwept[] = {
+    {"FRMMM", "", "the main window: every form of the sweep opens inside it, and it holds no pick list of its own"},
+    {"frmlogin", "", "the program's start: the stocked year is signed in through it before every form"},
 };
 
-// Forms whose new document (and loaded one) holds a pick list the sweep cannot try from
-// where the form puts the keyboard, with the reason.
+// Forms whose new document (and loaded one) shows no pick list to try, with the reason.
 const Known noPickInSight[] = {
     {"FRMKOT", "", "its table and waiter are typed combo boxes, tried by EmptyPick (sweeploaded_test)"},
-    {"FRMFNA", "", "its department box shows only when PRY is answered with the letter N, which no walk guesses "
-                   "(ChargeMaster's own tests type it and try the list)"},
-    {"FRMHIST", "", "its doctor box lies under the admission search panel until an admission is picked"},
-    {"FRMST_RP", "", "its one pick box, the unit, opens filled with MAIN UNIT"},
+    {"FRMPAY", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMJVNAD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMCNAD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMJVADD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMCNADD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
+    {"FRMREC", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
 };
 
-// Every registered form but those named above: each is opened as its opener opens it.
+// Forms whose pick box shows only after the clerk's first steps: the form, the list whose
+// first line the clerk clicks first (none: the keys go where the form puts them), the keys
+// typed then, and what they do. The box is tried as it shows.
+struct PickStep
+{
+    const char* form;
+    const char* clicked;
+    const char* keys;
+    const char* what;
+};
+const PickStep pickSteps[] = {
+    {"FRMHIST", "MF4", "\n", "the search panel's first admission taken: its summary shows the doctor box"},
+    {"FRMFNA", nullptr, "\nECG\n150\nN\n", "a new charge's name, price and N to PRIMARY GROUP: the department box shows"},
+    {"FRMACN", nullptr, "NEW TRADERS\n\n", "a new account's name and code: the group box takes the keys"},
+};
+
+bool namedIn(const Known* begin, const Known* end, const QString& form)
+{
+    return std::any_of(begin, end, [&](const Known& k) { return form == QLatin1String(k.form); });
+}
+
+// Every registered form the harness opens, the document forms among them.
 std::vector<std::string> pickForms()
 {
-    registerAllForms();
-    QStringList names = forms().factories().keys();
-    names.sort();
     std::vector<std::string> out;
-    for (const QString& n : names)
-        if (std::none_of(std::begin(notSwept), std::end(notSwept), [&](const Known& k) { return n == QLatin1String(k.form); }))
-            out.push_back(n.toStdString());
+    for (const std::string& n : registeredFormNames())
+        if (!namedIn(std::begin(notPickSwept), std::end(notPickSwept), QString::fromStdString(n)))
+            out.push_back(n);
     return out;
 }
 
-// Whether the form holds a pick list of a box or of a grid's name column.
-bool holdsPickList(const Form* f)
+// The pick lists and grid lists the form holds, in sight or not.
+int picksHeld(const Form* f)
 {
+    int n = 0;
     for (QObject* o : f->findChildren<QObject*>())
-        if (dynamic_cast<PickList*>(o) || dynamic_cast<GridPickSearch*>(o))
-            return true;
-    return false;
+        n += dynamic_cast<PickList*>(o) || dynamic_cast<GridPickSearch*>(o) ? 1 : 0;
+    return n;
 }
 
 class PickSweep : public ::testing::TestWithParam<std::string>
 {
 };
 
-// The program on the stocked year with the form opened as the administrator opens it,
-// else as the supervisor, whose openers some forms are (behind the service code for the
-// service panel's); the form, or null with the program of the last try.
-Form* openedAsItsOpener(std::unique_ptr<Stocked>& stocked, const QString& form)
-{
-    Form* f = nullptr;
-    for (int as = 0; as < 2 && !f; ++as) {
-        stocked.reset();
-        stocked = as == 0 ? std::make_unique<Stocked>()
-                          : std::make_unique<Stocked>(QStringLiteral("SUPERVISOR"), Stocked::Dated::Earlier, true);
-        if (!stocked->mm)
-            return nullptr;
-        settle();
-        stocked->p.env.msgs.questionsAnswerNo = true;
-        f = openedOnStocked(*stocked, form);
-    }
-    return f;
-}
-
-// Every pick box and grid list of the form, on its new document and, for a document form,
-// on its stored document after its lines: Enter takes nothing unseen, Esc over a list
-// closes it alone. The boxes are found in sight as the form opens and along its Enter
-// chain, each pass on the form freshly opened. A form that holds a pick list where
+// Every pick box and grid list of every form, master, dialog, pop-up and report as it
+// opens and, for a document form, on its stored document after its lines: Enter takes
+// nothing unseen, Esc over a list closes it alone. A form that holds a pick list where
 // nothing could be tried fails unless it is named above.
 TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
 {
     const QString form = QString::fromStdString(GetParam());
-    std::unique_ptr<Stocked> stocked;
+    const SignIn* as = signInFor(form);
+    Stocked s(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Stocked::Dated::Earlier, as && as->serviceCode);
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    settle();
+    p.env.msgs.questionsAnswerNo = true;
     QStringList open, tried;
-    Form* f = openedAsItsOpener(stocked, form);
-    ASSERT_NE(f, nullptr) << "does not open: " << (stocked ? stocked->p.env.msgs.texts().join(" | ").toStdString() : "");
-    const bool holdsPicks = holdsPickList(f);
-    tried << tryPickBoxesInSight(stocked->p, f, form, open);
+    Form* f = openedOnStocked(s, form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    const int held = picksHeld(f);
+    tried << tryPickBoxes(p, f, form, open);
     if (forms().isLoaded(form))
-        tried << tryGridPicks(stocked->p, f, form, QStringLiteral("new"), open);
-    f = openedAsItsOpener(stocked, form);
-    ASSERT_NE(f, nullptr) << "does not open again";
-    tried << tryPickBoxesAlongTheChain(stocked->p, f, form, tried, open);
+        tried << tryGridPicks(p, f, form, QStringLiteral("new"), open);
+    if (forms().isLoaded(form))
+        tried << tryPickBoxes(p, f, form, open, true);
+    if (forms().isLoaded(form))
+        tried << tryListLeavesWithTheKeys(f, form, open);
+    const auto step = std::find_if(std::begin(pickSteps), std::end(pickSteps),
+                                   [&](const PickStep& k) { return form == QLatin1String(k.form); });
+    if (step != std::end(pickSteps)) {
+        forms().unload(form);
+        settle();
+        f = openedOnStocked(s, form);
+        ASSERT_NE(f, nullptr) << "does not open again";
+        p.env.msgs.clear();
+        if (step->clicked) {
+            auto* list = f->findChild<QAbstractItemView*>(QLatin1String(step->clicked));
+            ASSERT_NE(list, nullptr) << step->clicked;
+            clickCell(list, 0, 0);
+        }
+        typeIntoFocus(QLatin1String(step->keys));
+        settle();
+        QStringList shown = tryPickBoxes(p, f, form, open);
+        if (forms().isLoaded(form))
+            shown << tryPickBoxes(p, f, form, open, true);
+        for (const QString& box : std::as_const(tried))
+            shown.removeAll(box);
+        if (shown.isEmpty())
+            open << QStringLiteral("after %1 no pick box showed that the form did not show as it opened (said: %2)")
+                        .arg(QLatin1String(step->what), p.env.msgs.texts().join(QStringLiteral(" | ")));
+        tried << shown;
+    }
     const auto document = std::find_if(std::begin(Documents), std::end(Documents),
                                        [&](const Walked& w) { return form == QLatin1String(w.form); });
     if (document != std::end(Documents)) {
-        f = openedAsItsOpener(stocked, form);
+        forms().unload(form);
+        settle();
+        f = openedOnStocked(s, form);
         ASSERT_NE(f, nullptr) << "does not open again";
         ASSERT_TRUE(loadByNumber(f, document->number)) << "its stored document does not load";
-        tried << tryGridPicks(stocked->p, f, form, QStringLiteral("loaded"), open);
+        tried << tryGridPicks(p, f, form, QStringLiteral("loaded"), open);
     }
-    std::fprintf(stderr, "PICKS %s: %s\n", qPrintable(form), qPrintable(tried.join(QLatin1Char(' '))));
-    const bool none = std::any_of(std::begin(noPickInSight), std::end(noPickInSight),
-                                  [&](const Known& k) { return form == QLatin1String(k.form); });
-    if (tried.isEmpty() && !none && holdsPicks)
-        open << QStringLiteral("it holds a pick list, none was tried, and noPickInSight gives no reason");
+    std::fprintf(stderr, "PICKS %s (%d held): %s\n", qPrintable(form), held, qPrintable(tried.join(QLatin1Char(' '))));
+    const bool none = namedIn(std::begin(noPickInSight), std::end(noPickInSight), form);
+    if (tried.isEmpty() && !none && (held > 0 || document != std::end(Documents)))
+        open << QStringLiteral("it holds %1 pick lists; none was tried, and noPickInSight gives no reason").arg(held);
     else if (!tried.isEmpty() && none)
         open << QStringLiteral("its row in noPickInSight is stale: %1 tried").arg(tried.join(QLatin1Char(' ')));
     EXPECT_EQ(open, QStringList()) << form.toStdString() << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPickForm, PickSweep, ::testing::ValuesIn(pickForms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return testNameOf(info.param); });
 
 } // namespace sweepwalkloaded_test
 

@@ -68,11 +68,15 @@ Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<
         for (const WardRate& row : grid) {
             if (!isRateLine(row))
                 continue;
+            // The rate cell refuses a figure below 0; so does the store, never writing it as 0.
+            if (row.amount < money::Paise())
+                return Status::refusal(row.charge + QStringLiteral(": ")
+                                       + money::belowZeroRefusal(QStringLiteral("AMOUNT"), numtext::moneyText(row.amount)));
             const db::Values values{
                 {QStringLiteral("FEENAME"), orBlank(row.charge, row.charge)},
                 {QStringLiteral("CCODE"), ward},
                 {QStringLiteral("FP"), orBlank(row.mark, row.mark.trimmed())},
-                {QStringLiteral("AMOUNT"), std::max(row.amount, money::Paise()).rupees()},
+                {QStringLiteral("AMOUNT"), row.amount.rupees()},
                 {QStringLiteral("FEEREM"), orBlank(row.feeMode, row.feeMode.trimmed())},
                 {QStringLiteral("FEECATEG"), orBlank(row.category, row.category)}};
             if (Status s = db::insert(step, feed(yearCode), values); !s)

@@ -384,11 +384,15 @@ void FRMBILL::unlock()
     // against it, and the hash text itself is no password. One still in clear text is
     // replaced by its hash at its first good match. None stored, or the seed users'
     // first password, opens nothing.
-    if (!usm::supervisorOpens(DPASS, TXTPASS->text())) {
+    // The password typed never stays in its box: the next F10 asks it again, of whoever
+    // is at the desk then.
+    const QString typed = TXTPASS->text();
+    TXTPASS->clear();
+    if (!usm::supervisorOpens(DPASS, typed)) {
         MessageBox::show(QStringLiteral("YOUR ARE NOT AUTHORISED"));
         return;
     }
-    DPASS = usm::rehashSupervisorPassword(db::data(), DPASS, TXTPASS->text());
+    DPASS = usm::rehashSupervisorPassword(db::data(), DPASS, typed);
     Frame1->hide();
     m_unlocked = true;
     TXTKOT->setEnabled(true);

@@ -112,7 +112,6 @@ void FRMFNA::wireKeys()
     events::onEnter(TXT_PR, [this] { TXTPRY->setFocus(); });
     events::onEnter(TXTPRY, [this] { primaryGroupEnter(); });
     events::onEscape({TXTCODE, TXTNAME, TXT_PR, TXTPRY, TXT_DP_CODE, List2}, quit);
-    events::onEscape(TXTEXUND, [this] { departmentEscape(); });
 
     // The department picker: typing selects the first department that begins with the
     // typed text; Enter on the empty box opens the list once, then takes the selected
@@ -125,6 +124,8 @@ void FRMFNA::wireKeys()
     o.enter = [this] { takeDepartment(); };
     o.take = [this] { takeDepartment(); };
     m_departments = new PickList(TXTEXUND, List2, o);
+    // After the pick's own: one Esc over the list closes it alone, the next asks to quit.
+    events::onEscape(TXTEXUND, [this] { departmentEscape(); });
     events::onLostFocusCheck(TXTEXUND, [this] {
         // Into the list, or out by DELETE, EXIT or FIND, which store no department.
         const QWidget* to = QApplication::focusWidget();

@@ -1,5 +1,7 @@
 #include "trading/registers/register_admin.h"
 
+#include "common/grid/cellread.h"
+
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -49,6 +51,11 @@ std::optional<double> reportPercent(const QString& text)
     return p;
 }
 
+QString vatNotANumber(const QString& text)
+{
+    return QStringLiteral("VAT % \"%1\" IS NOT A NUMBER: NOTHING WAS SAVED").arg(text.trimmed());
+}
+
 QString reportPercentRefusal(const QString& text)
 {
     return QStringLiteral("THE REPORT % \"%1\" IS NOT A PERCENT FROM 0 TO 100: NOTHING WAS SAVED").arg(text.trimmed());
@@ -66,9 +73,13 @@ Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText
     const auto percent = reportPercent(percentText);
     if (!percent)
         return Status::refusal(reportPercentRefusal(percentText), PercentRefused);
+    // The tax goes to every item as its tax rate: a percent, from 0 to 100, by the bound
+    // of every percent.
     const auto vat = numtext::number(vatText);
     if (!vat)
-        return Status::failure(VatNotANumber);
+        return Status::refusal(vatNotANumber(vatText));
+    if (const QString outside = cellreader::percentRefusal(*vat, QStringLiteral("VAT %"), vatText); !outside.isEmpty())
+        return Status::refusal(outside);
     usm::ReportOptionChange change;
     change.DDISp = *percent;
     change.DPASS = password;

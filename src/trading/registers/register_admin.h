@@ -27,14 +27,16 @@ QString reportPercentRefusal(const QString& text);
 // The refusal's reason code: the percentage box takes the keyboard back.
 inline constexpr int PercentRefused = 1;
 
-inline const QString VatNotANumber = QStringLiteral("VAT % IS NOT A NUMBER: NOTHING WAS SAVED");
+// The refusal of a tax text that is not wholly a number, naming it.
+QString vatNotANumber(const QString& text);
 inline const QString EmptySupervisorPassword =
     QStringLiteral("THE SUPERVISOR PASSWORD IS EMPTY: TYPE A PASSWORD. NOTHING WAS SAVED");
 
 // Stores the report percentage (reportPercent), the supervisor
 // password (as its hash) and the tax percentage in RPT, and the tax percentage as every
 // item's tax in the year's SCHEEM_F. A tax text that is not wholly a number
-// (VatNotANumber) or an empty or blank password (EmptySupervisorPassword) writes nothing. The status counts the RPT rows changed.
+// (vatNotANumber) or no percent from 0 to 100, or an empty or blank password
+// (EmptySupervisorPassword) writes nothing. The status counts the RPT rows changed.
 Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText, const QString& password,
                             const QString& vatText);
 

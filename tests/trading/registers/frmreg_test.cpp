@@ -416,7 +416,7 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     retype(f->TXTVAT, "five");
     env.msgs.shown.clear();
     clickOn(f, f->Command3);
-    EXPECT_EQ(texts(env), QStringList{"VAT % IS NOT A NUMBER: NOTHING WAS SAVED"});
+    EXPECT_EQ(texts(env), QStringList{"VAT % \"five\" IS NOT A NUMBER: NOTHING WAS SAVED"});
     EXPECT_TRUE(f->Frame3->isVisible());
     retype(f->TXTVAT, "5");
     retype(f->TXTDIS, "55");

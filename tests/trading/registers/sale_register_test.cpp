@@ -331,7 +331,7 @@ TEST_F(SaleRegister, SettingsStoreThePasswordHashedAndRefuseATaxThatIsNoNumber)
 {
     env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, TAX) VALUES ('A', 0)").arg(YearEnv::yt("SCHEEM_F")));
     const Status refused = inTx([&](db::Tx& tx) { return saveRegisterSettings(tx, Year, "55", "Boss", "5%"); });
-    EXPECT_EQ(refused.error(), VatNotANumber);
+    EXPECT_EQ(refused.error(), vatNotANumber("5%"));
     EXPECT_EQ(env.scalar("SELECT DDISp FROM RPT").toDouble(), 100) << "nothing written";
 
     const Status saved = inTx([&](db::Tx& tx) { return saveRegisterSettings(tx, Year, "55", "Boss", "5"); });
