@@ -176,10 +176,6 @@ void FormRegistry::bringToFront(Form* f)
         f->raise();
         f->activateWindow();
     }
-    // The window system reports the activation later, or not at all for a window it
-    // still counts as active: the form brought back is in front now, so that its own
-    // close hands the keyboard back in turn.
-    activated(f);
     // The box the clerk left keeps the keyboard; a form never typed into gets its first.
     if (QWidget* box = f->focusWidget(); box && box->isVisible() && box->isEnabled())
         box->setFocus(Qt::ActiveWindowFocusReason);
