@@ -348,7 +348,7 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     m_kept = v.kept;
     m_total = v.total;
     wholefigure::money(footer->lbltot, TOT());
-    footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
+    footer->TXTDISP->setText(numtext::percentText(b.discountPercent));
     wholefigure::money(footer->TXTTXP, b.fine);
     footer->showAccount(b.payMode);
     wholefigure::money(footer->TXTPAYMENT, v.payment);
