@@ -4,6 +4,7 @@
 // stored document, is walked by Enter from its number box to its save, saved, and writes
 // the same rows, its money figures never changing on the way.
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -633,7 +634,8 @@ const StoredPercent StoredPercents[] = {
     {"FRMPURN", "2", "TXTDISP"},  {"FRMPURN", "2", "TXTTXP"},  {"FRMSRRN", "2", "TXTDISP"},
     {"FRMSRRN", "2", "TXTTXP"},   {"FRMPRRN", "2", "TXTDISP"}, {"FRMPRRN", "2", "TXTTXP"},
     {"fmsale", "1", "TXTDISP"},   {"fmsale", "1", "TXTTXP"},   {"FRMPRRAD", "1", "TXTDISP"},
-    {"FRMPRRAD", "1", "TXTTXP"},  {"FRMNKOTE", "1", "TXTDISP"},
+    {"FRMPRRAD", "1", "TXTTXP"},  {"r", "1", "TXTDISP"},       {"r", "1", "TXTTXP"},
+    {"FRMNKOTE", "1", "TXTDISP"},
     {"FRMNKOT", "1", "TXTDISP",
      "a loaded IPD bill keeps Enter in its admission box: its stored bill is changed on the IPD edit (FRMNKOTE), "
      "whose row is above"},
@@ -719,6 +721,37 @@ TEST_P(PercentReload, AThirdDecimalIsShownOnReloadAndAnUnchangedWalkKeepsTheRows
     EXPECT_EQ(walk.changed, QString());
     ASSERT_TRUE(walk.saved) << "the walk never reached the save; it went " << walk.walked.join(' ').toStdString();
     EXPECT_EQ(rowsDiffer(stored, everyRow()), QString());
+}
+
+// Every percent box of every document form that loads a stored document (the forms of
+// the walk, and the IPD bill) is in the table above, walked or listed with its reason.
+TEST(PercentReloadTable, EveryPercentBoxOfADocumentFormIsInTheTable)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    QStringList names{QStringLiteral("FRMNKOT"), QStringLiteral("FRMNKOTOE")};
+    for (const Walked& w : Documents)
+        names << QLatin1String(w.form);
+    QStringList left;
+    int percents = 0;
+    for (const QString& form : names) {
+        Form* f = openedForTheWalk(s, form);
+        ASSERT_NE(f, nullptr) << form.toStdString();
+        for (const QLineEdit* box : f->findChildren<QLineEdit*>()) {
+            if (!ownBox(box, f) || cellreader::declaredKind(box) != QLatin1String("percent"))
+                continue;
+            ++percents;
+            const bool tabled = std::any_of(std::begin(StoredPercents), std::end(StoredPercents), [&](const StoredPercent& c) {
+                return form == QLatin1String(c.form) && box->objectName() == QLatin1String(c.box);
+            });
+            if (!tabled)
+                left << form + QLatin1Char(' ') + box->objectName();
+        }
+        forms().unload(form);
+        settle();
+    }
+    EXPECT_EQ(left, QStringList());
+    EXPECT_GE(percents, int(std::size(StoredPercents)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStoredPercentBox, PercentReload, ::testing::ValuesIn(StoredPercents),
