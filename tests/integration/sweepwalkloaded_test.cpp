@@ -27,6 +27,7 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace sweepwalk;
@@ -180,6 +181,16 @@ QStringList escapeClosesTheListAlone(Program& p, const QString& form, QListWidge
     return open;
 }
 
+// The first letter of the list's first entry that names something; empty for a list of
+// none.
+QString firstLetter(const QListWidget* list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (const QString t = list->item(i)->text().trimmed(); !t.isEmpty() && t.at(0).isLetterOrNumber())
+            return t.left(1);
+    return {};
+}
+
 // Each empty pick box in sight: clicked, Enter once. It takes no entry the clerk was not
 // shown; Esc over a list then shown closes the list alone. With `emptied`, each pick box
 // in sight that holds a text instead, emptied first by Backspace from its end, as the
@@ -230,11 +241,62 @@ QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& 
             open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
         if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, box->objectName()))
             continue;
-        open << escapeClosesTheListAlone(p, form, pick->list(), name, [box] { return QApplication::focusWidget() == box; });
-        // The list goes with the keyboard.
-        if (forms().isLoaded(form) && pick->list()->isVisible() && QApplication::focusWidget() != box
-            && QApplication::focusWidget() != pick->list())
-            open << QStringLiteral("%1's list stays drawn after the keys left it").arg(name);
+        const auto inBox = [box] { return QApplication::focusWidget() == box; };
+        open << escapeClosesTheListAlone(p, form, pick->list(), name, inBox);
+        if (!forms().isLoaded(form))
+            break;
+        // A letter typed shows the list over the name being typed: one Esc closes the list
+        // alone there too, the typed letter kept for the clerk's next key.
+        if (const QString letter = firstLetter(pick->list()); inBox() && box->text().isEmpty() && !letter.isEmpty()) {
+            QTest::keyClicks(box, letter);
+            settle();
+            if (forms().isLoaded(form) && pick->list()->isVisible())
+                open << escapeClosesTheListAlone(p, form, pick->list(), name + QStringLiteral(" typed \"") + letter + QLatin1Char('"'),
+                                                 inBox);
+            if (!forms().isLoaded(form))
+                break;
+            clearByKeys(box);
+            if (pick->list()->isVisible() && QApplication::focusWidget())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+        }
+    }
+    return tried;
+}
+
+// Each empty pick box in sight, clicked: Enter shows the list, the next takes the entry
+// shown and goes on, and the list goes with the keyboard. Returns the boxes tried.
+QStringList tryListLeavesWithTheKeys(Form* f, const QString& form, QStringList& open)
+{
+    QStringList tried;
+    QList<QPointer<QObject>> picks;
+    for (QObject* o : f->findChildren<QObject*>())
+        if (dynamic_cast<PickList*>(o))
+            picks << o;
+    for (const QPointer<QObject>& o : picks) {
+        if (!o || !forms().isLoaded(form))
+            break;
+        auto* pick = dynamic_cast<PickList*>(o.data());
+        QLineEdit* box = pick->box();
+        if (!box || Form::of(box) != f || !inSight(box) || !box->isEnabled() || box->isReadOnly()
+            || !box->text().trimmed().isEmpty() || box->objectName().isEmpty())
+            continue;
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle();
+        if (QApplication::focusWidget() != box)
+            continue;
+        tried << box->objectName() + QStringLiteral("(taken)");
+        pressEnter(box);
+        settle();
+        if (forms().isLoaded(form) && QApplication::focusWidget() == box && pick->list()->isVisible())
+            pressEnter(box);
+        settle();
+        if (!forms().isLoaded(form))
+            break;
+        QWidget* now = QApplication::focusWidget();
+        if (pick->list()->isVisible() && now != box && now != pick->list())
+            open << QStringLiteral("%1's list stays drawn after the keys left it for %2")
+                        .arg(box->objectName(), now ? now->objectName() : QStringLiteral("nothing"));
     }
     return tried;
 }
@@ -403,9 +465,7 @@ const Walked Documents[] = {
     {"FRMPURN", "2"},
     {"FRMSRRN", "2"},
     {"FRMPRRN", "2"},
-    {"fmsale", "1",
-     "a loaded counter bill is shown for its reprint and delete: its grid takes no edits until the screen is cleared, "
-     "so Enter stays in its party box and the bill is never saved again"},
+    {"fmsale"},
     {"FRMPRRAD"},
     {"r"},
     {"FRMNKOTR", "2"},
@@ -691,6 +751,8 @@ TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
     if (forms().isLoaded(form))
         tried << tryPickBoxes(p, f, form, open, true);
     if (forms().isLoaded(form))
+        tried << tryListLeavesWithTheKeys(f, form, open);
+    if (forms().isLoaded(form))
         tried << tryShownLists(p, f, form, open);
     const auto step = std::find_if(std::begin(pickSteps), std::end(pickSteps),
                                    [&](const PickStep& k) { return form == QLatin1String(k.form); });
@@ -738,5 +800,108 @@ TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
 
 INSTANTIATE_TEST_SUITE_P(EveryPickForm, PickSweep, ::testing::ValuesIn(pickForms()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return testNameOf(info.param); });
+
+} // namespace sweepwalkloaded_test
+
+namespace sweepwalkloaded_test {
+
+// The GST bills, which share one bill body and its item grid, and the number of their
+// stored bill. (On a loaded VAT bill a click on its grid leaves the keyboard in the number
+// box; its new bill's empty quantity is tried by VatBillScreen's own tests.)
+struct BillForm
+{
+    const char* form;
+    const char* number;
+};
+void PrintTo(const BillForm& b, std::ostream* os) { *os << b.form; }
+const BillForm BillForms[] = {{"FRMPUR2", "1"}, {"FRMPRR2", "1"}, {"FRMSRR2", "1"}};
+
+class BillLines : public ::testing::TestWithParam<BillForm>
+{
+protected:
+    // The stored bill loaded on the form opened as its opener opens it: its item list.
+    GridPickSearch* loaded()
+    {
+        m_form = QLatin1String(GetParam().form);
+        m_stocked = std::make_unique<Stocked>();
+        settle();
+        m_stocked->p.env.msgs.questionsAnswerNo = true;
+        Form* f = openedOnStocked(*m_stocked, m_form);
+        if (!f || !loadByNumber(f, GetParam().number))
+            return nullptr;
+        for (QObject* o : f->findChildren<QObject*>())
+            if (auto* s = dynamic_cast<GridPickSearch*>(o); s && s->grid()->objectName() == QLatin1String("MF2"))
+                return s;
+        return nullptr;
+    }
+    static QStringList line(const EntryGrid* g, int row)
+    {
+        QStringList out;
+        for (int c = 0; c < g->columnCount(); ++c)
+            out << g->text(row, c);
+        return out;
+    }
+    Program& p() { return m_stocked->p; }
+
+    QString m_form;
+    std::unique_ptr<Stocked> m_stocked;
+};
+
+// A name typed over the item of a filled line is refused with how a line's item is
+// changed; the line and the bill's figures stay as they were.
+TEST_P(BillLines, AnItemTypedOverAFilledLineIsRefusedAndTheLineKept)
+{
+    GridPickSearch* items = loaded();
+    ASSERT_NE(items, nullptr) << "the stored bill does not load";
+    EntryGrid* g = items->grid();
+    const QStringList before = line(g, 0);
+    ASSERT_FALSE(before.value(items->column()).isEmpty());
+    const QStringList figures = moneyShown(Form::of(g));
+    const QString letter = firstLetter(items->list());
+    ASSERT_FALSE(letter.isEmpty());
+    clickCell(g, 0, items->column());
+    p().env.msgs.clear();
+    QTest::keyClicks(QApplication::focusWidget(), letter);
+    pressEnter();
+    settle();
+    EXPECT_EQ(line(g, 0), before);
+    EXPECT_EQ(moneyShown(Form::of(g)), figures);
+    EXPECT_TRUE(p().env.msgs.texts().value(0).startsWith(QStringLiteral("LINE 1 HOLDS ")))
+        << p().env.msgs.texts().join(" | ").toStdString();
+}
+
+// An item taken on the empty line after the lines proposes no quantity; Enter on the
+// empty QTY. asks for it there, the cursor kept on it, and no pop-up opens to propose a
+// figure from a quantity of 0.
+TEST_P(BillLines, AnItemTakenWithNoQuantityIsAskedForItAtItsQuantity)
+{
+    GridPickSearch* items = loaded();
+    ASSERT_NE(items, nullptr) << "the stored bill does not load";
+    EntryGrid* g = items->grid();
+    int row = 0;
+    while (row < g->rowCount() && !g->text(row, items->column()).isEmpty())
+        ++row;
+    ASSERT_LT(row, g->rowCount());
+    clickCell(g, row, items->column());
+    QTest::keyClick(g, Qt::Key_Down);
+    settle();
+    ASSERT_TRUE(items->list()->isVisible());
+    pressEnter();
+    settle();
+    ASSERT_FALSE(g->text(row, items->column()).isEmpty()) << "Enter in the shown list took no item";
+    const int qty = items->column() + 1;
+    EXPECT_EQ(g->text(row, qty), QString()) << "a quantity was proposed";
+    clickCell(g, row, qty);
+    p().env.msgs.clear();
+    pressEnter();
+    settle();
+    EXPECT_EQ(p().env.msgs.texts(), QStringList{QStringLiteral("LINE %1 HAS NO QTY.: TYPE ITS QUANTITY").arg(row + 1)});
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMCNV")));
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMDIS")));
+    EXPECT_EQ((QPair<int, int>(g->currentRow(), g->currentColumn())), (QPair<int, int>(row, qty)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGstBill, BillLines, ::testing::ValuesIn(BillForms),
+                         [](const ::testing::TestParamInfo<BillForm>& info) { return std::string(info.param.form); });
 
 } // namespace sweepwalkloaded_test

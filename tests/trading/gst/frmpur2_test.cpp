@@ -638,12 +638,12 @@ TEST_F(GstBill, ASavedBillWalkedByEnterToItsSaveWritesTheSameRows)
             rows << env.rows(YearEnv::yt(t));
         return rows;
     };
-    // The bill loaded and walked by Enter from its number box until SAVE INVOICE asks.
+    // The bill loaded by Enter in its number box and walked on by Enter from where that
+    // Enter put the keyboard, until SAVE INVOICE asks.
     const auto walk = [&] {
         load(f, "1");
         const QStringList footer{gst(f)->LBLSBNETTOT->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
         EXPECT_EQ(footer.value(0), "1,794.56");
-        f->TXTKOT->setFocus(Qt::OtherFocusReason);
         env.msgs.clear();
         env.answer(MessageBox::Yes);
         QStringList walked;
