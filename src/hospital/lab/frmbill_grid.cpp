@@ -314,16 +314,17 @@ QString FRMBILL::lineRefusal(int row, int column, const QString& typed) const
     };
     // In paise: the refusal quotes the bill's figure to the paisa.
     const QString where = QStringLiteral("LINE %1").arg(row + 1);
-    std::optional<money::Paise> line;
+    money::Paise total;
     if (column == AMOUNT) {
-        line = money::Paise::fromRupees(figure(row, AMOUNT));
+        total = money::Paise::fromRupees(figure(row, AMOUNT));
     } else {
         const double qty = figure(row, QTY), rate = figure(row, RATE);
-        line = hospital::labLineAmount(qty, money::Paise::fromRupees(rate));
+        const std::optional<money::Paise> line = hospital::labLineAmount(qty, money::Paise::fromRupees(rate));
         if (!line && refused.isEmpty())
             return docguard::totalRefusal(where, qty * rate);
+        if (line)
+            total = *line;
     }
-    money::Paise total = line.value_or(money::Paise());
     for (int r = 0; r < MF2->rowCount(); ++r)
         if (r != row)
             total += money::Paise::fromRupees(figure(r, AMOUNT));
