@@ -149,13 +149,49 @@ void BillScreen::toGrid() { m_body->toGrid(); }
 
 void BillScreen::paymentKeys()
 {
-    connect(TXTPAYMENT, &QLineEdit::textEdited, this, [this] { m_paymentTyped = true; });
-    // A payment that is no payment the bill takes is refused however the box is left for
-    // another box (Tab, a click), in the words Enter uses, and the keyboard kept in it; a
-    // button keeps its press (SAVE refuses the payment itself, EXIT asks).
-    events::onLostFocusCheck(TXTPAYMENT, [this] {
-        return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) || cellreader::readBox(TXTPAYMENT);
+    connect(TXTPAYMENT, &QLineEdit::textEdited, this, [this] {
+        m_paymentTyped = true;
+        m_paymentEdited = true;
     });
+    events::onGotFocus(TXTPAYMENT, [this] { m_paymentEdited = false; });
+    // A payment that is no payment the bill takes is refused however the box is left for
+    // another box (Tab, Up, a click), in the words Enter uses, and the keyboard kept in
+    // it; a payment taken that changed has the dues follow it, as at Enter. A button
+    // keeps its press (SAVE refuses the payment itself, EXIT asks).
+    events::onLostFocusCheck(TXTPAYMENT, [this] {
+        if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+            return true;
+        if (!paymentTaken())
+            return false;
+        if (std::exchange(m_paymentEdited, false))
+            m_body->paymentKept();
+        return true;
+    });
+    // The dues are worked out from the lines and the payment: the box takes no typing.
+    TXTDUES->setReadOnly(true);
+}
+
+bool BillScreen::paymentTaken()
+{
+    if (!cellreader::readBox(TXTPAYMENT))
+        return false;
+    const trading::BillFigures f = document().figures();
+    const QString above = trading::paymentRefusal(f.payment, f.dues);
+    if (above.isEmpty())
+        return true;
+    MessageBox::show(above, MessageBox::OkOnly, MessageBox::Exclamation);
+    TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    TXTPAYMENT->selectAll();
+    return false;
+}
+
+void BillScreen::showDues(money::Paise payment, money::Paise dues)
+{
+    if (!trading::paymentRefusal(payment, dues).isEmpty()) {
+        TXTDUES->clear();
+        return;
+    }
+    wholefigure::money(TXTDUES, dues - m_paidByVouchers);
 }
 
 void BillScreen::makeHead()
@@ -351,8 +387,9 @@ bool BillScreen::itemEditorEnter(int row, int column)
 
 void BillScreen::paymentEnter()
 {
-    if (!m_head->readPayment())
+    if (!paymentTaken() || !m_head->readPayment())
         return;
+    m_paymentEdited = false;
     m_body->paymentKept();
     m_document->save();
 }

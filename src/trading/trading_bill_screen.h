@@ -132,9 +132,14 @@ public:
     // entry while it shows, else the text.
     bool itemEditorEnter(int row, int column);
     // Enter on the payment: the typed payment read (whole rupees, shown grouped), the
-    // body's figures follow it, then SAVE. A payment that does not read keeps the focus
-    // in the box. The bill value reads its payment from the box, as every other figure.
+    // body's figures follow it, then SAVE. A payment that does not read, or that SAVE
+    // would refuse as more than the net, keeps the focus in the box. The bill value reads
+    // its payment from the box, as every other figure.
     void paymentEnter();
+    // The dues as the footer shows them: `dues` (the whole-rupee net less the bill's own
+    // `payment`) less what vouchers paid. No figure while the payment is more than the
+    // net, which the payment box and the save refuse (trading::paymentRefusal).
+    void showDues(money::Paise payment, money::Paise dues);
     // Esc, QUIT and the close: an open list put away first, then the quit question over
     // a bill not saved; true when the screen was closed.
     bool escape();
@@ -191,6 +196,11 @@ private:
     // grid there (the master left by Esc gives the screen back, not the grid's focus).
     // Taking the focus also puts the payment and the party lists away.
     void takesMasterItem();
+    // The payment the box holds, checked as the save checks it: a text its reader
+    // refuses, or a payment above the net (trading::paymentRefusal, in its words), is
+    // refused and the keyboard kept in the box; false then. Enter and every other way out
+    // of the box check by it.
+    bool paymentTaken();
 
     trading::ScreenKind m_screen;
     BillBody* m_body = nullptr;
@@ -204,6 +214,9 @@ private:
     // The clerk typed into the payment box of the bill on the screen: no account taken
     // proposes a payment over his.
     bool m_paymentTyped = false;
+    // The payment box's text changed since the box took the keyboard: leaving it, the
+    // dues follow.
+    bool m_paymentEdited = false;
     GridPickSearch* m_itemSearch = nullptr;
     // The item the item master saves after this screen's F3.
     PickBack m_pick;

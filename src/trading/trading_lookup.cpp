@@ -199,14 +199,13 @@ Result<std::optional<SundryMaster>> findSundry(QSqlDatabase db, int yearCode, co
 void fillSundry(SundryRow& target, const SundryMaster& sundry, money::Paise itemsTotal)
 {
     target.cell[SundryName] = sundry.SU_NAME;
+    // A row that held a percentage keeps neither its rate nor its "%".
+    target.cell[SundryPercent] = sundryMark(sundry.SU_EF);
     if (sundry.SU_EF == QLatin1String("Absolute")) {
-        // A row that held a percentage keeps neither its rate nor its "%".
         target.cell[SundryAt].clear();
-        target.cell[SundryPercent].clear();
         target.cell[SundryAmount] = grouped(sundry.SU_AMT);
     } else {
         target.cell[SundryAt] = numtext::plainNumber(sundry.SU_AMT);
-        target.cell[SundryPercent] = QStringLiteral("%");
         target.cell[SundryAmount] = grouped(sundry.SU_AMT > 0 ? money::round(sundry.SU_AMT * itemsTotal.rupees() / 100.0) : 0);
     }
     target.SUN_NAME = sundry.SU_NAME;

@@ -250,18 +250,18 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
 
     auto* f = showActive<FRMPUR2>();
     tradingscreen::load(f, "1");
-    // Past the largest amount or below 0: refused in the box. Within it but above the
-    // net: taken by the box, refused by the save.
+    // Past the largest amount or below 0: refused in the box; within it but above the
+    // net, refused in the box too, in the words the save refuses it in, before any
+    // question.
     const QList<std::pair<const char*, QStringList>> payments{
         {"9999999999999", {"PAYMENT \"9999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
         {"-500", {"PAYMENT CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"}},
-        {"99999999999", {"SAVE INVOICE", PaymentAboveNet}},
-        {"2147483648", {"SAVE INVOICE", PaymentAboveNet}},
+        {"99999999999", {PaymentAboveNet}},
+        {"2147483648", {PaymentAboveNet}},
     };
     for (const auto& [typed, messages] : payments) {
         SCOPED_TRACE(typed);
         env.msgs.clear();
-        env.answer(MessageBox::Yes);
         overType(f->TXTPAYMENT, QString::fromLatin1(typed) + "\n");
         EXPECT_EQ(env.msgs.texts(), messages);
         EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
@@ -280,7 +280,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     // Leaving the date box leads to the party code first.
     QTest::mouseClick(r->TXTCODE, Qt::LeftButton);
     // The VAT screen reads its payment as the GST one does, in the same words.
-    for (const auto& [typed, message] : payments.mid(0, 2)) {
+    for (const auto& [typed, message] : payments) {
         SCOPED_TRACE(typed);
         env.msgs.clear();
         overType(r->TXTPAYMENT, QString::fromLatin1(typed) + "\n");

@@ -49,11 +49,16 @@ QString billRefusal(const BillFigures& f)
         return NetBelowZero;
     if (f.net.isZero())
         return NetIsZero;
-    if (f.dues < money::Paise())
-        return PaymentAboveNet;
+    if (const QString above = paymentRefusal(f.payment, f.dues); !above.isEmpty())
+        return above;
     if (f.postsParty && !f.dues.isZero() && f.party.trimmed().isEmpty())
         return PartyNotSelected;
     return QString();
+}
+
+QString paymentRefusal(money::Paise payment, money::Paise dues)
+{
+    return payment.isPositive() && dues.isNegative() ? PaymentAboveNet : QString();
 }
 
 QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount)

@@ -56,6 +56,12 @@ inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE TH
 // posted a row of nothing), a payment above the net (the ledger would owe the party
 // what no document says), dues with no party to carry them.
 QString billRefusal(const BillFigures& f);
+// The refusal of a payment above 0 that is more than the bill's whole-rupee net, its
+// `dues` (that net less the payment) below 0; empty for a payment the bill takes (a bill
+// whose net is below 0 is refused for its net). The payment box refuses by it
+// whichever key leaves the box, the dues show no figure while it refuses, and billRefusal
+// refuses the bill by it.
+QString paymentRefusal(money::Paise payment, money::Paise dues);
 // The message refusing a bill line whose quantity, rate or amount is below 0, that has an
 // amount but no quantity (its stock would not move), no quantity at all, one past two
 // decimals or past the largest amount, or an amount that is not the quantity at the rate

@@ -89,7 +89,7 @@ db::Values sundryValues(qint64 billNo, const BillDocument& b, int sl, const Sund
             {"SL", sl},
             {"DES1", text(s.cell[SundryName])},
             {"DES2", orBlank(s.cell[SundryAt])},
-            {"DES3", orBlank(s.cell[SundryPercent])},
+            {"DES3", orBlank(sundryMark(s.SUN_EF))},
             {"DES4", orBlank(n.shownGrouped() ? grouped(n.amount.rupees()) : s.cell[SundryAmount])},
             {"DES5", text(s.SUN_TYPE)},
             {"DES6", text(s.SUN_EF)}};
@@ -392,11 +392,12 @@ SundryRow sundryRow(const QSqlRecord& r)
     SundryRow s;
     s.cell[SundryName] = columnText(r, "DES1");
     s.cell[SundryAt] = unblanked(r, "DES2");
-    s.cell[SundryPercent] = unblanked(r, "DES3");
     s.cell[SundryAmount] = unblanked(r, "DES4");
     s.SUN_NAME = s.cell[SundryName];
     s.SUN_TYPE = columnText(r, "DES5");
     s.SUN_EF = columnText(r, "DES6");
+    // The mark beside "@" is the effect's, whatever text an older row kept there.
+    s.cell[SundryPercent] = sundryMark(s.SUN_EF);
     s.SUN_PER = s.cell[SundryAt];
     s.SUN_AMT = s.cell[SundryAmount];
     return s;

@@ -56,6 +56,17 @@ struct SundryRow
     bool operator==(const SundryRow&) const = default;
 };
 
+// What the sundry grid's column after "@" shows for a sundry of that effect (its
+// master's su_EF): "%" for a percentage sundry, nothing for an absolute one or a row with
+// no sundry. It is worked out from the effect, never typed: the pick shows it, a reload
+// shows it again and the store writes it so.
+inline QString sundryMark(const QString& effect)
+{
+    const QString e = effect.trimmed();
+    return e.isEmpty() || e.compare(QLatin1String("Absolute"), Qt::CaseInsensitive) == 0 ? QString()
+                                                                                          : QStringLiteral("%");
+}
+
 // The chosen party: name, address and the contact and tax values kept for the save and
 // the print. Setting the party another way empties every value first.
 struct Party

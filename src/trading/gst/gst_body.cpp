@@ -228,6 +228,7 @@ void GstBody::fillLists()
 void GstBody::clear()
 {
     m_bill = trading::TradingBill{};
+    m_duesShown = false;
     m_sundrySearch->reset();
     m_class->reset();
     showClass(QString());

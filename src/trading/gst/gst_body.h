@@ -249,5 +249,8 @@ private:
     int srow = 0;
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
+    // The bill shows its dues (a payment's Enter or a loaded bill's totals): from then on
+    // they follow every change to the lines.
+    bool m_duesShown = false;
     namedreport::Request m_printed;
 };

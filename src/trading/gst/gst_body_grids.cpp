@@ -555,8 +555,12 @@ void GstBody::buildSundryGrid()
                                       .gridEnter = [this](int row) { return sundryGridEnter(row); },
                                       .typing = [this](int row, const QString& t) { return sundryTyping(row, t); }},
                                      {.title = QStringLiteral("@"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000,
+                                      .enterTo = at(SundryAmount),
                                       .committed = [this](int row) { return percentEntered(row); }},
-                                     {.title = QString(), .widthTwips = 600},
+                                     // The sundry's mark ("%" for a percentage), worked out
+                                     // from its effect: it takes no typing, and Enter passes
+                                     // over it from "@" to the amount.
+                                     {.title = QString(), .widthTwips = 600, .readOnly = true},
                                      {.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number,
                                       .widthTwips = 2000,
                                       .committed = [this](int) {

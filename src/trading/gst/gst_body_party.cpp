@@ -215,8 +215,8 @@ void GstBody::paymentKept() { duesFollow(true); }
 
 void GstBody::showDues(money::Paise payment)
 {
-    const money::Paise dues = trading::billDues(netTotal(), payment);
-    wholefigure::money(m_screen.TXTDUES, dues - m_screen.paidByVouchers());
+    m_screen.showDues(payment, trading::billDues(netTotal(), payment));
+    m_duesShown = true;
 }
 
 // Dues follow every change to the bill once shown (and at the payment's Enter): the net
@@ -224,7 +224,7 @@ void GstBody::showDues(money::Paise payment)
 // they are while the box holds no payment it takes).
 void GstBody::duesFollow(bool shown)
 {
-    if (!shown && m_screen.TXTDUES->text().isEmpty())
+    if (!shown && !m_duesShown)
         return;
     trading::BillCharges paid;
     trading::readPayment(paid, cellreader::boxReading(m_screen.TXTPAYMENT));

@@ -299,7 +299,7 @@ void VatBody::SUNCAL()
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
         wholefigure::money(m_screen.TXTPAYMENT, money::Paise());
-    wholefigure::money(m_screen.TXTDUES, m_figures.dues - m_screen.paidByVouchers());
+    m_screen.showDues(m_figures.payment, m_figures.dues);
     m_screen.TXTDUES->setEnabled(false);
 }
 

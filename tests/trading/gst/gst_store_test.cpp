@@ -728,4 +728,29 @@ TEST_F(PurchaseStore, TheInvoiceIsMadeFromTheFirmAndTheSettingsItIsHanded)
     }
 }
 
+// The mark beside "@" is the sundry's effect's, whatever text the row handed in holds
+// there: "%" for a percentage sundry, a blank for an absolute one; a stored row that
+// kept another text loads with its effect's mark.
+TEST_F(PurchaseStore, TheSundrysMarkIsStoredAndLoadedAsItsEffectGivesIt)
+{
+    testbills::TypedGstBill t = twoLineBill();
+    t.bill.sundries[0].cell[SundryPercent] = QStringLiteral("12x");
+    SundryRow& packing = t.bill.sundries[1];
+    packing.cell[SundryName] = packing.SUN_NAME = QStringLiteral("PACKING");
+    packing.cell[SundryAt] = QStringLiteral("5");
+    packing.cell[SundryPercent] = QStringLiteral("12x");
+    packing.cell[SundryAmount] = QStringLiteral("75.00");
+    packing.SUN_TYPE = QStringLiteral("Additive");
+    packing.SUN_EF = QStringLiteral("Percentage");
+    const auto saved = save(t);
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(env.rows(YearEnv::yt("PSUND"), {"DES1", "DES3", "DES6"}),
+              (QList<QStringList>{{"FREIGHT", " ", "Absolute"}, {"PACKING", "%", "Percentage"}}));
+    env.exec(QStringLiteral("UPDATE %1 SET DES3 = '12x'").arg(YearEnv::yt("PSUND")));
+    const auto stored = loadTradingBill(env.db(), GstPurchase, Year, 1);
+    ASSERT_TRUE(stored.ok() && stored->found);
+    EXPECT_EQ(stored->bill.bill().sundries[0].cell[SundryPercent], "");
+    EXPECT_EQ(stored->bill.bill().sundries[1].cell[SundryPercent], "%");
+}
+
 } // namespace gst_store_test

@@ -734,10 +734,10 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "500.00", "500.00", "5", ""}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
-    env.answer(MessageBox::Yes);
-    env.answer(MessageBox::No);
+    // Refused at the box, before the question, in the words the save refuses it in.
     retype(f->TXTPAYMENT, "600\n");
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE SALES RETURN INVOICE", PaymentAboveNet}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{PaymentAboveNet}));
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
     EXPECT_EQ(env.count("4SRR"), 0);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
