@@ -473,6 +473,12 @@ Status labBillTotalWithPaise(db::Tx& tx)
         if (!table || !*exists)
             return Status::success();
     }
+    // A table made before the column was declared gets it from the sync, empty.
+    const auto have = db::columnsOf(tx.db(), QStringLiteral("SALES"));
+    if (!have.ok())
+        return have.status();
+    if (!have->contains(QStringLiteral("BILL_TOTAL"), Qt::CaseInsensitive))
+        return Status::success();
     if (Status s = moneyToReal(tx, QStringLiteral("SALES"), *table, {QStringLiteral("BILL_TOTAL")}); !s.ok())
         return s;
     const auto done = db::exec(tx, QStringLiteral("UPDATE SALES SET BILL_TOTAL = (SELECT d.TOTAL FROM DSALE d WHERE d.BILL_NO = SALES.BILL_NO) "
