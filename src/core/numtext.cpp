@@ -114,6 +114,8 @@ QString singleText(float value)
 
 QString everyDigit(double value) { return QString::number(value, 'g', 15); }
 
+QString percentText(double percent) { return everyDigit(percent); }
+
 namespace {
 
 // The amount's decimal text with at most 15 significant digits and no trailing zeros.

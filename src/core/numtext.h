@@ -50,6 +50,10 @@ QString singleText(float value);
 // A stored figure with every digit it holds: its shortest text of at most 15
 // significant digits (1234567.89, 12.5, 10), so the box reads back to the stored value.
 QString everyDigit(double value);
+// A stored percent (a discount, a tax rate, a VAT percent) as its box or cell shows it:
+// every digit it holds (0.125, 12.5, 18), as a percent box takes it when typed, so a
+// reloaded document shows and works out the percent it was saved with.
+QString percentText(double percent);
 
 // Indian digit grouping with two decimals: 1,23,45,678.00. The two decimals are the
 // first two fraction digits of the amount's 15-digit text, raised by one when the third

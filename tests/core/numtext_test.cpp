@@ -1,3 +1,4 @@
+#include "core/money.h"
 #include "core/numtext.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,23 @@ TEST(ReloadText, GroupsByDigitCountKeepsEveryDecimalAndReadsBackExactly)
         const QString t = numtext::reloadText(c.value, c.wholeFromLakh);
         EXPECT_EQ(t, c.text) << c.value;
         EXPECT_EQ(numtext::number(t), c.value) << c.text;
+    }
+}
+
+// A stored percent is shown with every digit it holds, so a reloaded box reads back as
+// the percent the document was saved with, never one rounded to two decimals.
+TEST(PercentText, AStoredPercentKeepsEveryDigitAndReadsBackAsStored)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {{0.125, "0.125"}, {0.0625, "0.0625"}, {12.125, "12.125"}, {33.333, "33.333"},
+                 {12.5, "12.5"},   {18, "18"},         {0, "0"},           {100, "100"}};
+    for (const auto& c : cases) {
+        const QString t = numtext::percentText(c.value);
+        EXPECT_EQ(t, c.text) << c.value;
+        EXPECT_EQ(money::typedPercent(t), c.value) << c.text;
     }
 }
 

@@ -133,8 +133,6 @@ const QList<screensources::ExcusedRead>& storedReads()
         {"payroll/salary/salary_row.cpp", "return c.value_or(0);", "a salary row's optional stored figure; no text is read"},
         {"payroll/returns/esi_return.cpp", "numtext::val(a.insurance) < numtext::val(b.insurance)",
          "orders the stored employees by their stored insurance numbers"},
-        {"common/document/billload.cpp", "numtext::val(text)",
-         "a stored document's number as the table keeps it; a text that names none is no document"},
         {"common/document/billnumber.cpp", "numtext::val(text)", "the highest number among the stored documents' numbers"},
         {"years/year_record.cpp", "y.YEAR1.value_or(0)", "a year record's optional stored first year; no text is read"},
         {"years/year_record.cpp", "y.YEAR2.value_or(0)", "a year record's optional stored second year; no text is read"},

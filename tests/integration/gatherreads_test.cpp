@@ -69,8 +69,6 @@ const QList<screensources::ExcusedRead>& helperReads()
          "writes a blank into an empty box before its form saves; nothing is read into the value"},
         {"payroll/months.cpp", "numtext::number(yearText).value_or(0)",
          "a payroll year's text that is no whole number names no year (0): yearAccepted refuses it at the box"},
-        {"common/document/billload.cpp", "numtext::val(text)",
-         "a stored document's number as the table keeps it; a text that names none is no document"},
         {"masters/trading/item_store.cpp", "numtext::number(text)", "a text that is no number is refused in words"},
         {"hospital/ipd/ipd_lines.cpp", "numtext::number(code.trimmed())",
          "a department code counts when it is a number above 0; it is a code, no figure"},

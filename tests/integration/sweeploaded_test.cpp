@@ -1287,9 +1287,11 @@ class NumberBox : public ::testing::TestWithParam<const char*>
 };
 
 // A number that names no document is answered at the box, however it is written: one
-// past the largest the number column holds (of 16 digits and more too) in the too-large
-// words, 0, a sign below it and a fraction in a word of the screen's; never the
-// database's words. The box shows the screen's number again and keeps the keyboard.
+// past the largest the number column holds (of 16 digits and more too, grouped too) in
+// the too-large words, 0, a sign below it and a fraction in a word of the screen's; never
+// the database's words. A text is read whole: a grouped number is the number it groups
+// ("1,250" is no stored document, never document 1), and a comma out of place is no
+// number at all. The box shows the screen's number again and keeps the keyboard.
 TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
 {
     Stocked s;
@@ -1309,6 +1311,8 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
         {"2147483648", true},          {"99999999999", true}, {"9999999999999999", true},
         {"123456789012345678901234", true}, {QString(400, QLatin1Char('9')), true},
         {"0", false},                  {"-5", false},         {"2.5", false},
+        {"2,147,483,648", true},       {"1,25", false},       {"12,50", false},
+        {"1,,250", false},             {"1,250abc", false},
     };
     for (const Typed& c : cases) {
         SCOPED_TRACE(c.text.left(30).toStdString());
@@ -1329,6 +1333,25 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
         EXPECT_FALSE(said[0].contains(QStringLiteral("column"), Qt::CaseInsensitive)) << said[0].toStdString();
         EXPECT_EQ(box->text(), shown);
         EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
+        EXPECT_FALSE(flowOf(f)->shown().isLoaded());
+    }
+    // A grouped number is the number it groups: "2,500" does what "2500" does (the
+    // screen's not-found words, or a new document under that number where an unknown
+    // number starts one), never open document 2.
+    for (const auto& [grouped, plain] : {std::pair{"1,250", "1250"}, std::pair{"2,500", "2500"}}) {
+        SCOPED_TRACE(grouped);
+        p.env.msgs.clear();
+        typeNumber(box, QLatin1String(plain));
+        ASSERT_FALSE(HasFatalFailure());
+        const QStringList plainSaid = p.env.msgs.texts();
+        const qint64 plainNumber = billload::billNumberOf(box->text());
+        const QWidget* plainFocus = QApplication::focusWidget();
+        p.env.msgs.clear();
+        typeNumber(box, QLatin1String(grouped));
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(p.env.msgs.texts(), plainSaid);
+        EXPECT_EQ(billload::billNumberOf(box->text()), plainNumber) << box->text().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), plainFocus) << describe(QApplication::focusWidget());
         EXPECT_FALSE(flowOf(f)->shown().isLoaded());
     }
 }

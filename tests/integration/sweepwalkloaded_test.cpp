@@ -4,6 +4,7 @@
 // stored document, is walked by Enter from its number box to its save, saved, and writes
 // the same rows, its money figures never changing on the way.
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -55,6 +56,17 @@ Form* openedOnStocked(Stocked& s, const QString& name)
         Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
     settle();
     return f;
+}
+
+// The form opened on the stocked year for a walk whose every question but the save's is
+// answered No; none where the year has no main window or the form does not open.
+Form* openedForTheWalk(Stocked& s, const QString& name)
+{
+    if (!s.mm)
+        return nullptr;
+    settle();
+    s.p.env.msgs.questionsAnswerNo = true;
+    return openedOnStocked(s, name);
 }
 
 DocumentFlow* flowOf(Form* f)
@@ -638,10 +650,7 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
     const QString form = QLatin1String(w.form);
     Stocked s;
     Program& p = s.p;
-    ASSERT_NE(s.mm, nullptr);
-    settle();
-    p.env.msgs.questionsAnswerNo = true;
-    Form* f = openedOnStocked(s, form);
+    Form* f = openedForTheWalk(s, form);
     ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     QMap<QString, QList<QStringList>> saved;
     for (int round = 1; round <= 2; ++round) {
@@ -664,6 +673,146 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, WalkLoaded, ::testing::ValuesIn(Documents),
                          [](const ::testing::TestParamInfo<Walked>& info) { return std::string(info.param.form); });
+
+// A percent box of a document screen that a reload fills from the stored figure, with the
+// stored document its walk loads; a box the clerk cannot reach on its screen says why.
+struct StoredPercent
+{
+    const char* form;
+    const char* number;
+    const char* box;
+    const char* notTyped = nullptr;
+};
+void PrintTo(const StoredPercent& c, std::ostream* os) { *os << c.form << ' ' << c.box; }
+
+const StoredPercent StoredPercents[] = {
+    {"FRMPURN", "2", "TXTDISP"},  {"FRMPURN", "2", "TXTTXP"},  {"FRMSRRN", "2", "TXTDISP"},
+    {"FRMSRRN", "2", "TXTTXP"},   {"FRMPRRN", "2", "TXTDISP"}, {"FRMPRRN", "2", "TXTTXP"},
+    {"fmsale", "1", "TXTDISP"},   {"fmsale", "1", "TXTTXP"},   {"FRMPRRAD", "1", "TXTDISP"},
+    {"FRMPRRAD", "1", "TXTTXP"},  {"r", "1", "TXTDISP"},       {"r", "1", "TXTTXP"},
+    {"FRMNKOTE", "1", "TXTDISP"},
+    {"FRMNKOT", "1", "TXTDISP",
+     "a loaded IPD bill keeps Enter in its admission box: its stored bill is changed on the IPD edit (FRMNKOTE), "
+     "whose row is above"},
+    {"FRMNKOTR", "2", "TXTDISP", "the receipt's discount box is kept hidden, as the OPD bill's"},
+    {"FRMNKOTO", "1", "TXTDISP", "the OPD bill's discount box is kept hidden: no key reaches it"},
+    {"FRMNKOTOE", "1", "TXTDISP", "the OPD edit's discount box is kept hidden, as the OPD bill's"},
+};
+
+class PercentReload : public ::testing::TestWithParam<StoredPercent>
+{
+};
+
+// Enter along the loaded document's chain from its number box to `box`, the percent
+// typed over what it shows, then Enter on to the save: Yes to the save, No to the print.
+QString typedOnTheWalk(Program& p, Form* f, const QString& form, const char* box, const QString& typed)
+{
+    auto* numberBox = qobject_cast<QLineEdit*>(flowOf(f)->parent());
+    if (!reachNumberBox(numberBox))
+        return QStringLiteral("the number box is out of reach");
+    QStringList walked;
+    for (int i = 0; i < 200 && QApplication::focusWidget() && QApplication::focusWidget()->objectName() != QLatin1String(box);
+         ++i) {
+        walked << QApplication::focusWidget()->objectName();
+        pressEnter();
+        settle();
+        if (!p.env.msgs.texts().isEmpty())
+            return QStringLiteral("the walk to %1 was answered: %2").arg(QLatin1String(box), p.env.msgs.texts().join(" | "));
+    }
+    if (!QApplication::focusWidget() || QApplication::focusWidget()->objectName() != QLatin1String(box))
+        return QStringLiteral("Enter never reached %1; it went %2").arg(QLatin1String(box), walked.join(QLatin1Char(' ')));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeIntoFocus(typed);
+    bool saved = false;
+    p.env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (saved || (m.buttons != MessageBox::YesNo && m.buttons != MessageBox::YesNoCancel))
+            return;
+        if (m.text.contains(QLatin1String("SAVE"), Qt::CaseInsensitive))
+            p.env.msgs.answers.push_front(MessageBox::Yes);
+        saved = m.text.contains(QLatin1String("SAVE"), Qt::CaseInsensitive) || m.text.contains(QLatin1String("PRINT"), Qt::CaseInsensitive);
+    };
+    for (int i = 0; i < 200 && !saved && forms().isLoaded(form) && QApplication::focusWidget(); ++i) {
+        walked << QApplication::focusWidget()->objectName();
+        pressEnter();
+        settle();
+        // A save that asks nothing leaves the screen on a new document.
+        if (DocumentFlow* flow = flowOf(f); flow && !flow->shown().isLoaded())
+            saved = true;
+    }
+    p.env.msgs.whileShown = nullptr;
+    return saved ? QString()
+                 : QStringLiteral("the save was never asked; it went %1; said: %2")
+                       .arg(walked.join(QLatin1Char(' ')), p.env.msgs.texts().join(" | "));
+}
+
+// A percent typed with a third decimal is taken as typed; the document reloaded shows it
+// so and works its figures from it, and walked by Enter to its save unchanged writes the
+// rows it was stored with.
+TEST_P(PercentReload, AThirdDecimalIsShownOnReloadAndAnUnchangedWalkKeepsTheRows)
+{
+    const StoredPercent& c = GetParam();
+    if (c.notTyped)
+        GTEST_SKIP() << c.notTyped;
+    const QString form = QLatin1String(c.form);
+    const QString typed = QStringLiteral("0.125");
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedForTheWalk(s, form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    ASSERT_TRUE(loadByNumber(f, c.number)) << p.env.msgs.texts().join(" | ").toStdString();
+    p.env.msgs.clear();
+    ASSERT_EQ(typedOnTheWalk(p, f, form, c.box, typed), QString());
+    forms().unload(form);
+    settle();
+
+    const QMap<QString, QList<QStringList>> stored = everyRow();
+    f = openedOnStocked(s, form);
+    ASSERT_NE(f, nullptr) << "does not open again";
+    ASSERT_TRUE(loadByNumber(f, c.number)) << p.env.msgs.texts().join(" | ").toStdString();
+    auto* box = f->findChild<QLineEdit*>(QLatin1String(c.box));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), typed);
+    const Walk walk = walkByEnter(p, f, form, c.number, nullptr);
+    EXPECT_EQ(walk.changed, QString());
+    ASSERT_TRUE(walk.saved) << "the walk never reached the save; it went " << walk.walked.join(' ').toStdString();
+    EXPECT_EQ(rowsDiffer(stored, everyRow()), QString());
+}
+
+// Every percent box of every document form that loads a stored document (the forms of
+// the walk, and the IPD bill) is in the table above, walked or listed with its reason.
+TEST(PercentReloadTable, EveryPercentBoxOfADocumentFormIsInTheTable)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    QStringList names{QStringLiteral("FRMNKOT"), QStringLiteral("FRMNKOTOE")};
+    for (const Walked& w : Documents)
+        names << QLatin1String(w.form);
+    QStringList left;
+    int percents = 0;
+    for (const QString& form : names) {
+        Form* f = openedForTheWalk(s, form);
+        ASSERT_NE(f, nullptr) << form.toStdString();
+        for (const QLineEdit* box : f->findChildren<QLineEdit*>()) {
+            if (!ownBox(box, f) || cellreader::declaredKind(box) != QLatin1String("percent"))
+                continue;
+            ++percents;
+            const bool tabled = std::any_of(std::begin(StoredPercents), std::end(StoredPercents), [&](const StoredPercent& c) {
+                return form == QLatin1String(c.form) && box->objectName() == QLatin1String(c.box);
+            });
+            if (!tabled)
+                left << form + QLatin1Char(' ') + box->objectName();
+        }
+        forms().unload(form);
+        settle();
+    }
+    EXPECT_EQ(left, QStringList());
+    EXPECT_GE(percents, int(std::size(StoredPercents)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStoredPercentBox, PercentReload, ::testing::ValuesIn(StoredPercents),
+                         [](const ::testing::TestParamInfo<StoredPercent>& info) {
+                             return std::string(info.param.form) + "_" + info.param.box;
+                         });
 
 // Forms the pick sweep opens beyond the document forms: a master, the ward rates, the lab
 // bill, period dialogs and report forms that hold a pick list.

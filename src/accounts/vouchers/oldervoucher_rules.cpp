@@ -63,7 +63,7 @@ QString printedVatLine(QSqlDatabase db)
     const auto options = usm::readReportOptions(db).valueOr(std::nullopt);
     if (!options)
         return {};
-    return QStringLiteral(" Vat ") + numtext::plainNumber(options->VATP) + QStringLiteral(" %");
+    return QStringLiteral(" Vat ") + numtext::percentText(options->VATP) + QStringLiteral(" %");
 }
 
 } // namespace accounts

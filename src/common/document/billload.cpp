@@ -3,8 +3,6 @@
 
 #include "db/sql.h"
 
-#include <cmath>
-
 namespace billload {
 
 Result<StoredBill> readStoredBill(QSqlDatabase db, int yearCode, const BillTables& tables, qint64 number)
@@ -26,20 +24,20 @@ Result<StoredBill> readStoredBill(QSqlDatabase db, int yearCode, const BillTable
 
 QString storedText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
-qint64 typedNumber(const QString& text)
+qint64 typedNumber(const QString& text) { return billNumberOf(text); }
+
+bool beginsAsANumber(const QString& text)
 {
-    // A text that is no whole number names no document: 0.
-    const cellreader::Reading r = cellreader::read(text, QString(), cellreader::Typed::Count);
-    return r.ok() && r.value >= 1 && r.value < 9e15 ? static_cast<qint64>(r.value) : 0;
+    const QString t = text.trimmed();
+    return !t.isEmpty() && t.front().isDigit() && t.front().unicode() < 128;
 }
 
 qint64 billNumberOf(const QString& text)
 {
-    const double n = numtext::val(text);
-    // Bill numbers are whole; a text that begins with a fraction names no bill.
-    if (!(n > 0) || n != std::floor(n) || n > 9e15)
-        return 0;
-    return static_cast<qint64>(n);
+    // Read as every figure a clerk types is read, the whole text or nothing: "3,250" is
+    // 3250, and "3,25" or "12abc" names no document, never the one its digits begin.
+    const cellreader::Reading r = cellreader::read(text, QString(), cellreader::Typed::Count);
+    return r.ok() && r.value >= 1 && r.value < 9e15 ? static_cast<qint64>(r.value) : 0;
 }
 
 void ShownDocument::showNew(const QString& proposedText)

@@ -194,12 +194,17 @@ inline const QString LoadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS
 // The message of a SAVE refused because the document is stored as cancelled.
 QString cancelledRefusal(const QString& what, qint64 number);
 
-// The bill number that a bill-number box or a grid cell holds: the whole number its
-// text begins with, or 0 (nothing to load) when it does not begin with one above 0.
+// The document number that a number box or a grid cell holds: its whole text read as a
+// typed figure is (blanks around it, digits grouped rightly: "3,250" is 3250), a whole
+// number from 1 up; 0 (nothing to load) for any other text ("12abc", "3,25", "2.5",
+// "0", "1e3"), never the digits it begins with.
 qint64 billNumberOf(const QString& text);
-// A document's number box as its save takes it: its text wholly a number, any fraction
-// dropped (" 12" and "12.5" are 12); 0, which every store refuses, when that is below 1
-// or the text is no number ("12abc"), never the digits it begins with.
+// True for a text that begins with a digit, blanks before it passed over: one the clerk
+// typed as a number, which a number box that reads it as none refuses in words ("12abc",
+// "3,25"); a text that begins otherwise ("abc", "") is no number typed.
+bool beginsAsANumber(const QString& text);
+// A document's number box as its save takes it, read as billNumberOf reads it; 0, which
+// every store refuses, for a text that names no number.
 qint64 typedNumber(const QString& text);
 
 } // namespace billload

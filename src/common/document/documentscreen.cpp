@@ -4,6 +4,7 @@
 #include "common/form/keys/formworking.h"
 #include "common/form/checks/yearcheck.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -65,13 +66,16 @@ QString DocumentFlow::notFoundText() const
 
 namespace {
 
-// The value of a typed document number: the number the text wholly is, or, for a run of
-// digits past any double ("9" four hundred times), an endless one of its sign; nothing
-// for a text that is no number.
+// The value of a typed document number: the number the text wholly is, read as every
+// typed figure is (digits grouped rightly, "3,250" is 3250), past any amount too; for a
+// run of digits past any double ("9" four hundred times), an endless one of its sign;
+// nothing for a text that is no number ("12abc", "3,25", "1e3").
 std::optional<double> typedValue(const QString& typed)
 {
-    if (const std::optional<double> n = numtext::number(typed))
+    if (const std::optional<double> n = money::typed(typed))
         return n;
+    if (money::tooLarge(typed))
+        return numtext::number(typed);
     const QString t = typed.trimmed();
     const qsizetype from = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
     if (t.size() <= from)
@@ -90,16 +94,19 @@ bool DocumentFlow::refusesNumber(const QString& typed, const QString& notFound)
     if (m_doc.names(typed))
         return false;
     const std::optional<double> value = typedValue(typed);
-    if (!value)
+    // A text that begins with no digit is no number typed: the caller puts the box back.
+    if (!value && !billload::beginsAsANumber(typed))
         return false;
     // No document number column is wider than 32 bits: a number past it reaches no store.
     const qint64 largest = m_hooks.largestNumber > 0 ? m_hooks.largestNumber : std::numeric_limits<int32_t>::max();
-    if (*value > double(largest))
+    if (value && *value > double(largest))
         MessageBox::show(QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3")
                              .arg(m_hooks.what, typed.trimmed())
                              .arg(largest),
                          MessageBox::OkOnly, MessageBox::Exclamation);
-    else if (*value < 1 || *value != std::floor(*value))
+    // A text that is not wholly a number names no document: "12abc" is not bill 12, nor
+    // "3,25" bill 3.
+    else if (!value || *value < 1 || *value != std::floor(*value))
         MessageBox::show(notFound.isEmpty() ? notFoundText() : notFound);
     else
         return false;
@@ -126,7 +133,7 @@ bool DocumentFlow::namesShown(const QString& typed) const
     if (m_doc.isLoaded() || !m_box->isModified())
         return true;
     const qint64 number = billload::billNumberOf(typed);
-    return number <= 0 || !numtext::number(typed) || !storedNow(number);
+    return number <= 0 || !storedNow(number);
 }
 
 bool DocumentFlow::storedNow(qint64 number) const
@@ -160,12 +167,6 @@ void DocumentFlow::numberEntered()
             m_hooks.numberDone();
         return;
     }
-    // A text that is not wholly a number names no document: "12abc" is not bill 12.
-    if (!numtext::number(typed)) {
-        MessageBox::show(notFoundText());
-        restoreBox();
-        return;
-    }
     if (loadNumber(number) && m_hooks.numberDone)
         m_hooks.numberDone();
 }
@@ -178,7 +179,7 @@ bool DocumentFlow::enteredAsConfigured(const QString& typed)
             m_hooks.clear();
         showNewText(QString());
     } else if (const qint64 number = billload::billNumberOf(typed);
-               m_hooks.enterRereads && number > 0 && numtext::number(typed) && m_doc.names(typed)) {
+               m_hooks.enterRereads && number > 0 && m_doc.names(typed)) {
         if (!loadNumber(number))
             return true;
     } else {
@@ -196,7 +197,7 @@ void DocumentFlow::numberLeft()
         if (refusesNumber(typed))
             return;
         const qint64 number = billload::billNumberOf(typed);
-        if (number > 0 && !namesShown(typed) && numtext::number(typed)) {
+        if (number > 0 && !namesShown(typed)) {
             loadNumber(number);
             return;
         }
@@ -298,7 +299,7 @@ bool DocumentFlow::takeHandOver()
     if (m_hooks.handOverMarked && m_hooks.handOverMarked()) {
         const QString text = m_box->text();
         const qint64 number = billload::billNumberOf(text);
-        if (number > 0 && numtext::number(text))
+        if (number > 0)
             return loadNumber(number);
         restoreBox();
         return false;

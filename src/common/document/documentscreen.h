@@ -244,10 +244,12 @@ public:
     void numberLeft();
     // The one check of a number typed into the box, before anything is loaded: a number
     // past `largestNumber` (however many digits) is refused in the too-large words, and
-    // one that is no whole number above 0 ("0", "-5", "2.5") in the not-found words
-    // (`notFound` when given); the box shows the screen's number again and keeps the
-    // keyboard. False, nothing said, for a text that is no number (the caller words it)
-    // or that names the document on the screen. numberEntered and numberLeft run it; a
+    // one that is no whole number above 0 ("0", "-5", "2.5"), or a text that begins as a
+    // number but is not wholly one ("12abc", "3,25": a text is read whole, "3,250" as
+    // 3250), in the not-found words (`notFound` when given); the box shows the screen's
+    // number again and keeps the keyboard. False, nothing said, for a text that begins
+    // with no digit (the caller puts the box back) or that names the document on the
+    // screen. numberEntered and numberLeft run it; a
     // screen whose box has keys of its own runs it from them.
     bool refusesNumber(const QString& typed, const QString& notFound = QString());
     // The stored document of that number onto the screen, asking before unsaved lines

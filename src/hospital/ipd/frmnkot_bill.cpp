@@ -165,7 +165,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
         for (int c = 0; c < cells.size(); ++c)
             MF2->setText(r, c, cells[c]);
     }
-    TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
+    TXTDISP->setText(numtext::percentText(b.discountPercent));
     wholefigure::money(TXTTXP, b.fine);
     TXTPAYMOD->setText(b.payMode);
 }

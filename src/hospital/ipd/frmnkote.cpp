@@ -281,12 +281,15 @@ void FRMNKOTE::numberEntered(bool byEnter)
     if (byEnter && m_doc->refusesNumber(typed, NotFoundOnEnter))
         return;
     const qint64 n = hospital::billNumberOf(typed);
-    if (n <= 0 || (!byEnter && n == loadedNo()))
+    if (n > 0 && !byEnter && n == loadedNo())
         return;
-    // A text that is not wholly a number names no bill: "12abc" is not bill 12.
-    if (!numtext::number(typed)) {
-        MessageBox::show(byEnter ? NotFoundOnEnter : NotFoundOnEntry);
-        m_doc->numberLeft();
+    // A text that is not wholly a number names no bill: "12abc" is not bill 12, nor
+    // "3,25" bill 3.
+    if (n <= 0) {
+        if (hospital::beginsAsANumber(typed)) {
+            MessageBox::show(byEnter ? NotFoundOnEnter : NotFoundOnEntry);
+            m_doc->numberLeft();
+        }
         return;
     }
     m_doc->loadNumber(n, byEnter ? NotFoundOnEnter : NotFoundOnEntry);
@@ -348,7 +351,7 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     m_kept = v.kept;
     m_total = v.total;
     wholefigure::money(footer->lbltot, TOT());
-    footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
+    footer->TXTDISP->setText(numtext::percentText(b.discountPercent));
     wholefigure::money(footer->TXTTXP, b.fine);
     footer->showAccount(b.payMode);
     wholefigure::money(footer->TXTPAYMENT, v.payment);

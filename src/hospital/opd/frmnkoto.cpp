@@ -49,9 +49,6 @@ const QColor OpdBack(200, 191, 231);
 const QColor Red(255, 0, 0);
 using colours::Focus;
 
-// A stored figure with every decimal it holds (33.333; 10.5; 1250).
-QString everyDigit(double v) { return QString::number(v, 'g', 15); }
-
 } // namespace
 
 FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
@@ -453,12 +450,12 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
         rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::moneyText(l.rate),
-                            numtext::moneyText(l.amount), numtext::plainNumber(l.taxRate)};
+                            numtext::moneyText(l.amount), numtext::percentText(l.taxRate)};
     MF2->setRows(rows);
     TOTCAL();
     // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again
     // stores what was stored.
-    footer->TXTDISP->setText(everyDigit(b.discountPercent));
+    footer->TXTDISP->setText(numtext::percentText(b.discountPercent));
     wholefigure::money(footer->TXTTXP, b.extra);
     footer->showAccount(b.payMode);
     // The payment is what the bill received, its own and its receipts', to the paisa.

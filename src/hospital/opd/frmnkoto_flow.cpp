@@ -138,8 +138,8 @@ bool FRMNKOTO::loadSaved(LoadPath path)
     const qint64 n = hospital::billNumberOf(typed);
     // Left holding no number, or a text that is not wholly one: the box names the bill
     // on the screen again.
-    if (n <= 0 || !numtext::number(typed)) {
-        if (path == LoadPath::BoxLeft || n > 0)
+    if (n <= 0) {
+        if (path == LoadPath::BoxLeft || hospital::beginsAsANumber(typed))
             showOwnNumber();
         return false;
     }

@@ -86,7 +86,7 @@ void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
         TOT = b.total;
     }
     if (totals) {
-        footer->TXTDISP->setText(numtext::plainNumber(b.discountPercent));
+        footer->TXTDISP->setText(numtext::percentText(b.discountPercent));
         wholefigure::money(footer->TXTTXP, b.extra);
         TXTCHQDD->setText(b.chequeNo);
         footer->showAccount(b.payMode);

@@ -424,7 +424,7 @@ void OpdChargeGrid::fromPicker()
     const int row = m_grid->currentRow();
     const double price = it.price.toDouble();
     fillLine(row, it.name.toString(), opdQuantityText(1), priceText(price), priceText(price),
-             numtext::plainNumber(it.tax.toDouble()));
+             numtext::percentText(it.tax.toDouble()));
     m_grid->closeEditor();
     m_search->clear();
     m_grid->moveTo(row, QTY);

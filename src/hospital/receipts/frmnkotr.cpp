@@ -391,7 +391,7 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     MF2->setRows(rows);
     TOTCAL();
     // Every digit the receipt holds, so an unchanged re-save stores what was stored.
-    footer->TXTDISP->setText(QString::number(r.discountPercent, 'g', 15));
+    footer->TXTDISP->setText(numtext::percentText(r.discountPercent));
     wholefigure::money(footer->TXTTXP, r.extra);
     footer->showAccount(r.payMode);
     footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));

@@ -508,7 +508,7 @@ LoadedTradingBill load(const TradingKind& kind, qint64 billNo, const billload::S
         row.cell[Qty] = figure("QTY", l.qty, false);
         row.cell[Rate] = figure("RATE", l.rate.rupees(), true);
         row.cell[Amount] = figure("AMOUNT", l.amount.rupees(), true);
-        row.cell[Igst] = numtext::plainNumber(l.igstRate);
+        row.cell[Igst] = numtext::percentText(l.igstRate);
         row.cell[Serial] = shown(r.value("DIT_SL"));
     }
     // The lines are the rows the kind's rule counts, each with its stored figures.

@@ -227,7 +227,7 @@ void CounterForm::fillLine(int row, const QSqlRecord& item)
     // The amount by the same rule as a quantity entered, so the line is the same
     // whether or not the clerk presses Enter on its quantity.
     MF2->setText(row, AMOUNT, counterscreen::moneyCell(trading::older::lineAmount(1, price)));
-    MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
+    MF2->setText(row, TAX, numtext::percentText(item.value(QStringLiteral("TAX")).toDouble()));
     SUNCAL();
 }
 
@@ -256,7 +256,7 @@ void CounterForm::readVatPct()
 void CounterForm::clearFooter()
 {
     TXTDISP->clear();
-    TXTTXP->setText(numtext::plainNumber(m_vatPct));
+    TXTTXP->setText(numtext::percentText(m_vatPct));
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, LBLRNDAMT})
         if (l)
             l->clear();

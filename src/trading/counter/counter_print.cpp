@@ -104,10 +104,10 @@ Result<report::Designer> counterBill(const CounterBill& bill, const words::Numbe
     // Every amount of the roll in one format, as the screen shows them ("267.50").
     d.setCaption(F, QStringLiteral("LBLTOt"), amount(f.totals.total));
     d.setCaption(F, QStringLiteral("LBLdisp"),
-                 QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.discountPercent) + QStringLiteral(" %"));
+                 QStringLiteral("Disc.  ") + numtext::percentText(f.footer.discountPercent) + QStringLiteral(" %"));
     d.setCaption(F, QStringLiteral("LBLdisam"), amount(f.footer.discount));
     d.setCaption(F, QStringLiteral("LBLTxp"),
-                 QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatPercent) + QStringLiteral(" %"));
+                 QStringLiteral(" Vat ") + numtext::percentText(f.footer.vatPercent) + QStringLiteral(" %"));
     d.setCaption(F, QStringLiteral("LBLsvm"), amount(f.footer.vat));
     d.setCaption(F, QStringLiteral("LBLnump"),
                  QStringLiteral("Rupees ") + NTOWORD(f.footer.net.count() / 100, wordOf) + QStringLiteral(" only."));

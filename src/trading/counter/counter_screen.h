@@ -86,7 +86,7 @@ EntryGrid::Rows rowsOf(const QList<Line>& lines)
     EntryGrid::Rows rows;
     for (const Line& l : lines)
         rows << QStringList{l.item, numtext::gridCellText(l.qty, false), moneyCell(l.rate), moneyCell(l.amount),
-                            numtext::plainNumber(l.tax)};
+                            numtext::percentText(l.tax)};
     return rows;
 }
 

@@ -211,9 +211,9 @@ void fmsale::show(const CounterBill& b)
     m_shownTable = b.table > 0 ? trading::kot::tableName(db::data(), b.table).valueOr(QString::number(b.table)) : QString();
     TXTTBL->setText(m_shownTable);
     MF2->setRows(counterscreen::rowsOf(b.lines));
-    TXTDISP->setText(numtext::plainNumber(b.percents.discount));
+    TXTDISP->setText(numtext::percentText(b.percents.discount));
     // The bill's own VAT percent, not today's default: the bill as it was charged.
-    TXTTXP->setText(numtext::plainNumber(b.percents.vat));
+    TXTTXP->setText(numtext::percentText(b.percents.vat));
     m_screen->shownLoaded(b.number);
     // The rows the load wrote read back as shown; a cell that reads none leaves no
     // lines shown, so the screen counts as changed.

@@ -262,8 +262,8 @@ void FRMPRRAD::show(const OlderReturn& ret)
     CLEAR_FIELDS();
     showHeader(ret.date, ret.party);
     MF2->setRows(counterscreen::rowsOf(ret.lines));
-    TXTDISP->setText(numtext::plainNumber(ret.percents.discount));
-    TXTTXP->setText(numtext::plainNumber(ret.percents.vat));
+    TXTDISP->setText(numtext::percentText(ret.percents.discount));
+    TXTTXP->setText(numtext::percentText(ret.percents.vat));
     m_screen->shownLoaded(ret.number);
     // The rows the load wrote read back as shown; a cell that reads none leaves no
     // lines shown, so the screen counts as changed.

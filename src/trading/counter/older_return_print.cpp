@@ -26,9 +26,9 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     put("LBLWT", ret.party);
     // Every amount in the one money text, as the screen shows it.
     put("LBLTOt", amountText(f.totals.total));
-    put("LBLdisp", QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.discountPercent) + QStringLiteral(" %"));
+    put("LBLdisp", QStringLiteral("Disc.  ") + numtext::percentText(f.footer.discountPercent) + QStringLiteral(" %"));
     put("LBLdisam", amountText(f.footer.discount));
-    put("LBLTxp", QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatPercent) + QStringLiteral(" %"));
+    put("LBLTxp", QStringLiteral(" Vat ") + numtext::percentText(f.footer.vatPercent) + QStringLiteral(" %"));
     put("LBLsvm", amountText(f.footer.vat));
     put("LBLnump", QStringLiteral("Rupees ") + words + QStringLiteral(" only."));
     put("LBLnet", amountText(f.footer.net));

@@ -36,13 +36,13 @@ RegisterSettings loadRegisterSettings(QSqlDatabase db)
         return s;
     const QSqlRecord& r = rows->first();
     if (!r.isNull(0))
-        s.reportPercent = numtext::plainNumber(r.value(0).toDouble());
+        s.reportPercent = numtext::percentText(r.value(0).toDouble());
     if (!r.isNull(1))
         s.password = r.value(1).toString();
     if (!r.isNull(2)) {
         const double vat = r.value(2).toDouble();
         // The percent as stored, every digit: an unchanged UPDATE writes it back as it was.
-        s.vatText = numtext::everyDigit(vat);
+        s.vatText = numtext::percentText(vat);
         s.vat = numtext::toInt16(vat).value_or(0);
     }
     return s;

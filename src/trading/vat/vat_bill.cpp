@@ -200,7 +200,7 @@ VatFooterTexts vatFooterTexts(const BillFigures& f)
     t.VatText = vatText(f.items);
     if (f.cst.isPositive())
         t.CstText = QStringLiteral("CST on Rs. ") + paiseText(f.gross.rupees()) + QStringLiteral(" @ ") +
-                    numtext::plainNumber(f.cstPercent) + QStringLiteral(" %");
+                    numtext::percentText(f.cstPercent) + QStringLiteral(" %");
     t.lbltot = numtext::hashesText(f.gross.rupees());
     t.LBLDISAMT = numtext::hashesText(f.discount.rupees());
     // Nothing stands beside a VAT % box left empty.
@@ -258,7 +258,7 @@ Status vatPriceRow(ItemRow& row)
 Status vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax)
 {
     setCell(row, VDesc, name);
-    setCell(row, VTax, numtext::plainNumber(tax));
+    setCell(row, VTax, numtext::percentText(tax));
     return priceCells(row, qty, price);
 }
 
@@ -283,7 +283,7 @@ Status vatROWDEL(std::vector<ItemRow>& rows, int row, VatRowDelete how)
             const Result<double> v = cellNumber(rows[size_t(y)], c);
             if (!v)
                 return v.status();
-            cells[size_t(c)] = numtext::plainNumber(*v);
+            cells[size_t(c)] = c == VTax ? numtext::percentText(*v) : numtext::plainNumber(*v);
         }
         movedCells.push_back(cells);
     }

@@ -41,10 +41,10 @@ void VatBody::show(const BillDocument& stored)
         rows << vatGridRow(r);
     m_screen.MF2->setRows(rows);
     const BillCharges& c = stored.charges();
-    TXTDISP->setText(numtext::plainNumber(c.discPercent));
+    TXTDISP->setText(numtext::percentText(c.discPercent));
     m_lastDisc = c.discPercent;
     m_lastSign = c.freightSign;
-    TXTTXP->setText(numtext::plainNumber(c.cstPercent));
+    TXTTXP->setText(numtext::percentText(c.cstPercent));
     TXTFRPM->setText(c.freightSign);
     wholefigure::money(TXTFREIGHT, c.freight);
     TXTBKDT->setText(stored.partyBillDate);

@@ -25,7 +25,7 @@ void pair(report::Captions& c, const char* caption, const char* value, const QSt
 QString discountLine(const BillDocument& b)
 {
     const double disc = b.charges().discPercent;
-    return QStringLiteral("Disc.  ") + (disc > 0 ? numtext::plainNumber(disc) : QStringLiteral("0")) + QStringLiteral(" %");
+    return QStringLiteral("Disc.  ") + (disc > 0 ? numtext::percentText(disc) : QStringLiteral("0")) + QStringLiteral(" %");
 }
 
 // One printed line per stored row, with its serial lines; no padding.

@@ -147,6 +147,7 @@ TEST(DocumentScreen, TheNumberBoxLoadsAStoredDocumentOnlyByAWholeNumberAndShowsI
     TestEnv env;
     Screen s(env);
     s.store(12, QStringLiteral("TWELVE"));
+    s.store(1250, QStringLiteral("GROUPED"));
     s.doc->showNew(13);
 
     struct Case
@@ -159,7 +160,12 @@ TEST(DocumentScreen, TheNumberBoxLoadsAStoredDocumentOnlyByAWholeNumberAndShowsI
         {"12abc", {"BILL NOT FOUND"}, "13", ""},
         {"99", {"BILL NOT FOUND"}, "13", ""},
         {"0", {"BILL NOT FOUND"}, "13", ""},
+        {"1,2", {"BILL NOT FOUND"}, "13", ""},
+        {"12,50", {"BILL NOT FOUND"}, "13", ""},
+        {"abc", {}, "13", ""},
         {"12", {}, "12", "TWELVE"},
+        {"12,500", {"BILL NOT FOUND"}, "12", "TWELVE"},
+        {"1,250", {}, "1250", "GROUPED"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -169,7 +175,7 @@ TEST(DocumentScreen, TheNumberBoxLoadsAStoredDocumentOnlyByAWholeNumberAndShowsI
         EXPECT_EQ(s.number->text(), c.box);
         EXPECT_EQ(s.body->text(), c.body);
     }
-    EXPECT_EQ(s.doc->shown().actsOn(), 12);
+    EXPECT_EQ(s.doc->shown().actsOn(), 1250);
     EXPECT_TRUE(s.body->hasFocus());
 }
 

@@ -1026,9 +1026,11 @@ TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
         {"a number without a bill", "99", true, MessageBox::Yes,
          {"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?", "IPD BILL NOT FOUND"}},
         {"the box left holding no number", "x", false, MessageBox::Yes, {}},
-        // A text that only begins with a stored bill's number names none.
+        // A text that only begins with a stored bill's number names none, and is said so
+        // whether Enter or leaving the box reads it.
         {"a number and letters entered", "2abc", true, MessageBox::Ok, {"IPD BILL NOT FOUND"}},
-        {"a number and letters left", "2abc", false, MessageBox::Ok, {}},
+        {"a number and letters left", "2abc", false, MessageBox::Ok, {"IPD BILL NOT FOUND"}},
+        {"a comma out of place left", "2,5", false, MessageBox::Ok, {"IPD BILL NOT FOUND"}},
     };
     int lines = 1;
     for (const Case& c : cases) {

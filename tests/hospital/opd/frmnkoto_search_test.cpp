@@ -536,12 +536,12 @@ TEST_F(SavedOpdBills, ABoxTextThatIsNotWhollyANumberOpensNoBill)
 {
     storeThree();
     FRMNKOTO* f = showActive<FRMNKOTO>();
-    for (const char* typed : {"2abc", "2 3"}) {
+    for (const char* typed : {"2abc", "2 3", "2,3"}) {
         SCOPED_TRACE(typed);
         env.msgs.clear();
         openByNumber(f, typed);
         clickInto(f, f->txtname);
-        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(env.msgs.texts(), QStringList{"OPD BILL NOT FOUND"});
         EXPECT_EQ(f->TXTKOT->text(), "4");
         EXPECT_EQ(f->shown().loaded(), 0);
         EXPECT_TRUE(f->txtname->text().isEmpty());

@@ -222,10 +222,12 @@ TEST_F(OpdLoad, LinesComeBackInTheirStoredOrderWhateverOrderTheyWereWrittenIn)
     EXPECT_EQ(loaded->bill.lines[2].charge, "DRESSING");
 }
 
-TEST(OpdBillNumber, TheNumberABoxOrCellBeginsWith)
+TEST(OpdBillNumber, TheNumberABoxOrCellHoldsWhole)
 {
-    const QPair<const char*, qint64> cases[] = {{"12", 12},  {" 12", 12},  {"12abc", 12}, {"", 0},
-                                                {"0", 0},    {"-3", 0},    {"abc", 0},    {"12.5", 0}};
+    const QPair<const char*, qint64> cases[] = {
+        {"12", 12},   {" 12", 12},    {"12abc", 0}, {"", 0},     {"0", 0},        {"-3", 0},
+        {"abc", 0},   {"12.5", 0},    {"3,250", 3250}, {"3,25", 0}, {"1,00,000", 100000}, {"1e3", 0},
+        {"2 3", 0},   {"12.00", 12}};
     for (const auto& [text, no] : cases)
         EXPECT_EQ(hospital::billNumberOf(text), no) << text;
 }

@@ -821,8 +821,9 @@ TEST_F(CounterScreen, TheNumberBoxesTakeOnlyAWholeNumberAndSayWhenTheReadFailed)
          {"COUNTER_SALES", "COUNTER_DSALE"}, "THE BILL WAS NOT READ: ", ""},
         {"r", [] { return showActive<OlderSalesReturnForm>()->TXTKOT; }, {"RETURN NOT FOUND"}, {"SRR", "DSRR"},
          "THE RETURN WAS NOT READ: ", "RETURN NO. 99999999999 IS TOO LARGE: THE LARGEST RETURN NUMBER IS 2147483647"},
-        // Leaving the kitchen order's box shows the order's number again without a word.
-        {"FRMKOT", [] { return showActive<FRMKOT>()->txtkot; }, {}, {"KOT"}, "ERROR",
+        // Leaving the kitchen order's box by Enter reads it as Enter does: a text that is not
+        // wholly a number is said to name no order.
+        {"FRMKOT", [] { return showActive<FRMKOT>()->txtkot; }, {"KOT NOT FOUND"}, {"KOT"}, "ERROR",
          "KOT NO. 99999999999 IS TOO LARGE: THE LARGEST KOT NUMBER IS 2147483647"},
     };
     for (const Case& c : cases) {
