@@ -149,11 +149,11 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
         return {};
     const RecordSet::Field& f = m_set->field(index.column());
     const QVariant v = m_set->value(index.row(), index.column());
-    // A rate holds a third decimal (the cell reader takes 12.125 %): its cell shows it,
-    // so that an edit left as shown does not round the rate.
+    // A rate shows every decimal it holds (the cell reader takes 12.125 % and more), so
+    // that an edit left as shown does not round the rate.
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && percent(f) && numeric(f.type) && !v.isNull()
         && v.isValid())
-        return numtext::threePlaces(v.toDouble());
+        return numtext::percentText(v.toDouble());
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && isMoney(f) && numeric(f.type) && !v.isNull() && v.isValid())
         return numtext::moneyText(v.toDouble());
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && isQuantity(f) && numeric(f.type) && !v.isNull()

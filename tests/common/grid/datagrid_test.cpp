@@ -179,30 +179,34 @@ TEST(DataGrid, AmountColumnsTakeNoSignAndChoiceColumnsOnlyTheirValues)
     EXPECT_EQ(set.value(0, "emp_name").toString(), "SITA");
 }
 
-// A rate column shows the third decimal it holds: an edit left as shown keeps the rate
-// as typed, never rounded to the paisa.
-TEST(DataGrid, ARateShowsTheThirdDecimalItHoldsAndAnEditLeftAsShownKeepsIt)
+// A rate column shows every decimal it holds: an edit left as shown keeps the rate as
+// typed, never rounded to the paisa or to a third decimal.
+TEST(DataGrid, ARateShowsEveryDecimalItHoldsAndAnEditLeftAsShownKeepsIt)
 {
-    TestEnv env;
-    RecordSet set = sample();
-    DataGrid g;
-    g.bind(&set);
-    g.percentColumns({"basic"});
-    showGrid(g);
-    typeCell(g, 0, 2, "12.125");
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
-    EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12.125);
-    EXPECT_EQ(cell(g, 0, 2), "12.125");
-    // F2 and Enter over the cell as it stands.
-    clickCellInSight(&g, 0, 2);
-    QTest::keyClick(&g, Qt::Key_F2);
-    settle();
-    ASSERT_NE(QApplication::focusWidget(), &g);
-    pressEnter(QApplication::focusWidget());
-    settle();
-    EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12.125);
-    typeCell(g, 0, 2, "18");
-    EXPECT_EQ(cell(g, 0, 2), "18");
+    for (const char* rate : {"12.125", "12.1255", "0.0625"}) {
+        SCOPED_TRACE(rate);
+        TestEnv env;
+        RecordSet set = sample();
+        DataGrid g;
+        g.bind(&set);
+        g.percentColumns({"basic"});
+        showGrid(g);
+        typeCell(g, 0, 2, rate);
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+        const double typed = QString::fromLatin1(rate).toDouble();
+        EXPECT_EQ(set.value(0, "BASIC").toDouble(), typed);
+        EXPECT_EQ(cell(g, 0, 2), QLatin1String(rate));
+        // F2 and Enter over the cell as it stands.
+        clickCellInSight(&g, 0, 2);
+        QTest::keyClick(&g, Qt::Key_F2);
+        settle();
+        ASSERT_NE(QApplication::focusWidget(), &g);
+        pressEnter(QApplication::focusWidget());
+        settle();
+        EXPECT_EQ(set.value(0, "BASIC").toDouble(), typed);
+        typeCell(g, 0, 2, "18");
+        EXPECT_EQ(cell(g, 0, 2), "18");
+    }
 }
 
 } // namespace
