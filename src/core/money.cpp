@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace money {
@@ -50,7 +51,10 @@ qint64 paise(double rupees)
     // never lifted by the nudge below (1e15 rupees stays 1e17 paise, not 64 more).
     if (a >= 4503599627370496.0)
         return static_cast<qint64>(scaled);
-    const double nudged = a + 4 * (std::nextafter(a, INFINITY) - a);
+    // Never more than a thousandth of a paisa: where a few units in the last place come
+    // to half a paisa (ten thousand crore rupees and more), they would lift a whole
+    // number of paise to the next one.
+    const double nudged = a + std::min(4 * (std::nextafter(a, INFINITY) - a), 1e-3);
     const qint64 whole = static_cast<qint64>(std::floor(nudged + 0.5));
     return scaled < 0 ? -whole : whole;
 }

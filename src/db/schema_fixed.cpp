@@ -186,9 +186,11 @@ QList<Table> kitchenAndCounter()
                       {"TS_TYPE", T}, {"SPARE1", T},   {"T_CODE", T},   {"D_USER", T},  {"SPARE2", T},
                       {"USER_TYPE", T}, {"TIME", T},   {"PAID", D},     {"DISCP", D},   {"DISC_AMT", N},
                       {"PAT_TYPE", T}, {"DRCP", T},    {"DREF", T},     {"SALUTATION", T}, {"AGE", T},
-                      {"AGE_SEX", T}, {"BILL_TOTAL", W}, {"DUE", N},    {"DLINE", N},   {"TEST_HEADING", T},
+                      {"AGE_SEX", T}, {"BILL_TOTAL", N}, {"DUE", N},    {"DLINE", N},   {"TEST_HEADING", T},
                       {"TEST_GROUP", T}, {"T_G_CODE", L}, {"TXTINVD", M}, {"DSHORT_DES", T}, {"UHID", T},
                       {"D_MOB", T},   {"COL_CHARGE", N}, {"REFERRER", T}, {"TXTMDT", Dt}, {"TEST_PLACE", T}};
+    // The bill total each line repeats is money to the paisa (a whole number before
+    // version 19).
     t << fixed("SALES", lab, {"BILL_NO", "BILL_DT, DREF"});
     // Lab bill totals. DUE keeps the text the bill writes, empty when no line was
     // written; the discount (DISCP) and the amount paid are money to the paisa (both were

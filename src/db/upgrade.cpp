@@ -459,6 +459,34 @@ Status billMoneyWithPaise(db::Tx& tx)
     });
 }
 
+// Version 19 keeps the bill total each lab line repeats (SALES.BILL_TOTAL) to the paisa:
+// it was declared and written as a whole number, 976 for a bill of 975.50. The column is
+// declared REAL, and each stored line takes its bill's total again from the bill's totals
+// row (DSALE.TOTAL), which always kept the paise.
+Status labBillTotalWithPaise(db::Tx& tx)
+{
+    const schema::Table* table = schema::fixedTable(QStringLiteral("SALES"));
+    for (const char* name : {"SALES", "DSALE"}) {
+        const auto exists = db::tableExists(tx.db(), QLatin1String(name));
+        if (!exists.ok())
+            return exists.status();
+        if (!table || !*exists)
+            return Status::success();
+    }
+    // A table made before the column was declared gets it from the sync, empty.
+    const auto have = db::columnsOf(tx.db(), QStringLiteral("SALES"));
+    if (!have.ok())
+        return have.status();
+    if (!have->contains(QStringLiteral("BILL_TOTAL"), Qt::CaseInsensitive))
+        return Status::success();
+    if (Status s = moneyToReal(tx, QStringLiteral("SALES"), *table, {QStringLiteral("BILL_TOTAL")}); !s.ok())
+        return s;
+    const auto done = db::exec(tx, QStringLiteral("UPDATE SALES SET BILL_TOTAL = (SELECT d.TOTAL FROM DSALE d WHERE d.BILL_NO = SALES.BILL_NO) "
+                                                  "WHERE EXISTS (SELECT 1 FROM DSALE d WHERE d.BILL_NO = SALES.BILL_NO "
+                                                  "AND d.TOTAL IS NOT NULL)"));
+    return done.ok() ? Status::success() : done.status().prefixed(QStringLiteral("SALES: "));
+}
+
 QString unquoted(const QString& name)
 {
     QString n = name;
@@ -597,7 +625,7 @@ Target thisBuild(bool createFixed)
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
             << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers}
             << Step{14, reportCardTotalRow} << Step{15, accountEveryPostedName} << Step{16, billMoneyWithPaise}
-            << Step{18, storiesInTables};
+            << Step{18, storiesInTables} << Step{19, labBillTotalWithPaise};
     return t;
 }
 

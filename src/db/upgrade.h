@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 18;
+constexpr int Version = 19;
 
 struct Step
 {

@@ -440,10 +440,10 @@ bool MasterForm::codeLookup()
         if (!digits && !typed.isEmpty() && !m_config.nameLabel.trimmed().isEmpty())
             MessageBox::show(QStringLiteral("%1 \"%2\" IS NOT A CODE: A CODE IS A NUMBER, "
                                             "AND THE NAME GOES IN %3")
-                                 .arg(m_config.codeLabel.trimmed(), typed, m_config.nameLabel.trimmed()),
+                                 .arg(codeWhat().trimmed(), typed, m_config.nameLabel.trimmed()),
                              MessageBox::OkOnly, MessageBox::Exclamation);
         else
-            showError(QStringLiteral(":") + m_config.codeLabel + QLatin1Char(' ') + code.error());
+            showError(QStringLiteral(":") + codeWhat() + QLatin1Char(' ') + code.error());
         if (TXTCODE->text().trimmed().isEmpty())
             return true;
         TXTCODE->setFocus(Qt::OtherFocusReason);

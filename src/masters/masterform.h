@@ -89,6 +89,9 @@ public:
         // The word FIND hands the master search; the master then goes by it too.
         CallerTag findTag{};
         QString codeLabel = QStringLiteral("CODE");
+        // The code box as its refusals name it, where the caption over it is not
+        // codeLabel (a master whose Label1 captions another box); empty: codeLabel.
+        QString codeWhat;
         QString nameLabel;
         // A hidden code box cannot be typed into; it holds the proposed or found number.
         bool codeVisible = true;
@@ -241,6 +244,8 @@ protected:
     qint64 GC = 0;
 
 private:
+    // The code box as its refusals name it.
+    QString codeWhat() const { return m_config.codeWhat.isEmpty() ? m_config.codeLabel : m_config.codeWhat; }
     // A write the screen asked for: the gathered value bound to its store.
     using Write = std::function<Result<MasterWritten>(db::Tx&)>;
     using Gathered = std::function<Result<Write>()>;

@@ -56,7 +56,7 @@ RecordSet cardRowsOf(const MarksGrid& grid)
 
 cellreader::Taken<qint64> rollTyped(const QString& text)
 {
-    return cellreader::takenWhole(cellreader::read(text, RollBox, cellreader::Typed::Count), RollBox);
+    return cellreader::takenWhole(cellreader::read(text, RollBox, cellreader::Typed::Single), RollBox);
 }
 
 QString rollText(const cellreader::Taken<qint64>& roll)
@@ -74,9 +74,7 @@ QString rollRefusal(const cellreader::Taken<qint64>& roll)
         return RollMissing;
     // The card's column holds a single-precision figure: a roll it would store as another
     // number is refused, never stored changed.
-    if (qint64(float(*roll.value)) != *roll.value)
-        return QStringLiteral("ROLL \"%1\" IS NOT A ROLL NUMBER THIS PROGRAM CAN HOLD").arg(rollText(roll).trimmed());
-    return {};
+    return cellreader::singleRefusal(double(*roll.value), RollBox, rollText(roll));
 }
 
 QList<FieldFailure> CHECK_FIELDS(CardHeader& h)

@@ -75,7 +75,7 @@ void FRMRESULT::buildHeader()
     // The roll is a whole number, read before the chain's own check of an empty roll;
     // the dates are texts the box checks itself; the classes, the type and the sex pick
     // an entry; the rest are the student's words.
-    cellreader::readsNumber(TXTROLL, reportcard::RollBox, cellreader::Typed::Count);
+    cellreader::readsNumber(TXTROLL, reportcard::RollBox, cellreader::Typed::Single);
     using cellreader::Plain;
     for (const auto& [box, kind] :
          {std::pair{TXTCODE, Plain::Code}, {TXTALTADM, Plain::Code}, {TXTDTA, Plain::Date}, {TXTBDT, Plain::Date},
@@ -129,7 +129,7 @@ void FRMRESULT::buildChain()
     m_chain->setEnterCheck(TXTSECTION, blank(TXTSECTION, "SECTION IS BLANK", MessageBox::NoIcon));
     m_chain->setEnterCheck(txtname, blank(txtname, "STUDENT NAME IS BLANK", MessageBox::Critical));
     m_chain->setEnterCheck(TXTROLL, [this] {
-        if (cellreader::read(TXTROLL->text(), reportcard::RollBox, cellreader::Typed::Count).value > 0)
+        if (cellreader::read(TXTROLL->text(), reportcard::RollBox, cellreader::Typed::Single).value > 0)
             return true;
         MessageBox::show(QStringLiteral("ROLL NO IS BLANK"));
         TXTROLL->setFocus(Qt::OtherFocusReason);

@@ -21,6 +21,10 @@ TEST(Money, RoundsTheDecimalAmountToThePaisa)
         {10.0, 1000},
         {1234567.895, 123456790},
         {99999999.99, 9999999999},
+        // Whole paise past ten thousand crore stay as they are: the nudge that lifts a
+        // half paisa never comes to half a paisa itself.
+        {9999999999900.0, 999999999990000},
+        {9999999999900.5, 999999999990050},
         {1e15, 100000000000000000}, // beyond the limit, yet taken as it stands
         {-1e15, -100000000000000000},
     };

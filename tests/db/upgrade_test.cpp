@@ -222,6 +222,27 @@ TEST(Upgrade, TheLabBillsDiscountAndPaymentBecomeMoneyWithEveryRow)
     EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(0), upgrade::Version);
 }
 
+// Each stored lab line's bill total was a whole number (976 for 975.50): the column
+// becomes money and takes the bill's total with its paise from the totals row.
+TEST(Upgrade, TheLabLinesBillTotalTakesItsPaiseFromTheBillsTotals)
+{
+    TestEnv env;
+    env.exec("DROP TABLE SALES");
+    env.exec("CREATE TABLE SALES (BILL_NO REAL, ITEM TEXT COLLATE NOCASE, AMOUNT REAL, PAID REAL, DISCP REAL, "
+             "BILL_TOTAL INTEGER)");
+    env.exec("INSERT INTO SALES VALUES (1, 'HB', 100, 0, 0, 976), (1, 'T3', 875.5, 0, 0, 976), "
+             "(2, 'ESR', 80, 80, 0, 80), (3, 'LOST', 10, 0, 0, 10)");
+    env.exec("INSERT INTO DSALE (BILL_NO, PAT_NAME, TOTAL) VALUES (1, 'MEERA', 975.5), (2, 'VIKAS', 80)");
+    env.exec("PRAGMA user_version = 18");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(typeOf(env, "SALES", "BILL_TOTAL"), "REAL");
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "BILL_TOTAL"}),
+              (QList<QStringList>{{"1", "HB", "100", "975.5"}, {"1", "T3", "875.5", "975.5"}, {"2", "ESR", "80", "80"},
+                                  {"3", "LOST", "10", "10"}}));
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(0), upgrade::Version);
+}
+
 // A deleted OPD bill that receipts still name keeps its number: the step retires it, so
 // no later bill takes it and counts those receipts (the numbering reads RETIRED_NO).
 TEST(Upgrade, AnOpdBillDeletedEarlierThatReceiptsNameKeepsItsNumber)

@@ -6,6 +6,8 @@
 #include "formdriver.h"
 #include "hospital/lab/frmbill.h"
 #include "hospital/lab/lab_store.h"
+#include "core/passwordhash.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/formregistry.h"
 #include "stocked.h"
 
@@ -33,9 +35,9 @@ FRMBILL* labBill(Stocked& s)
 
 // F3 on the grid's current line; in the other charge master it opens, the name and price
 // typed and SAVE; its EXIT; the bill in front again, its grid with the keys.
-void addByF3(Stocked& s, FRMBILL* f, int row, const char* name, const char* price)
+void addByF3(Stocked& s, FRMBILL* f, int row, const char* name, const char* price, int column = hospital::TEST_NAME)
 {
-    clickCellInSight(f->MF2, row, hospital::TEST_NAME);
+    clickCellInSight(f->MF2, row, column);
     ASSERT_EQ(focused(), f->MF2);
     QTest::keyClick(f->MF2, Qt::Key_F3);
     settle();
@@ -107,6 +109,193 @@ TEST(StockedLabBill, ATestAddedByF3IsBilledAtThePriceTypedAndFoundAgainByTyping)
     settle();
     EXPECT_EQ(s.p.env.msgs.texts(), QStringList());
     EXPECT_FALSE(forms().isLoaded(QLatin1String(FRMBILL::Name)));
+}
+
+// The bill from the menu down to its patient type (GENERAL) by Enter, the name typed.
+FRMBILL* labBillFor(Stocked& s, const char* name)
+{
+    FRMBILL* f = labBill(s);
+    if (!f)
+        return nullptr;
+    for (QWidget* box : std::initializer_list<QWidget*>{f->TXTRDT, f->TXTREF, f->TXTMOB, f->TXTSAMP})
+        pressEnter(box);
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClicks(f->txtname, name);
+    return f;
+}
+
+// CBC typed onto a line by part of its name.
+void typeCbc(FRMBILL* f, int row)
+{
+    clickCellInSight(f->MF2, row, hospital::TEST_NAME);
+    QTest::keyClicks(f->MF2, "C");
+    QTest::keyClicks(f->Text2, "BC");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    settle();
+}
+
+// A figure typed over a line's cell and taken with Enter.
+void typeCell(FRMBILL* f, int row, int column, const char* text)
+{
+    clickCellInSight(f->MF2, row, column);
+    QTest::keyClicks(f->MF2, QString(QLatin1String(text)).left(1));
+    QTest::keyClicks(f->Text2, QString(QLatin1String(text)).mid(1));
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    settle();
+}
+
+// The bill's figures in paise from the keys to the store: a line past the one limit is
+// refused quoting the bill to the paisa; the payment box is bound by the one limit at its
+// Enter; a payment above the net is the refund the bill gives; every line keeps the
+// bill's total with its paise.
+TEST(StockedLabBill, TheBillsFiguresKeepTheirPaiseFromTheKeysToTheStore)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    FRMBILL* f = labBillFor(s, "MEERA");
+    ASSERT_NE(f, nullptr);
+    typeCbc(f, 0);
+    ASSERT_EQ(f->MF2->text(0, hospital::TEST_NAME), "CBC");
+    typeCell(f, 0, hospital::RATE, "100");
+    EXPECT_EQ(f->MF2->text(0, hospital::AMOUNT), "100.00");
+    s.p.env.msgs.clear();
+    typeCell(f, 0, hospital::QTY, "99999999999");
+    EXPECT_EQ(s.p.env.msgs.texts(),
+              QStringList{"LINE 1: THE BILL WOULD COME TO 99,99,99,99,99,900.00, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(f->MF2->text(0, hospital::QTY), "1");
+    s.p.env.msgs.clear();
+    typeCell(f, 0, hospital::AMOUNT, "975.50");
+    EXPECT_EQ(s.p.env.msgs.texts(), QStringList());
+    EXPECT_EQ(f->LBLTOT->text(), "975.50");
+
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->TXTDISP);
+    Program::typeOver(f->TXTDISP, "50.25");
+    pressEnter(f->TXTDISP);
+    ASSERT_EQ(focused(), f->TXTCOL_CH);
+    QTest::keyClicks(f->TXTCOL_CH, "30");
+    pressEnter(f->TXTCOL_CH);
+    ASSERT_EQ(focused(), f->txtpay);
+    EXPECT_EQ(f->LBLDISTOT->text(), "955.25");
+    // Past the largest amount a document holds: refused at Enter, the keys kept there.
+    s.p.env.msgs.clear();
+    Program::typeOver(f->txtpay, "10,00,00,00,00,001");
+    pressEnter(f->txtpay);
+    settle();
+    EXPECT_EQ(s.p.env.msgs.texts().size(), 1) << s.p.env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(focused(), f->txtpay);
+    // Within it, more than the net is the refund the bill gives back.
+    s.p.env.msgs.clear();
+    Program::typeOver(f->txtpay, "99999999999");
+    pressEnter(f->txtpay);
+    settle();
+    EXPECT_EQ(s.p.env.msgs.texts(), QStringList());
+    EXPECT_EQ(f->lblrefund->text(), "99,99,99,99,043.75");
+    ASSERT_EQ(focused(), f->Command6);
+    s.p.env.msgs.answers = {MessageBox::No}; // PRINT BILL
+    pressEnter(f->Command6);
+    settle();
+    EXPECT_EQ(s.p.env.msgs.texts(), QStringList{"PRINT BILL"});
+    EXPECT_EQ(tableRows(s.p.env.db(), "DSALE", {"TOTAL", "NET_AMOUNT", "PAID", "REFUND"}, "WHERE PAT_NAME = 'MEERA'"),
+              (QList<QStringList>{{"975.5", "955.25", "99999999999", "99999999043.75"}}));
+    EXPECT_EQ(tableRows(s.p.env.db(), "SALES", {"ITEM", "AMOUNT", "BILL_TOTAL"}, "WHERE PAT_NAME = 'MEERA'"),
+              (QList<QStringList>{{"CBC", "975.5", "975.5"}}));
+}
+
+// F3 in any cell of a filled line: the test saved in the other charge master becomes a
+// lab test and comes onto the next empty line, the filled one kept; typing finds it.
+TEST(StockedLabBill, F3OverAFilledLinePutsTheNewTestOnTheNextEmptyLine)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    FRMBILL* f = labBillFor(s, "MEERA");
+    ASSERT_NE(f, nullptr);
+    typeCbc(f, 0);
+    for (const int column : {hospital::RATE, hospital::TEST_NAME}) {
+        SCOPED_TRACE(column);
+        const char* name = column == hospital::RATE ? "VITAMIN D" : "FERRITIN";
+        addByF3(s, f, 0, name, "1450.50", column);
+        EXPECT_EQ(s.p.env.msgs.texts(), QStringList());
+        EXPECT_EQ(f->MF2->rows().value(0).mid(0, 4), (QStringList{"CBC", "1", "250.00", "250.00"}));
+        const int row = column == hospital::RATE ? 1 : 2;
+        EXPECT_EQ(f->MF2->rows().value(row).mid(0, 4), (QStringList{name, "1", "1,450.50", "1,450.50"}));
+        const auto stored = hospital::findLabTest(s.p.env.db(), hospital::LabKey::Name, QLatin1String(name));
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(stored->has_value()) << name << " is no lab test";
+    }
+    clickCellInSight(f->MF2, 3, hospital::TEST_NAME);
+    QTest::keyClicks(f->MF2, "V");
+    QTest::keyClicks(f->Text2, "ITAMIN");
+    ASSERT_TRUE(f->List1->currentItem());
+    EXPECT_EQ(f->List1->currentItem()->text(), "VITAMIN D");
+    EXPECT_EQ(s.p.env.msgs.texts(), QStringList());
+}
+
+// Each header list of the bill, shown by the keys of its box: it opens on no blank entry,
+// one Esc closes it alone with the keys back in its box, and the next Esc asks to quit.
+TEST(StockedLabBill, OneEscOverAShownHeaderListClosesItAlone)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    FRMBILL* f = labBillFor(s, "MEERA");
+    ASSERT_NE(f, nullptr);
+    struct Case
+    {
+        const char* what;
+        QLineEdit* box;
+        QListWidget* list;
+        Qt::Key key;
+    };
+    for (const Case& c : {Case{"salutation", f->txtmr, f->LIST4, Qt::Key_Down},
+                          Case{"patient type", f->TXTSAMP, f->SAMPLIST, Qt::Key_Down},
+                          Case{"age unit", f->txtage, f->List2, Qt::Key_Return}}) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(focused(), c.box);
+        QTest::keyClick(c.box, c.key);
+        settle();
+        ASSERT_TRUE(c.list->isVisible());
+        ASSERT_TRUE(c.list->currentItem());
+        EXPECT_FALSE(c.list->currentItem()->text().trimmed().isEmpty()) << "the list opens on a blank entry";
+        s.p.env.msgs.clear();
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(s.p.env.msgs.texts(), QStringList());
+        EXPECT_FALSE(c.list->isVisible());
+        EXPECT_EQ(focused(), c.box);
+        s.p.env.msgs.answers = {MessageBox::No};
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(s.p.env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        ASSERT_TRUE(forms().isLoaded(QLatin1String(FRMBILL::Name)));
+    }
+}
+
+// After F10 and the supervisor password the bill number box holds the proposed number
+// selected: the number typed replaces it and reopens that bill.
+TEST(StockedLabBill, TheUnlockedBillNumberIsTypedOverTheProposedOne)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    s.p.env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+    FRMBILL* f = labBill(s);
+    ASSERT_NE(f, nullptr);
+    const QString proposed = f->TXTKOT->text();
+    ASSERT_NE(proposed, "1");
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClick(f->txtname, Qt::Key_F10);
+    ASSERT_EQ(focused(), f->TXTPASS);
+    QTest::keyClicks(f->TXTPASS, "Boss1");
+    pressEnter(f->TXTPASS);
+    ASSERT_EQ(focused(), f->TXTKOT);
+    EXPECT_EQ(f->TXTKOT->selectedText(), proposed);
+    QTest::keyClicks(f->TXTKOT, "1");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    pressEnter(f->TXTKOT);
+    settle();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_FALSE(f->txtname->text().isEmpty()) << "bill 1 was not reopened";
 }
 
 } // namespace

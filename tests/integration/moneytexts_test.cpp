@@ -43,10 +43,6 @@ const Kept kept[] = {
      "an item's stored price, tax or stock with every digit it holds, so an UPDATE writes it back"},
     {"trading/registers/register_department.cpp", "toString(double(total), 'f', 2)",
      "the department register's printed totals, in its layout's pattern"},
-    {"hospital/lab/lab_bill.cpp", "money::plainText(p)", "the lab bill's print fields, as its layout takes them; the "
-                                                         "screen's are the one money text"},
-    {"hospital/lab/lab_print.cpp", "money::plainText(f.paid)", "the lab bill's print field, as its layout takes it"},
-    {"hospital/lab/lab_print.cpp", "money::plainText(f.charge)", "the lab bill's print field, as its layout takes it"},
     {"hospital/opd/opd_print.cpp", "money::plainText(figures.net.count())",
      "the OPD print's net, every digit to the paisa, for the print's own number field"},
     {"hospital/opd/opd_print.cpp", "money::plainText(figures.paid)",

@@ -627,6 +627,8 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
     const EnterWalk w = enterChain(p, f);
     if (forms().isLoaded(form()))
         savesAfterRefusals(p, f);
+    if (Form* now = forms().loaded(form()); now && now->isVisible())
+        savesWhatEnterTook(p, now);
     const QStringList open = enterOpenBoxes(form());
     QStringList missed;
     for (const QString& name : inSight) {

@@ -678,3 +678,150 @@ void SweepWalk::savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<
 }
 
 } // namespace sweepwalk
+
+namespace sweepwalk {
+
+namespace {
+
+// Whether the point of the widget is where the clerk sees the widget, in the window in
+// front: not under a list or a window shown over it.
+bool inSightAt(QWidget* w, const QPoint& point)
+{
+    QWidget* window = w->window();
+    if (QApplication::activeWindow() && QApplication::activeWindow() != window)
+        return false;
+    QWidget* at = window->childAt(w->mapTo(window, point));
+    return at == w || w->isAncestorOf(at);
+}
+
+// The texts a box or a cell is given to see whether SAVE refuses what Enter took: a text
+// that is no figure, and a figure past what a small column holds.
+const QStringList takenTexts = {QStringLiteral("12x"), QStringLiteral("99999999999")};
+
+} // namespace
+
+bool SweepWalk::saveTakes(Program& p, Form* f, const QString& where, const QString& text)
+{
+    ++m_takenSaves;
+    const size_t from = p.env.msgs.shown.size();
+    if (QPushButton* save = saveButton(f)) {
+        clickSaying(p, save);
+    } else {
+        // A form whose Enter chain ends in its save (a footer's payment): Enter from
+        // where the keyboard is until the form says or asks something, Yes to its
+        // questions.
+        p.env.msgs.questionsAnswerNo = false;
+        for (int step = 0; step < 12 && p.env.msgs.shown.size() == from && forms().isLoaded(form()); ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || Form::of(focus) != f || qobject_cast<QAbstractButton*>(focus))
+                break;
+            pressEnter(focus);
+            settle();
+        }
+        p.env.msgs.questionsAnswerNo = true;
+        closePreviews();
+        settle();
+    }
+    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+        for (size_t i = from; i < p.env.msgs.shown.size(); ++i)
+            std::fprintf(stderr, "SAID AT SAVE OVER %s: %s\n", qPrintable(where), qPrintable(p.env.msgs.shown[i].text));
+    const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    for (size_t i = from; i < p.env.msgs.shown.size(); ++i)
+        if (p.env.msgs.shown[i].text.contains(quoted))
+            finding(QStringLiteral("SAVE refused what Enter took: %1 in %2: %3").arg(quoted, where, p.env.msgs.shown[i].text));
+    if (const qint64 changes = changesMade(); changes != m_changes) {
+        m_changes = changes;
+        m_stored = rowCounts();
+        // The save wrote: the stored document is loaded again, for the next box to be
+        // tried on it rather than on the fresh document the save left.
+        if (m_reload && forms().isLoaded(form()))
+            m_reload(f);
+    }
+    return forms().isLoaded(form());
+}
+
+void SweepWalk::savesWhatEnterTook(Program& p, Form* opened)
+{
+    const QPointer<Form> f = opened;
+    QList<QPointer<EntryGrid>> grids;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>())
+        grids << grid;
+    for (const QPointer<EntryGrid>& grid : grids) {
+        if (!grid || !grid->isVisible() || Form::of(grid) != f || grid->rowCount() < 1)
+            continue;
+        for (int c = 0; grid && c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.readOnly || col.hidden)
+                continue;
+            for (const QString& text : takenTexts) {
+                if (!f || !forms().isLoaded(form()) || !grid || !grid->isVisible())
+                    return;
+                const QString cell = cellName(grid, 0, c);
+                grid->scrollTo(grid->model()->index(0, c));
+                if (!inSightAt(grid->viewport(), grid->visualRect(grid->model()->index(0, c)).center()))
+                    break;
+                size_t asked = p.env.msgs.shown.size();
+                clickCellInSight(grid, 0, c);
+                settle();
+                if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus()
+                    || p.env.msgs.shown.size() != asked) {
+                    escapeFrom(grid);
+                    break;
+                }
+                const QString held = grid->text(0, c);
+                QTest::keyClicks(grid, text.left(1));
+                settle();
+                QLineEdit* editor = grid->editor();
+                if (!editor || !editor->isVisible() || !editor->hasFocus() || p.env.msgs.shown.size() != asked) {
+                    escapeFrom(grid);
+                    break;
+                }
+                asked = typeRestAndEnter(p, editor, cell, text);
+                if (!forms().isLoaded(form()) || !grid)
+                    return;
+                const bool taken = p.env.msgs.shown.size() == asked && grid->text(0, c) == text;
+                escapeFrom(grid);
+                if (taken && !saveTakes(p, f, cell, text))
+                    return;
+            }
+        }
+    }
+    if (!f || !forms().isLoaded(form()))
+        return;
+    QList<QPointer<QLineEdit>> boxes;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && Form::of(box) == f && ownBox(box, f)
+            && !qobject_cast<DateBox*>(box) && !cellreader::declaredKind(box).isEmpty() && !numberBox(box)
+            && !box->visibleRegion().isEmpty() && inSightAt(box, box->rect().center()))
+            boxes << box;
+    for (const QPointer<QLineEdit>& box : boxes)
+        for (const QString& text : takenTexts) {
+            if (!f || !forms().isLoaded(form()))
+                return;
+            if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                break;
+            const size_t asked = p.env.msgs.shown.size();
+            if (QApplication::focusWidget() != box && !inSightAt(box, box->rect().center()))
+                break;
+            if (QApplication::focusWidget() != box)
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+            settle();
+            if (!box || QApplication::focusWidget() != box || p.env.msgs.shown.size() != asked)
+                break;
+            const QString held = box->text();
+            if (!clearByKeys(box) || !typeIntoFocus(text))
+                break;
+            pressEnter(box);
+            settle();
+            if (!forms().isLoaded(form()))
+                return;
+            if (box && p.env.msgs.shown.size() == asked && box->text() == text
+                && !saveTakes(p, f, box->objectName(), text))
+                return;
+            if (box && box->isVisible() && (QApplication::focusWidget() == box || clickInto(box)) && clearByKeys(box)
+                && !held.isEmpty())
+                typeIntoFocus(held);
+        }
+}
+
+} // namespace sweepwalk

@@ -641,6 +641,38 @@ TEST_P(SweepLoaded, ASaveOverARefusedFigureStoresNothingAndAValidOneWhatTheBoxes
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
 
+// Forms whose stored document the check below does not load again after a save that
+// wrote, each with the reason: the boxes after it are tried on the screen the save left.
+const Known notReloaded[] = {
+    {"FRMHIST", "", "the discharge summary's save keeps the screen as it stands: the summary saved is still on it"},
+    {"FRMNKOTE", "", "after the save and its print the keyboard stays in the patient's boxes, below the bill number"},
+};
+
+// The stored document loaded by keys, "12x" and "99999999999" typed into each box in sight
+// and each cell of its first line: where Enter takes the text without a word, SAVE with
+// Yes to its questions does not refuse it either.
+TEST_P(SweepLoaded, WhatEnterTakesInABoxOrACellSaveDoesNotRefuse)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    Form* f = openLoaded(s);
+    ASSERT_NE(f, nullptr);
+    m_stored = rowCounts();
+    m_changes = changesMade();
+    if (std::none_of(std::begin(notReloaded), std::end(notReloaded),
+                     [&](const Known& k) { return form() == QLatin1String(k.form); }))
+    m_reload = [this, &s](Form* form) {
+        Program::activate(form->subWindow() ? static_cast<QWidget*>(s.mm) : form);
+        settle();
+        loadStored(s.p, GetParam(), form);
+        settle();
+    };
+    savesWhatEnterTook(s.p, f);
+    std::fprintf(stderr, "TAKEN %s loaded: %d saves over a text Enter took\n", qPrintable(form()), m_takenSaves);
+    const QStringList open = openFindings();
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
 // The stored documents' own names: a new document shows none of them in a box.
 const QStringList StoredNames = {QStringLiteral("ACME TRADERS"), QStringLiteral("ACME STORES"), QStringLiteral("RAM O'NEIL"),
                                  QStringLiteral("SITA O'BRIEN"), QStringLiteral("GITA RAO")};

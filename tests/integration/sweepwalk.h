@@ -322,6 +322,20 @@ protected:
     // boxes read stands in a row it wrote. A box whose figure is stored nowhere is a
     // finding naming it and its figure.
     void savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<QLineEdit>>& boxes);
+    // On the form as it stands, each box in sight and each cell of the first line of its
+    // entry grids given "12x" and "99999999999", then Enter: where Enter takes the text
+    // without a word, SAVE with Yes to its questions does not refuse it either (a refusal
+    // quoting the text is a finding), for Enter and SAVE read a box by one function.
+    void savesWhatEnterTook(Program& p, Form* f);
+    // SAVE with Yes to its questions over a text Enter took in `where` (on a form with no
+    // SAVE button, Enter on until it says something): a word of the save's that quotes
+    // the text is a finding. False when the form is gone after it.
+    bool saveTakes(Program& p, Form* f, const QString& where, const QString& text);
+    // The SAVEs clicked over a text Enter took.
+    int m_takenSaves = 0;
+    // Loads the stored document into the form again after a save wrote (none: the form
+    // goes on as the save left it).
+    std::function<void(Form*)> m_reload;
     // The figures compared after a valid save, and the saves that stored.
     int m_figuresCompared = 0;
     int m_validSaves = 0;

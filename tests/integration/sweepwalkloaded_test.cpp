@@ -25,6 +25,7 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -308,6 +309,60 @@ QStringList tryListLeavesWithTheKeys(Form* f, const QString& form, QStringList& 
         if (pick->list()->isVisible() && now != box && now != pick->list())
             open << QStringLiteral("%1's list stays drawn after the keys left it for %2")
                         .arg(box->objectName(), now ? now->objectName() : QStringLiteral("nothing"));
+    }
+    return tried;
+}
+
+// The pop-up lists the form draws by hand, beside its pick boxes and grid lists: every
+// list out of sight as the form stands, that a box in sight shows at the clerk's Down (a
+// salutation, a patient type, an age unit). Each box clicked and Down pressed; a list
+// then shown opens on no blank entry, and one Esc closes it alone with the keys back in
+// the box. Returns the boxes whose Down showed a list.
+QStringList tryShownLists(Program& p, Form* f, const QString& form, QStringList& open)
+{
+    QSet<QListWidget*> picked;
+    for (QObject* o : f->findChildren<QObject*>()) {
+        if (auto* pick = dynamic_cast<PickList*>(o))
+            picked << pick->list();
+        else if (auto* search = dynamic_cast<GridPickSearch*>(o))
+            picked << search->list();
+    }
+    QList<QPointer<QListWidget>> lists;
+    for (QListWidget* l : f->findChildren<QListWidget*>())
+        if (!picked.contains(l) && !l->isVisible() && Form::of(l) == f)
+            lists << l;
+    QStringList tried;
+    if (lists.isEmpty())
+        return tried;
+    QList<QPointer<QLineEdit>> boxes;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (Form::of(box) == f && !dynamic_cast<DateBox*>(box) && !box->objectName().isEmpty())
+            boxes << box;
+    for (const QPointer<QLineEdit>& box : boxes) {
+        if (!forms().isLoaded(form))
+            break;
+        if (!box || !inSight(box) || !box->isEnabled() || box->isReadOnly())
+            continue;
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle();
+        if (QApplication::focusWidget() != box)
+            continue;
+        p.env.msgs.clear();
+        QTest::keyClick(box, Qt::Key_Down);
+        settle();
+        if (!forms().isLoaded(form))
+            break;
+        for (const QPointer<QListWidget>& list : lists) {
+            if (!list || !list->isVisible())
+                continue;
+            const QString where = QStringLiteral("%1 (Down in %2)").arg(list->objectName(), box->objectName());
+            tried << box->objectName();
+            if (const QListWidgetItem* current = list->currentItem(); current && current->text().trimmed().isEmpty())
+                open << QStringLiteral("%1 shows its list on a blank entry").arg(where);
+            const QPointer<QLineEdit> from = box;
+            open << escapeClosesTheListAlone(p, form, list, where, [from] { return from && QApplication::focusWidget() == from; });
+            break;
+        }
     }
     return tried;
 }
@@ -846,6 +901,8 @@ TEST_P(PickSweep, EveryPickListTakesNothingUnseenAndOneEscClosesItAlone)
         tried << tryPickBoxes(p, f, form, open, true);
     if (forms().isLoaded(form))
         tried << tryListLeavesWithTheKeys(f, form, open);
+    if (forms().isLoaded(form))
+        tried << tryShownLists(p, f, form, open);
     const auto step = std::find_if(std::begin(pickSteps), std::end(pickSteps),
                                    [&](const PickStep& k) { return form == QLatin1String(k.form); });
     if (step != std::end(pickSteps)) {

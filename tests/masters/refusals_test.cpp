@@ -1,12 +1,14 @@
 // One check on every path through the masters: a value Enter refuses in a box, typed
 // again and left for a click on SAVE, is refused by SAVE with the same words, and
 // nothing is stored.
+#include "masters/hospital/frmexa.h"
 #include "masters/hospital/frmfna.h"
 #include "masters/trading/frmsc.h"
 #include "masters/trading/frmsuba.h"
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -83,6 +85,48 @@ TEST_F(MasterRefusals, WhatEnterRefusesSaveRefusesWithTheSameWordsAndStoresNothi
         EXPECT_EQ(env.msgs.texts(), atEnter) << env.msgs.texts().join('|').toStdString() << " / "
                                              << atEnter.join('|').toStdString();
         EXPECT_EQ(count(c.table), 0);
+        leave(f);
+    }
+}
+
+// The caption the clerk reads beside a box: the label on its line, nearest to its left.
+QString captionOf(const QWidget* box)
+{
+    const QLabel* caption = nullptr;
+    const QRect at = box->geometry();
+    for (const QLabel* l : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = l->geometry();
+        if (!l->isVisible() || g.right() > at.left() || g.bottom() < at.top() || g.top() > at.bottom())
+            continue;
+        if (!caption || g.right() > caption->geometry().right())
+            caption = l;
+    }
+    return caption ? caption->text().trimmed() : QString();
+}
+
+// "12x" typed over the proposed code in the code box each master opens on, then Enter:
+// the refusal names the box by the caption beside it, whatever box the template's first
+// label captions on that master.
+TEST_F(MasterRefusals, ACodeThatIsNoNumberIsRefusedNamingTheCaptionBesideTheCodeBox)
+{
+    const std::pair<const char*, std::function<MasterForm*()>> masters[] = {
+        {"charge", [] { return showActive<FRMFNA>(); }},
+        {"department", [] { return showActive<FRMEXA>(); }},
+        {"sundry", [] { return showActive<FRMSUBA>(); }},
+    };
+    for (const auto& [what, open] : masters) {
+        SCOPED_TRACE(what);
+        MasterForm* f = open();
+        ASSERT_EQ(QApplication::focusWidget(), f->TXTCODE);
+        const QString caption = captionOf(f->TXTCODE);
+        ASSERT_FALSE(caption.isEmpty());
+        QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("12x\n")));
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.last().startsWith(caption + QStringLiteral(" \"12x\" IS NOT A CODE")))
+            << env.msgs.last().toStdString() << " / " << caption.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), f->TXTCODE);
         leave(f);
     }
 }

@@ -500,11 +500,13 @@ void VoucherForm::CLEAR_FIELDS2()
 void VoucherForm::ES_CALL2()
 {
     // An open account list closes alone, whatever the kind, the cursor back on its cell:
-    // the kind's own Esc acts on the next press.
+    // the kind's own Esc acts on the next press. The letters typed go with the editor,
+    // so the cell holds what it shows and the next letter starts a new search.
     if (List1->isVisible()) {
         const int row = std::max(0, MF2->currentRow());
         const int column = MF2->currentColumn();
         List1->hide();
+        m_search.reset(true);
         MF2->closeEditor();
         MF2->setFocus(Qt::OtherFocusReason);
         if (column >= 0)

@@ -218,13 +218,22 @@ QString dateRefusal(const QString& what, const QDate& date, const QDate& start, 
         .arg(what, numtext::boxText(date), numtext::boxText(start), numtext::boxText(end));
 }
 
-QString totalRefusal(const QString& where, money::Paise total) { return totalRefusal(where, total.rupees()); }
+namespace {
+QString tooLargeForOneBill(const QString& where, const QString& total)
+{
+    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, total);
+}
+} // namespace
+
+// In paise the figure is quoted to the paisa, whatever its size.
+QString totalRefusal(const QString& where, money::Paise total)
+{
+    return total.fits() ? QString() : tooLargeForOneBill(where, numtext::moneyText(total));
+}
 
 QString totalRefusal(const QString& where, double total)
 {
-    if (money::fits(total))
-        return {};
-    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::moneyText(total));
+    return money::fits(total) ? QString() : tooLargeForOneBill(where, numtext::moneyText(total));
 }
 
 // The figure as its paise hold it: no double rounds what was given.

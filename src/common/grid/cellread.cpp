@@ -12,6 +12,18 @@ QString notAQuantity(const QString& what, const QString& text)
     return QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
 }
 
+QString cannotHold(const QString& what, const QString& text, Typed how)
+{
+    return how == Typed::Quantity ? notAQuantity(what, text) : money::refusal(what, text);
+}
+
+QString singleRefusal(double value, const QString& what, const QString& text)
+{
+    if (double(float(value)) == value)
+        return {};
+    return QStringLiteral("%1 \"%2\" IS NOT A %1 NUMBER THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
+}
+
 QString percentRefusal(double percent, const QString& what, const QString& text, Share share)
 {
     if (std::isnan(percent))
@@ -39,7 +51,8 @@ Reading judged(const QString& text, const QString& what, Typed how)
     const bool percent = how == Typed::Percent || how == Typed::Discount || how == Typed::PercentOrAmount;
     const std::optional<double> v = percent ? money::typedPercent(text) : money::typed(text);
     // A box that holds no money says that the text is no number, not that it is no amount.
-    const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count || how == Typed::Days;
+    const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count
+                         || how == Typed::Single || how == Typed::Days;
     if (!v)
         return {.value = 0,
                 .refusal = how == Typed::Quantity
@@ -53,8 +66,11 @@ Reading judged(const QString& text, const QString& what, Typed how)
                            : percent
                                ? QStringLiteral("%1 \"%2\" IS NOT A PERCENT THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
                                : money::refusal(what, text)};
-    if (how == Typed::Count && *v != static_cast<double>(static_cast<qint64>(*v)))
+    if ((how == Typed::Count || how == Typed::Single) && *v != static_cast<double>(static_cast<qint64>(*v)))
         return {.value = 0, .refusal = QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, text.trimmed())};
+    if (how == Typed::Single)
+        if (const QString why = singleRefusal(*v, what, text); !why.isEmpty())
+            return {.value = 0, .refusal = why};
     if (how != Typed::Signed && how != Typed::Figure && *v < 0)
         return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
     // A bill's own payment is whole rupees: paise (also a third decimal) are refused

@@ -27,7 +27,10 @@ enum class Typed {
               // with paise refused
     Rupees,   // an amount held in whole rupees (a basic pay and its half): as Unsigned,
               // and an amount with paise refused
-    Count,    // a number that is no money and is whole (a bed, a year code): no sign
+    Count,    // a number that is no money and is whole (a year code): no sign
+    Single,   // a whole number its column holds in single precision (a bed, a roll): as
+              // Count, and one the column would hold as another number refused
+              // (singleRefusal)
     Days,     // a count of days (worked, absent, on leave): no sign, a part of a day to
               // two decimals; refused as a number of days
     Discount, // a discount percent: as Percent, its refusal above 100 saying that a
@@ -54,8 +57,15 @@ struct Reading
 // amount, a sign where none belongs, more than two decimals (but in a percent, a figure
 // or a factor), a quantity of 0, paise in a payment.
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
+// The refusal of a whole number a single-precision column would hold as another number
+// (99999999999 comes back as 99999997952), naming `what` and the text; empty for one it
+// holds exactly. The Single reader and the stores of such a column judge by it.
+QString singleRefusal(double value, const QString& what, const QString& text);
 // The refusal of a quantity that is no number or one its line cannot hold.
 QString notAQuantity(const QString& what, const QString& text);
+// The refusal of a figure its line cannot hold (the line's amount would pass what a bill
+// holds), in the words of the box's kind: a quantity as a quantity, any other as an amount.
+QString cannotHold(const QString& what, const QString& text, Typed how);
 // What a percent is, for the words that refuse one above 100.
 enum class Share {
     Percent,  // a tax rate, a share of a total, a rate of pay

@@ -46,6 +46,7 @@ QString kindName(Typed how)
     case Typed::Payment:
         return QStringLiteral("payment");
     case Typed::Count:
+    case Typed::Single:
         return QStringLiteral("number");
     case Typed::Days:
         return QStringLiteral("days");

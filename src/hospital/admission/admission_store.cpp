@@ -64,10 +64,8 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     const double bed = a.bed.value;
     // The bed's column holds a single-precision figure: a bed it cannot hold as typed
     // (99999999999 would come back as 99999997952) is refused, never stored as another.
-    if (double(float(bed)) != bed)
-        return Status::failure(QStringLiteral("The bed \"%1\" is not a bed number this program can hold: the "
-                                              "admission was not saved.")
-                                   .arg(a.bed.typed.trimmed()));
+    if (const QString why = cellreader::singleRefusal(bed, BedBox, a.bed.typed); !why.isEmpty())
+        return Status::failure(QStringLiteral("%1: the admission was not saved.").arg(why));
     // The advance is money the patient paid: never below 0, within the one limit.
     if (a.advance.isNegative())
         return Status::failure(QStringLiteral("The advance %1 is below 0: the admission was not saved.")

@@ -140,7 +140,7 @@ void FRMAC::buildControls()
     // The bed and the advance are figures: Enter reads them through the cell reader
     // before the chain moves on, and a text that is no figure, or one below 0, is refused
     // in its box naming the text.
-    cellreader::readsNumber(TXTROLL, BedBox, cellreader::Typed::Count);
+    cellreader::readsNumber(TXTROLL, BedBox, cellreader::Typed::Single);
     cellreader::readsNumber(txthper, AdvanceBox);
     // Every other box holds words: the age is kept as the text typed ("6 MONTHS"), as the
     // discharge date and the time are; the numbers are looked-up keys, the letter boxes

@@ -319,7 +319,8 @@ void FRMNKOT::quantityEnter()
         // A line's amount the bill cannot hold is refused at the quantity that makes it,
         // never shown as a figure its paise no longer hold.
         if (!money::fits(money::round(*qty * *rate))) {
-            MessageBox::show(money::refusal(QStringLiteral("QTY/UNIT"), TXT_Q_UN->text()), MessageBox::OkOnly,
+            MessageBox::show(cellreader::cannotHold(QStringLiteral("QTY/UNIT"), TXT_Q_UN->text(), cellreader::Typed::Quantity),
+                             MessageBox::OkOnly,
                              MessageBox::Exclamation);
             TXT_Q_UN->setFocus(Qt::OtherFocusReason);
             return;

@@ -324,15 +324,28 @@ void FRMBILL::SUNCAL()
     }
 }
 
+// Esc: a list in sight is closed alone, the keys back in the box that opened it; with
+// none in sight the screen asks to quit.
 void FRMBILL::ES_CALL2()
 {
-    for (QListWidget* l : {DLIST, List1, List2})
+    for (QListWidget* l : {LIST4, SAMPLIST, List2, DLIST, List1})
         if (l->isVisible()) {
             l->hide();
-            break;
+            if (const auto [shown, box] = std::exchange(m_listBox, {}); shown == l)
+                box->setFocus(Qt::OtherFocusReason);
+            return;
         }
     if (m_doc->mayQuit())
         Unload();
+}
+
+void FRMBILL::showList(QListWidget* list, QWidget* from, int current)
+{
+    list->show();
+    list->raise();
+    list->setCurrentRow(current);
+    list->setFocus(Qt::OtherFocusReason);
+    m_listBox = {list, from};
 }
 
 void FRMBILL::wireDocument()

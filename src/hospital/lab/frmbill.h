@@ -134,6 +134,10 @@ private:
     void referrerEnter();
     void unlock();
     void setSex(const QString& sex);
+    // A header list shown under the box whose keys opened it, on that entry, with the
+    // keys; one Esc over it closes it alone and gives the keys back to that box.
+    void showList(QListWidget* list, QWidget* from, int current);
+    std::pair<QListWidget*, QWidget*> m_listBox{};
     QString rateFor(const QSqlRecord& test) const;
 
     // The save-and-print step of PRINT and PRINT PREVIEW (and F2 in the discount box).

@@ -284,7 +284,11 @@ bool FRMBILL::recompute(int row)
     const auto rate = cellreader::readHeld(MF2->text(row, RATE), MF2->column(RATE).title);
     if (!qty || !rate)
         return false;
-    MF2->setText(row, AMOUNT, numtext::moneyText(money::Paise::wholeRupees(qint64(hospital::labLineAmount(*qty, *rate)))));
+    // The cell refused beforehand a line past the one limit (lineRefusal).
+    const auto amount = hospital::labLineAmount(*qty, money::Paise::fromRupees(*rate));
+    if (!amount)
+        return false;
+    MF2->setText(row, AMOUNT, numtext::moneyText(*amount));
     TOTCAL();
     MF2->moveTo(row, RATE);
     return false;
@@ -308,14 +312,25 @@ QString FRMBILL::lineRefusal(int row, int column, const QString& typed) const
             refused = read.refusal;
         return read.value;
     };
-    const double line = column == AMOUNT ? figure(row, AMOUNT) : hospital::labLineAmount(figure(row, QTY), figure(row, RATE));
-    double total = line;
+    // In paise: the refusal quotes the bill's figure to the paisa.
+    const QString where = QStringLiteral("LINE %1").arg(row + 1);
+    money::Paise total;
+    if (column == AMOUNT) {
+        total = money::Paise::fromRupees(figure(row, AMOUNT));
+    } else {
+        const double qty = figure(row, QTY), rate = figure(row, RATE);
+        const std::optional<money::Paise> line = hospital::labLineAmount(qty, money::Paise::fromRupees(rate));
+        if (!line && refused.isEmpty())
+            return docguard::totalRefusal(where, qty * rate);
+        if (line)
+            total = *line;
+    }
     for (int r = 0; r < MF2->rowCount(); ++r)
         if (r != row)
-            total += figure(r, AMOUNT);
+            total += money::Paise::fromRupees(figure(r, AMOUNT));
     if (!refused.isEmpty())
         return refused;
-    return docguard::totalRefusal(QStringLiteral("LINE %1").arg(row + 1), total);
+    return docguard::totalRefusal(where, total);
 }
 
 void FRMBILL::ROWDEL()
@@ -344,13 +359,15 @@ void FRMBILL::toggleMark()
     MF2->setCurrentCell(row, DRCP);
 }
 
-// The test the other-charge master saved, into the current line, once: the pick is over
-// when it has been taken. A name the lab tests lack becomes a lab test at the price saved
-// there, so that the grid finds it again by typing; a lab test of that name keeps its
-// own price, which the clerk is told when the master saved another.
+// The test the other-charge master saved, onto a line of the bill, once: the pick is over
+// when it has been taken, whichever cell of the grid F3 was pressed in. A name the lab
+// tests lack becomes a lab test at the price saved there, so that the grid finds it again
+// by typing; a lab test of that name keeps its own price, which the clerk is told when the
+// master saved another. The test goes onto the current line when it holds none, else onto
+// the first empty line below it; a filled line is never written over.
 void FRMBILL::fromPicker()
 {
-    if (!m_pick.waiting() || MF2->currentColumn() != TEST_NAME)
+    if (!m_pick.waiting())
         return;
     const QString name = m_pick.take();
     const auto item = masters::loadItem(db::data(), working(*this).YearCode, name);
@@ -372,13 +389,27 @@ void FRMBILL::fromPicker()
             List1->addItems(*tests);
     }
     const auto found = findLabTest(db::data(), LabKey::Name, name);
-    if (!found || !found->has_value())
+    if (!found || !found->has_value()) {
+        MessageBox::show(labTestNotAdded(name), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
+    }
+    // A test below the end line would be on no bill.
+    const auto endLine = [this](int r) {
+        LabLine l;
+        l.testName = MF2->text(r, TEST_NAME);
+        return endsLabLines(l);
+    };
+    int row = qMax(MF2->currentRow(), 0);
+    while (row < Lines && !MF2->text(row, TEST_NAME).trimmed().isEmpty() && !endLine(row))
+        ++row;
+    if (row >= Lines || endLine(row)) {
+        MessageBox::show(labTestNoLine(name), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
     const QSqlRecord& t = **found;
     if (const money::Paise lab = money::Paise::fromRupees(t.value(QStringLiteral("price")).toDouble());
         saved && !added && lab != *saved)
         MessageBox::show(labTestPriceStands(name, lab, *saved), MessageBox::OkOnly, MessageBox::Information);
-    const int row = MF2->currentRow();
     const QString price = t.value(QStringLiteral("price")).isNull() ? QStringLiteral("0")
                                                                      : numtext::moneyText(t.value(QStringLiteral("price")).toDouble());
     const QStringList cells{text(t, "TEST_NAME"), QStringLiteral("1"), price, price,
@@ -388,5 +419,7 @@ void FRMBILL::fromPicker()
         MF2->setText(row, c, cells[c]);
     MF2->closeEditor();
     m_search->clear();
+    m_search->hide();
+    MF2->moveTo(row, TEST_NAME);
     TOTCAL();
 }

@@ -49,7 +49,8 @@ void FRMBILL::wireHeader()
 {
     // The doctor list is the doctor and referrer picks': one Esc over it closes it alone
     // (PickList), the next Esc in the box is the screen's.
-    events::onEscape({TXTRDT, TXTREF, TXTMOB, txtname, txtage, TXTDISP, txtpay, TXTCOL_CH, List2, SAMPLIST},
+    events::onEscape({TXTRDT, TXTREF, TXTMOB, TXTSAMP, txtname, txtage, TXTDISP, txtpay, TXTCOL_CH, List2, SAMPLIST,
+                      LIST4},
                      [this] { ES_CALL2(); });
     for (QWidget* w : std::initializer_list<QWidget*>{TXTRDT, TXTREF, TXTMOB, TXTSAMP, txtmr, txtname, txtage, txtyfm,
                                                       TXTINV, TXTDISP, TXTCOL_CH, txtpay, TXT_SALES_PER})
@@ -116,8 +117,7 @@ void FRMBILL::wirePatient()
             return true;
         }
         if (e->key() == Qt::Key_Down) {
-            SAMPLIST->show();
-            SAMPLIST->setFocus(Qt::OtherFocusReason);
+            showList(SAMPLIST, TXTSAMP, SAMPLIST->currentRow());
             return true;
         }
         const QString t = e->text();
@@ -125,6 +125,7 @@ void FRMBILL::wirePatient()
             return false;
         SAMPLIST->show();
         SAMPLIST->raise();
+        m_listBox = {SAMPLIST, TXTSAMP};
         if (const int i = firstStartingWith(SAMPLIST, TXTSAMP->text() + t); i >= 0)
             SAMPLIST->setCurrentRow(i);
         else if (const int j = firstStartingWith(SAMPLIST, t); j >= 0)
@@ -163,10 +164,10 @@ void FRMBILL::wirePatient()
     events::onKeyPress(txtmr, [this](QKeyEvent* e) {
         if (events::isModifierAlone(e))
             return false;
-        LIST4->show();
-        LIST4->raise();
-        LIST4->setCurrentRow(0);
-        LIST4->setFocus(Qt::OtherFocusReason);
+        // The list opens on the first salutation the key begins, else on the first one
+        // ("Mr. "): never on the blank entry, which reads as nothing chosen.
+        const int typed = firstStartingWith(LIST4, e->text().toUpper());
+        showList(LIST4, txtmr, typed > 0 ? typed : 1);
         return true;
     });
     events::onEnterIf(LIST4, [this] {
@@ -220,12 +221,7 @@ void FRMBILL::wirePatient()
             txtage->setSelection(txtage->cursorPosition(), 1);
         return false;
     });
-    events::onEnter(txtage, [this] {
-        List2->show();
-        List2->raise();
-        List2->setCurrentRow(0);
-        List2->setFocus(Qt::OtherFocusReason);
-    });
+    events::onEnter(txtage, [this] { showList(List2, txtage, 0); });
     events::onKeyPress(List2, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Up) {
             txtyfm->setFocus(Qt::OtherFocusReason);
@@ -254,10 +250,7 @@ void FRMBILL::wirePatient()
             setSex(sex);
             return true;
         }
-        List2->show();
-        List2->raise();
-        List2->setCurrentRow(0);
-        List2->setFocus(Qt::OtherFocusReason);
+        showList(List2, txtyfm, 0);
         return true;
     });
     events::onEnter(TXTPASS, [this] { unlock(); });
@@ -396,7 +389,10 @@ void FRMBILL::unlock()
     Frame1->hide();
     m_unlocked = true;
     TXTKOT->setEnabled(true);
-    TXTKOT->setFocus(Qt::OtherFocusReason);
+    // The proposed number stands selected, as in every number box the keys come to: the
+    // number typed replaces it.
+    TXTKOT->setFocus(Qt::TabFocusReason);
+    TXTKOT->selectAll();
 }
 
 void FRMBILL::wireFooter()

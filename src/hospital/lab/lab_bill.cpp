@@ -1,9 +1,11 @@
 #include "hospital/lab/lab_bill.h"
 
-#include "common/billfoot/billfoot.h"
 #include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
+
+#include <cmath>
+#include <limits>
 
 namespace hospital {
 
@@ -65,7 +67,21 @@ QStringList labLineCells(const LabLine& l)
     return c;
 }
 
-double labLineAmount(double qty, double rate) { return numtext::roundHalfEven(qty * rate + 0.1); }
+std::optional<money::Paise> labLineAmount(double qty, money::Paise rate)
+{
+    // The quantity in hundredths (the cell reader takes no more places), times the rate
+    // in paise: the amount in hundredths of a paisa, with no double in between.
+    const __int128 hundredths = std::llround(qty * 100.0);
+    const __int128 product = hundredths * __int128(rate.count());
+    // A tenth of a rupee added, then to the whole rupee, an exact half to the even one.
+    const __int128 size = (product < 0 ? -product : product) + 1000;
+    __int128 rupees = size / 10000;
+    if (const __int128 rest = size % 10000; rest > 5000 || (rest == 5000 && rupees % 2 != 0))
+        ++rupees;
+    if (rupees > __int128(std::numeric_limits<qint64>::max() / 100))
+        return std::nullopt;
+    return money::Paise::wholeRupees(qint64(product < 0 ? -rupees : rupees));
+}
 
 bool endsLabLines(const LabLine& line)
 {
@@ -168,25 +184,11 @@ LabFooterShown labFooterShown(const LabFigures& f, bool discountShown)
     return s;
 }
 
-LabFooterTexts labFooterTexts(const LabFigures& f, bool discountShown, LabTextsFor where)
+LabFooterTexts labFooterTexts(const LabFigures& f, bool discountShown)
 {
-    const bool screen = where == LabTextsFor::Screen;
-    // The print marks the figures it writes in hashes but the total and the due of an
-    // unpaid bill, which it writes plain.
-    const auto hashes = [screen](money::Paise p) {
-        return screen ? numtext::moneyText(p) : billfoot::hashesPlain(p.rupees());
-    };
-    const auto plain = [screen](money::Paise p) { return screen ? numtext::moneyText(p) : money::plainText(p); };
-    const auto text = [](const std::optional<money::Paise>& p, auto&& as) { return p ? as(*p) : QString(); };
+    const auto text = [](const std::optional<money::Paise>& p) { return p ? numtext::moneyText(*p) : QString(); };
     const LabFooterShown s = labFooterShown(f, discountShown);
-    LabFooterTexts t;
-    t.total = text(s.total, plain);
-    t.discount = text(s.discount, hashes);
-    t.charge = text(s.charge, hashes);
-    t.net = text(s.net, hashes);
-    t.due = f.paid.isPositive() ? text(s.due, hashes) : text(s.due, plain);
-    t.refund = text(s.refund, hashes);
-    return t;
+    return {text(s.total), text(s.discount), text(s.charge), text(s.net), text(s.due), text(s.refund)};
 }
 
 } // namespace hospital

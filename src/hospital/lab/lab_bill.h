@@ -52,9 +52,11 @@ QStringList labLineCells(const LabLine& line);
 // The bill's lines end at a test named exactly "END" or "end"; above it a line is a
 // test of the bill when it names a test and its amount is above 0. The total, the
 // stored lines and the print cover these lines and no others.
-// A line's amount worked out from its quantity and rate: to whole rupees, a half
-// rupee up.
-double labLineAmount(double qty, double rate);
+// A line's amount worked out from its quantity (to two places) and rate, exactly in
+// paise: a tenth of a rupee added, then to whole rupees, an exact half to the even one
+// (2.40 gives 2, 1.40 gives 2). None when it lies beyond what paise can
+// count, far past the one limit (the caller refuses it by the quantity times the rate).
+std::optional<money::Paise> labLineAmount(double qty, money::Paise rate);
 
 bool endsLabLines(const LabLine& line);
 bool isLabTestLine(const LabLine& line);
@@ -108,23 +110,22 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
 inline const QString LabAgeBox = QStringLiteral("AGE");
 QString labAgeRefusal(const QString& age);
 
-// The footer's labels of the figures. On the print, as its layout writes them
-// ("######.00"; the due amount with nothing paid the plain net amount); on the screen,
-// every figure in the one money form. `discountShown`: the discount box holds a
-// discount (a box that is not wholly a number shows none).
 // The footer's figures as they stand on the bill: a figure the bill does not show (a
 // discount with its box at 0, no collection charge, a due once paid in full) is none.
+// `discountShown`: the discount box holds a discount (a box that is not wholly a number
+// shows none).
 struct LabFooterShown
 {
     std::optional<money::Paise> total, discount, charge, net, due, refund;
 };
 LabFooterShown labFooterShown(const LabFigures& figures, bool discountShown);
+// The footer's labels of the figures, on the screen and on the print alike: every
+// figure in the one money text, a figure the bill does not show empty.
 struct LabFooterTexts
 {
     QString total, discount, charge, net, due, refund;
 };
-enum class LabTextsFor { Screen, Print };
-LabFooterTexts labFooterTexts(const LabFigures& figures, bool discountShown, LabTextsFor where);
+LabFooterTexts labFooterTexts(const LabFigures& figures, bool discountShown);
 
 // The lab bill: header boxes as typed, the grid's lines from line 1 down, the footer's
 // discount, collection charge and payment. Every other figure is worked out from them

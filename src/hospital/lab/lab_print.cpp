@@ -28,7 +28,7 @@ Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts
         rows.addRow(values);
     }
     const LabFigures f = bill.figures();
-    const LabFooterTexts shown = labFooterTexts(f, f.discount.isPositive(), LabTextsFor::Print);
+    const LabFooterTexts shown = labFooterTexts(f, f.discount.isPositive());
     report::Captions c;
     c[QStringLiteral("LBLHD1")] = firm.CompName;
     c[QStringLiteral("LBLHD2")] = firm.CompAdd2;
@@ -49,7 +49,7 @@ Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts
         c[QStringLiteral("lblDist")] = QStringLiteral("TOTAL AFTER DISCOUNT");
         c[QStringLiteral("lblDistot")] = shown.net;
     }
-    c[QStringLiteral("lblPAY")] = money::plainText(f.paid);
+    c[QStringLiteral("lblPAY")] = numtext::moneyText(f.paid);
     if (f.due.isPositive()) {
         c[QStringLiteral("lblDR")] = QStringLiteral("Amount Due");
         c[QStringLiteral("lblDRm")] = shown.due;
@@ -57,8 +57,9 @@ Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts
         c[QStringLiteral("lblDR")] = QStringLiteral("Amount to be Refund");
         c[QStringLiteral("lblDRm")] = shown.refund;
     }
-    // A bill without a collection charge prints 0, as the other footer figures print theirs.
-    c[QStringLiteral("lbl_col_ch_amt")] = money::plainText(f.charge);
+    // A bill without a collection charge prints 0.00, in the one money text as every
+    // other figure of the bill.
+    c[QStringLiteral("lbl_col_ch_amt")] = numtext::moneyText(f.charge);
     QString firmName = firm.CompName;
     while (!firmName.isEmpty() && firmName.front().isSpace())
         firmName.remove(0, 1);

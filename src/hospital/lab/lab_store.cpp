@@ -19,7 +19,6 @@ db::TableRef sales() { return db::TableRef::fixed(QStringLiteral("SALES")); }
 db::TableRef dsale() { return db::TableRef::fixed(QStringLiteral("DSALE")); }
 
 QString text(const QString& t) { return t.isEmpty() ? Blank : t; }
-qint64 whole(money::Paise p) { return qint64(numtext::roundHalfEven(p.rupees())); }
 
 Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number, billnumber::LoadedFrom loaded)
 {
@@ -167,7 +166,7 @@ db::Values labLineRow(const LabBill& bill, qint64 billNo, const QString& time, i
             {QStringLiteral("SALUTATION"), boxOrBlank(bill.salutation)},
             {QStringLiteral("AGE"), boxOrBlank(bill.age)},
             {QStringLiteral("AGE_SEX"), boxOrBlank(bill.ageSex)},
-            {QStringLiteral("BILL_TOTAL"), whole(f.total)},
+            {QStringLiteral("BILL_TOTAL"), f.total.rupees()},
             {QStringLiteral("DUE"), f.due.rupees()},
             {QStringLiteral("DLINE"), l.dline},
             {QStringLiteral("TEST_HEADING"), text(l.heading)},
@@ -307,6 +306,20 @@ QString labTestPriceStands(const QString& name, money::Paise labPrice, money::Pa
     return QStringLiteral("%1 IS A LAB TEST ALREADY: THE BILL TAKES ITS LAB PRICE %2, NOT THE %3 SAVED IN THE OTHER "
                           "CHARGE MASTER")
         .arg(name, numtext::moneyText(labPrice), numtext::moneyText(saved));
+}
+
+QString labTestNotAdded(const QString& name)
+{
+    return QStringLiteral("%1 IS NOT A LAB TEST: THE OTHER CHARGE MASTER SAVED NO CHARGE OF THAT NAME, SO NOTHING "
+                          "WAS PUT ON THE BILL")
+        .arg(name);
+}
+
+QString labTestNoLine(const QString& name)
+{
+    return QStringLiteral("%1 IS A LAB TEST NOW, BUT THE BILL HAS NO EMPTY LINE FROM THE CURSOR DOWN TO ITS END: "
+                          "NOTHING WAS PUT ON THE BILL. TYPE %1 ON AN EMPTY LINE")
+        .arg(name);
 }
 
 Result<bool> labBillStored(QSqlDatabase db, qint64 billNo)

@@ -59,6 +59,12 @@ Result<bool> addLabTest(db::Tx& tx, const QString& name, money::Paise price);
 // than the one the other charge master saved.
 QString labTestPriceStands(const QString& name, money::Paise labPrice, money::Paise saved);
 
+// What the bill says when the test the other charge master saved comes onto no line: the
+// lab test master holds no test of that name (the charge master saved none), or the bill
+// has no empty line from the cursor down to its end.
+QString labTestNotAdded(const QString& name);
+QString labTestNoLine(const QString& name);
+
 // Whether a bill of that number is stored.
 Result<bool> labBillStored(QSqlDatabase db, qint64 billNo);
 

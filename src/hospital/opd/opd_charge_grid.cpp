@@ -324,7 +324,7 @@ bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
     // A line's amount the bill cannot hold is refused before the cell takes the figure,
     // so the cell keeps what it held.
     if (!money::fits(money::round(mine * other))) {
-        refuse(column == QTY ? cellreader::notAQuantity(title, text) : money::refusal(title, text));
+        refuse(cellreader::cannotHold(title, text, column == QTY ? cellreader::Typed::Quantity : cellreader::Typed::Unsigned));
         return false;
     }
     const money::Paise amount = money::Paise::fromRupees(mine * other);

@@ -82,13 +82,21 @@ void FRMNKOTR::buildGrid()
                              .widthTwips = 1500,
                              .committed = [this](int row) { return amountDone(row); }};
     cellreader::readsTyped(amount);
+    // The bill number is read at Enter by the line's own reader, the one SAVE reads it by.
+    EntryGrid::Column billNo{.title = QStringLiteral("BILL NO"), .kind = EntryGrid::Kind::Text, .widthTwips = 1500};
+    billNo.accepts = [](int, const QString& text) {
+        if (hospital::billCellNumber(text))
+            return true;
+        MessageBox::show(hospital::billNoRefusal(text), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    };
     MF2 = new EntryGrid(this,
                         {{.title = QStringLiteral("DESCRIPTION"),
                           .widthTwips = 6000,
                           .gridEnter = [this](int row) { return gridEnter(row); },
                           .typing = [this](int row, const QString& text) { return typing(row, text); }},
                          amount,
-                         {.title = QStringLiteral("BILL NO"), .widthTwips = 1500}},
+                         billNo},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(240, 2450, 11055, 2775));

@@ -30,7 +30,9 @@ MasterForm::Config chargeConfig()
     MasterForm::Config c;
     c.caption = QStringLiteral("CHARGE MASTER");
     c.findTag = CallerTag::FRMFNA;
+    // Label1 captions the price box here; the code box has a caption of its own.
     c.codeLabel = QStringLiteral("CHARGE/PRICE");
+    c.codeWhat = QStringLiteral("CODE");
     c.nameLabel = QStringLiteral("CHARGE NAME");
     c.label1 = {480, 1440, 1815, 255};
     c.code = {2280, 300, 852, 405};

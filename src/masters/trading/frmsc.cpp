@@ -2,6 +2,7 @@
 
 #include "common/form/keys/callertag.h"
 #include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
@@ -255,9 +256,11 @@ void FRMSC::wireKeys()
     // The name box turns white again as soon as its text changes; the group box does
     // so through its picker, whose keys come before the chain's.
     connect(TXTNAME, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTNAME, Qt::white); });
-    chainKeys({TXTNAME, txtpr, TXTGROUP, TXTCODE, TXTHSN, txttx, TXTCGST, TXTSGST, TXTDUN, TXTDAUN, TXTDCNVF,
-               Command1},
-              true);
+    FieldChain* chain = chainKeys({TXTNAME, txtpr, TXTGROUP, TXTCODE, TXTHSN, txttx, TXTCGST, TXTSGST, TXTDUN,
+                                   TXTDAUN, TXTDCNVF, Command1},
+                                  true);
+    // Enter in the code box refuses the code SAVE would refuse, by the same rule.
+    chain->setEnterCheck(TXTCODE, [this] { return codeTaken(); });
     buttonKeys();
 }
 
@@ -404,6 +407,29 @@ void FRMSC::clearFields()
     m_loadedCode.clear();
 }
 
+QString FRMSC::codeRefusal() const
+{
+    // A new item's code must be one a kitchen order can take, and so must the code an
+    // UPDATE gives an item stored without one; an item stored with a code keeps it.
+    const bool codeGiven = m_loadedName.isEmpty() || (m_loadedCode.isEmpty() && !TXTCODE->text().trimmed().isEmpty());
+    if (!codeGiven || kitchenCode(TXTCODE->text()))
+        return {};
+    return QStringLiteral("THE ITEM CODE \"%1\" IS NOT A NUMBER: A KITCHEN ORDER TAKES ONLY A CODE OF "
+                          "DIGITS (OR NONE). THE ITEM WAS NOT SAVED")
+        .arg(TXTCODE->text().trimmed());
+}
+
+bool FRMSC::codeTaken()
+{
+    const QString refusal = codeRefusal();
+    if (refusal.isEmpty())
+        return true;
+    MessageBox::show(refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+    TXTCODE->setFocus();
+    TXTCODE->selectAll();
+    return false;
+}
+
 int FRMSC::checkFields()
 {
     if (TXTCODE->text().isEmpty())
@@ -413,18 +439,9 @@ int FRMSC::checkFields()
         MessageBox::show(QStringLiteral("Product Name is NOT mentioned"), MessageBox::OkOnly, MessageBox::Information);
         TXTNAME->setFocus();
     }
-    // A new item's code must be one a kitchen order can take, and so must the code an
-    // UPDATE gives an item stored without one; an item stored with a code keeps it.
-    const bool codeGiven = m_loadedName.isEmpty() || (m_loadedCode.isEmpty() && !TXTCODE->text().trimmed().isEmpty());
-    if (named && codeGiven && !kitchenCode(TXTCODE->text())) {
-        MessageBox::show(QStringLiteral("THE ITEM CODE \"%1\" IS NOT A NUMBER: A KITCHEN ORDER TAKES ONLY A CODE OF "
-                                        "DIGITS (OR NONE). THE ITEM WAS NOT SAVED")
-                             .arg(TXTCODE->text().trimmed()),
-                         MessageBox::OkOnly, MessageBox::Exclamation);
-        TXTCODE->setFocus();
-        TXTCODE->selectAll();
+    if (named && !codeTaken())
         return 0;
-    }
+    const bool codeGiven = m_loadedName.isEmpty() || (m_loadedCode.isEmpty() && !TXTCODE->text().trimmed().isEmpty());
     if (named && codeGiven && !TXTCODE->text().trimmed().isEmpty()) {
         const auto holder = masters::itemWithCode(database(), yearCode(), TXTCODE->text());
         // An item of the same name is not a second item: SAVE says it exists and writes nothing.

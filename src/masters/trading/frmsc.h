@@ -84,6 +84,11 @@ private:
     void fillFields(const masters::search::Found& found);
     void clearFields();
     int checkFields();
+    // The refusal of the code box's text, by the one rule Enter in the box and SAVE
+    // judge it with; empty for a code the item may be stored with.
+    QString codeRefusal() const;
+    // Shows the code's refusal, the keyboard back in the box: false after a refusal.
+    bool codeTaken();
     void afterSave();
 
     void showItem(const QString& foundName);

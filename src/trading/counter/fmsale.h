@@ -66,6 +66,9 @@ private:
     // the loaded bill's own table and goes on to the party.
     void wireTable();
     void showTables();
+    // Esc closed the table list: the keys come back to the table box without showing it
+    // again.
+    bool m_tablesClosed = false;
     void takeTable();
     // The table box's one check, at Enter, when it is left and at SAVE: empty (no
     // table), a table with open kitchen orders or the loaded bill's own table, then

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <utility>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,7 +78,10 @@ void fmsale::wireTable()
                 return true;
         return tableTaken();
     });
-    events::onGotFocus(TXTTBL, [this] { showTables(); });
+    events::onGotFocus(TXTTBL, [this] {
+        if (!std::exchange(m_tablesClosed, false))
+            showTables();
+    });
     events::onGotFocus(txtname, [this] { tlist->hide(); });
     // Up in the party box goes back to the table box before it.
     events::onKeyPress(txtname, [this](QKeyEvent* e) {
@@ -110,7 +114,9 @@ void fmsale::wireTable()
     });
     events::onEscape(tlist, [this] {
         tlist->hide();
+        m_tablesClosed = true;
         TXTTBL->setFocus(Qt::OtherFocusReason);
+        m_tablesClosed = false;
     });
 }
 

@@ -63,7 +63,8 @@ TEST_F(AccountPick, TheListOpensUnderTheAccountCellAndFollowsTheTyping)
 
 // On every voucher one Esc over the account list, opened by a letter or by Enter on the
 // empty cell, closes the list alone: nothing is asked, the screen stays and the cursor
-// waits on the ACCOUNT cell; the next Esc is the screen's own.
+// waits on the ACCOUNT cell, which shows and holds nothing; the next Esc is the screen's
+// own.
 TEST_F(AccountPick, OneEscOverTheAccountListClosesTheListAlone)
 {
     for (const char* form : {"FRMPAY", "FRMJVNAD", "FRMJVADD", "FRMCNAD", "FRMCNADD", "FRMREC"}) {
@@ -89,6 +90,14 @@ TEST_F(AccountPick, OneEscOverTheAccountListClosesTheListAlone)
             EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())),
                       (QPair<int, int>(0, VoucherForm::ACCOUNT)));
             EXPECT_TRUE(f->MF2->text(0, VoucherForm::ACCOUNT).isEmpty());
+            // The cell holds what it shows: the next letter starts a search of its own,
+            // never one that runs on from the letters the Esc took away.
+            ASSERT_TRUE(typeIntoFocus("b"));
+            ASSERT_TRUE(f->MF2->editing());
+            EXPECT_EQ(f->MF2->editor()->text(), "b");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+            ASSERT_FALSE(f->List1->isVisible());
         }
         f->Unload();
         settle();

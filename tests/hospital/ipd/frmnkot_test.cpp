@@ -614,7 +614,8 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     retype(f->TXT_PR, "99999999999");
     retype(f->TXT_Q_UN, "1,250");
     pressEnter(f->TXT_Q_UN);
-    EXPECT_EQ(env.msgs.texts(), QStringList({money::refusal("QTY/UNIT", "1,250")}));
+    // Refused as a quantity, as every quantity box refuses one its line cannot hold.
+    EXPECT_EQ(env.msgs.texts(), QStringList({"QTY/UNIT \"1,250\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"}));
     EXPECT_EQ(focusNow(), f->TXT_Q_UN);
     EXPECT_TRUE(f->TXT_AMT->text().isEmpty());
     retype(f->TXT_PR, "150.5");

@@ -94,9 +94,9 @@ protected:
         QTest::keyClicks(f->TXTSAMP, typeLetter);
         pressEnter(f->TXTSAMP);
         EXPECT_EQ(focused(), f->txtmr);
+        // M opens the list on the first salutation it begins.
         QTest::keyClick(f->txtmr, Qt::Key_M);
         EXPECT_EQ(focused(), f->LIST4);
-        QTest::keyClick(f->LIST4, Qt::Key_Down);
         pressEnter(f->LIST4);
         EXPECT_EQ(f->txtmr->text(), "Mr. ");
         EXPECT_EQ(f->txtyfm->text(), "/M");
@@ -210,7 +210,7 @@ TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
     EXPECT_EQ(previewed[0].rows.rowCount(), 2);
     EXPECT_EQ(previewed[0].captions.value("lblN"), "RAM O'NEIL");
     EXPECT_EQ(previewed[0].captions.value("lblDRm"), "30.00");
-    EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "30");
+    EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "30.00");
     // The next bill starts at once, its discount and payment proposed as none.
     EXPECT_EQ(f->TXTDISP->text(), "0.00");
     EXPECT_EQ(f->txtpay->text(), "0.00");
@@ -583,7 +583,7 @@ TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhichev
     click(f->Command6);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT BILL"});
     ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "0") << "no collection charge prints 0";
+    EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "0.00") << "no collection charge prints 0.00";
     EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM", "AMOUNT", "BILL_TOTAL", "DISC_AMT", "DISCP"}, "WHERE BILL_NO = 2"),
               (QList<QStringList>{{"LIPID PROFILE", "500", "500", "0", "0"}}));
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"},
@@ -646,11 +646,11 @@ TEST_F(LabBillScreen, ThePrintedPageShowsTheStoredLinesAndFiguresAndTheyAddUp)
         const QStringList totals =
             tableRows(env.db(), "DSALE", {"TOTAL", "DISCP", "NET_AMOUNT", "PAID", "DUE", "REFUND"}, where).value(0);
         ASSERT_EQ(totals.size(), 6);
-        EXPECT_EQ(shown("lblAMT"), "650");
+        EXPECT_EQ(shown("lblAMT"), "650.00") << "every figure in the one money text";
         EXPECT_EQ(shown("lbldisamt"), "45.50");
-        EXPECT_EQ(shown("lbl_col_ch_amt"), "30");
+        EXPECT_EQ(shown("lbl_col_ch_amt"), "30.00");
         EXPECT_EQ(shown("lblDistot"), "634.50");
-        EXPECT_EQ(shown("lblPAY"), c.paid);
+        EXPECT_EQ(shown("lblPAY"), QLatin1String(c.paid) + ".00");
         EXPECT_EQ(shown("lblDR"), c.dueCaption);
         EXPECT_EQ(shown("lblDRm"), c.dueText);
         // The page agrees with the stored rows and with itself.

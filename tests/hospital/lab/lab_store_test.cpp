@@ -305,25 +305,24 @@ TEST(LabFooter, TheNetAmountIsToThePaisaAndTheDueOrRefundFollowsThePayment)
         {"1000", "100", "50", "1000", "100.00", "50.00", "950.00", "", "50.00", false, false},
         {"1000", "100", "50", "900", "100.00", "50.00", "950.00", "50.00", "", false, false},
         {"1000", "100", "50", "950", "100.00", "50.00", "950.00", "", "", false, false},
-        {"1000", "100", "50", "", "100.00", "50.00", "950.00", "950", "", false, true},
+        {"1000", "100", "50", "", "100.00", "50.00", "950.00", "950.00", "", false, true},
         // The amount paid is read whole, to the paisa: "1,000" pays 1000, not 1.
-        {"1000", "0", "0", "1,000", "", "", "1000.00", "", "", true, false},
+        {"1000", "0", "0", "1,000", "", "", "1,000.00", "", "", true, false},
         {"100.50", "0", "0", "100.5", "", "", "100.50", "", "", true, false},
         // The net is money to the paisa: nothing is rounded away.
-        {"100.50", "", "", "0", "", "", "100.50", "100.5", "", true, true},
-        {"101.50", "0", "0", "0", "", "", "101.50", "101.5", "", true, true},
-        {"100", "0.5", "0", "0", ".50", "", "99.50", "99.5", "", false, true},
-        {"450", "45.50", "0", "404", "45.50", "", "404.50", ".50", "", false, false},
-        {"1000", "12a", "0", "0", ".00", "", "1000.00", "1000", "", false, true},
-        {"1000", "1200", "0", "0", "1200.00", "", "-200.00", "-200", "", false, true},
+        {"100.50", "", "", "0", "", "", "100.50", "100.50", "", true, true},
+        {"101.50", "0", "0", "0", "", "", "101.50", "101.50", "", true, true},
+        {"100", "0.5", "0", "0", "0.50", "", "99.50", "99.50", "", false, true},
+        {"450", "45.50", "0", "404", "45.50", "", "404.50", "0.50", "", false, false},
+        {"1000", "12a", "0", "0", "0.00", "", "1,000.00", "1,000.00", "", false, true},
+        {"1000", "1200", "0", "0", "1,200.00", "", "-200.00", "-200.00", "", false, true},
         // A discount keeps every paisa typed, also past seven digits.
-        {"5000000", "1234567.89", "0", "0", "1234567.89", "", "3765432.11", "3765432.11", "", false, true},
+        {"5000000", "1234567.89", "0", "0", "12,34,567.89", "", "37,65,432.11", "37,65,432.11", "", false, true},
     };
     for (const Case& c : cases) {
         const LabFooterEntry e = readLabFooter(c.discount, c.charge, c.paid);
         const LabFooterTexts s =
-            labFooterTexts(labFigures({labLine("CBC", c.total)}, e.discount, e.charge, e.paid), !e.discountBoxZero,
-                           LabTextsFor::Print);
+            labFooterTexts(labFigures({labLine("CBC", c.total)}, e.discount, e.charge, e.paid), !e.discountBoxZero);
         const std::string at = std::string(c.total) + " less " + c.discount + " paid " + c.paid;
         EXPECT_EQ(s.discount, QLatin1String(c.disamt)) << at;
         EXPECT_EQ(s.charge, QLatin1String(c.colch)) << at;

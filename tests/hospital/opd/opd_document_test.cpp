@@ -286,6 +286,10 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
     EXPECT_TRUE(f->LBLCANCELLED->isVisible());
     EXPECT_EQ(f->LBLCANCELLED->text(), "CANCELLED ON " + cancelDay.toString("dd/MM/yyyy"));
     EXPECT_EQ(f->footer->lbltot->text(), "300.00") << "the bill as it stood";
+    // Its payment shows as its row keeps it after the cancel returned it: 0, as README
+    // says; its dues nothing.
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "0.00");
+    EXPECT_EQ(env.scalar("SELECT payment FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 2").toDouble(), 0.0);
     EXPECT_EQ(f->footer->TXTDUES->text(), "0.00");
     EXPECT_EQ(focused(), f->TXTKOT);
     for (QWidget* w : std::initializer_list<QWidget*>{f->txtdt, f->txtclp, f->txtname, f->MF2, f->footer->TXTPAYMOD,

@@ -406,35 +406,38 @@ TEST_F(ReceiptScreen, ACancelledBillAndATextThatIsNoFigureAreRefusedOnTheirCells
     EXPECT_EQ(env.msgs.texts(), (QStringList{money::refusal("AMOUNT", "12x")}));
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::AMOUNT), "500.00") << "the cell keeps its amount";
 
+    // A bill number that is no number is refused at its Enter, by the reader SAVE reads
+    // the line with: the cell keeps its bill.
     env.msgs.clear();
     clickCell(f->MF2, 0, FRMNKOTR::BILL_NO);
     QTest::keyClicks(f->MF2, "1");
     QTest::keyClicks(f->Text2, "x");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    env.answer(MessageBox::Yes); // SAVE VOUCHER
-    payBy(f, "ca");
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "BILL NO \"1x\" IS NOT A BILL NUMBER: TYPE ITS DIGITS"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"BILL NO \"1x\" IS NOT A BILL NUMBER: TYPE ITS DIGITS"}));
     EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::BILL_NO));
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::BILL_NO), "1") << "the cell keeps its bill";
     EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
 }
 
-// The clerk takes a refused bill number back by Backspace on its cell: the cell is
-// emptied, never left holding the key's control character, and the receipt is saved.
+// A bill number refused at its Enter leaves the cell as it was; Backspace on it then
+// leaves it empty, never holding the key's control character, and the receipt is saved.
 TEST_F(ReceiptScreen, BackspaceOnARefusedBillNumberEmptiesItsCellAndTheReceiptIsSaved)
 {
     FRMNKOTR* f = open();
     takeAdmission(f);
     typeLine(f, "adv", "500", "1x");
-    env.answer(MessageBox::Yes); // SAVE VOUCHER
-    payBy(f, "ca");
+    ASSERT_EQ(env.msgs.texts(), (QStringList{"BILL NO \"1x\" IS NOT A BILL NUMBER: TYPE ITS DIGITS"}));
     ASSERT_EQ(cursor(f), RsCell(0, FRMNKOTR::BILL_NO));
-    ASSERT_EQ(focused(), f->MF2);
 
+    // The refused text never reached the cell, which keeps what it held.
+    ASSERT_FALSE(f->Text2->isVisible());
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::BILL_NO), "");
     env.msgs.clear();
     QTest::keyClick(f->MF2, Qt::Key_Backspace);
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::BILL_NO), "");
-    saveByEnter(f);
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    payBy(f, "ca");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
     EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"ITEM", "AMOUNT", "D_SALE_BILL"}),
               (QList<QStringList>{{"ADVANCE", "500", "0"}}));
