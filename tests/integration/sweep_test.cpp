@@ -694,8 +694,11 @@ TEST_P(Sweep, EveryWayOutAsksOverATypedGridCell)
     if (quietOk && !m_closedQuietly)
         finding(QStringLiteral("its row in gridQuietCloses is stale: no way out closed it quietly over %1")
                     .arg(cell ? m_typedBox : QStringLiteral("a cell, since no cell took a text")));
-    std::fprintf(stderr, "GRID WAYS OUT %s: %s, %d questions\n", qPrintable(form()),
-                 cell ? qPrintable(m_typedBox) : "no grid cell in sight", m_questions);
+    // A form that shows no grid has no line to leave; one whose cells take no text says why in gridCellsOpen.
+    const QString over = cell ? m_typedBox
+                              : cells.isEmpty() ? QStringLiteral("the form shows no grid")
+                                                : QStringLiteral("its cells take no text, as gridCellsOpen says");
+    std::fprintf(stderr, "GRID WAYS OUT %s: %s, %d questions\n", qPrintable(form()), qPrintable(over), m_questions);
     QStringList left;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))

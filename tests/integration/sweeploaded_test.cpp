@@ -618,7 +618,7 @@ TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
     if (quietOk && !m_closedQuietly)
         finding(QStringLiteral("its row in gridQuietLoaded is stale: no way out closed it quietly"));
     std::fprintf(stderr, "GRID WAYS OUT %s loaded: %s, %d questions\n", qPrintable(form()),
-                 cell ? qPrintable(m_typedBox) : "no grid cell in sight", m_questions);
+                 cell ? qPrintable(m_typedBox) : "the form shows no grid", m_questions);
     const QStringList open = openFindings();
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
