@@ -304,8 +304,12 @@ void BillFooter::showAccount(const QString& name) { m_pick->setText(name); }
 
 void BillFooter::owesNothing()
 {
+    // What it took went back with its cancel, whichever screen cancelled it (one keeps the
+    // payment in its stored row): the payment shows as 0 beside dues of 0.
     m_owesNothing = true;
+    m_payment = money::Paise();
     refigure(false);
+    wholefigure::money(TXTPAYMENT, money::Paise());
 }
 
 void BillFooter::clear(const QString& extraText)

@@ -371,6 +371,7 @@ TEST_F(SavedOpdBills, ACancelledBillReopensAsItStoodMarkedAndIsNotSavedAgain)
         // The 650 it took went back with the cancel: it owes nothing. It stays marked, and
         // its payment takes no keys, so nothing is saved over its cancel.
         EXPECT_EQ(f->footer->TXTDUES->text(), "0.00");
+        EXPECT_EQ(f->footer->TXTPAYMENT->text(), "0.00");
         EXPECT_TRUE(f->LBLCANCELLED->text().startsWith("CANCELLED ON "));
         EXPECT_FALSE(f->footer->TXTPAYMENT->isEnabled());
         EXPECT_EQ((std::tuple{storedRows(env, "SALES"), storedRows(env, "DSALE"), storedRows(env, "LEDGER")}), stored);

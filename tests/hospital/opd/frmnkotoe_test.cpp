@@ -8,6 +8,7 @@
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "moneyshown.h"
+#include "hospital/opd/frmnkoto.h"
 #include "hospital/opd/frmnkotoe.h"
 #include "hospital/opd/opd_charge_grid.h"
 #include "hospital/hospitalforms.h"
@@ -504,6 +505,31 @@ TEST_F(OtherChargesScreen, ACancelledBillSaysSoWhenItOpensAndIsRefusedBeforeAnyQ
         EXPECT_EQ(env.msgs.texts(), QStringList{refusal});
         EXPECT_EQ(stored(), cancelled);
     }
+}
+
+// The cancellation screen's cancel keeps the bill's rows, its payment among them, marked:
+// reopened on the OPD screen the bill shows what it owes after the cancel returned the
+// 300 it took, a payment of 0 and dues of 0, as a bill the OPD screen cancelled does.
+TEST_F(OtherChargesScreen, ABillCancelledHereReopensOnTheOpdScreenWithNoPaymentAndNoDues)
+{
+    FRMNKOTOE* f = screen();
+    open(f, "1");
+    env.answer(MessageBox::Yes);
+    click(f->Command1);
+    ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"300"}}));
+    forms().unloadAll();
+    settle();
+    FRMNKOTO* opd = showActive<FRMNKOTO>();
+    env.msgs.clear();
+    // F2 from the date box, where the screen opens, to the number box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), opd->TXTKOT);
+    typeOver(opd->TXTKOT, "1");
+    pressEnter(opd->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THIS BILL IS CANCELLED"});
+    EXPECT_EQ(opd->footer->TXTDUES->text(), "0.00");
+    EXPECT_EQ(opd->footer->TXTPAYMENT->text(), "0.00");
 }
 
 } // namespace
