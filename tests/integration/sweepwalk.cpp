@@ -1454,4 +1454,31 @@ void SweepWalk::checkPreviews()
     }
 }
 
+bool reachNumberBox(QLineEdit* box)
+{
+    // A list the save left open is put away first, as the clerk's Esc does.
+    for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    const auto held = [box] { return QApplication::focusWidget() == box; };
+    if (box->isEnabled() && !held())
+        QTest::mouseClick(box, Qt::LeftButton);
+    if (!held()) {
+        // The document's date box: the one named so, else the first in sight.
+        DateBox* date = nullptr;
+        for (DateBox* d : box->window()->findChildren<DateBox*>())
+            if (d->isVisible() && d->isEnabled() && Form::of(d) == Form::of(box)
+                && (!date || d->objectName().compare(QLatin1String("txtdt"), Qt::CaseInsensitive) == 0))
+                date = d;
+        if (date) {
+            QTest::mouseClick(date, Qt::LeftButton);
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
+                if (!held() && QApplication::focusWidget() == date)
+                    QTest::keyClick(date, key);
+        }
+    }
+    for (int i = 0; i < 20 && QApplication::focusWidget() && !held(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    return held();
+}
+
 } // namespace sweepwalk

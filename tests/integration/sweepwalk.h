@@ -55,6 +55,11 @@ std::string describe(const QWidget* w);
 // round the chain.
 bool backTo(QWidget* box);
 
+// The keyboard brought to a document's number box as the clerk brings it there (an open
+// list put away, a click into it, Up or F2 from the date box, else back along the chain);
+// false when none of them reaches it.
+bool reachNumberBox(QLineEdit* box);
+
 // Empties the box that holds the keyboard as the clerk does: End, Shift+Home and
 // Backspace, else Backspace a character at a time; false when the keyboard goes
 // elsewhere on the way.

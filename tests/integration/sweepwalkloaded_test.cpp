@@ -77,31 +77,6 @@ DocumentFlow* flowOf(Form* f)
     return nullptr;
 }
 
-// The keyboard brought to the number box as the clerk brings it there: a click into it,
-// else Up or F2 from the date box, else back along the chain.
-bool reachNumberBox(QLineEdit* box)
-{
-    const auto held = [box] { return QApplication::focusWidget() == box; };
-    if (box->isEnabled() && !held())
-        QTest::mouseClick(box, Qt::LeftButton);
-    if (!held()) {
-        DateBox* date = nullptr;
-        for (DateBox* d : box->window()->findChildren<DateBox*>())
-            if (d->isVisible() && d->isEnabled() && Form::of(d) == Form::of(box)
-                && (!date || d->objectName().compare(QLatin1String("txtdt"), Qt::CaseInsensitive) == 0))
-                date = d;
-        if (date) {
-            QTest::mouseClick(date, Qt::LeftButton);
-            for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
-                if (!held() && QApplication::focusWidget() == date)
-                    QTest::keyClick(date, key);
-        }
-    }
-    for (int i = 0; i < 20 && QApplication::focusWidget() && !held(); ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    return held();
-}
-
 // The stored document brought onto the form by its number box, reached as the clerk
 // reaches it, its text selected and the number typed over it, Enter.
 bool loadByNumber(Form* f, const char* number)
