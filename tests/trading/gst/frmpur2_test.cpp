@@ -194,9 +194,9 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     QTest::keyClick(gst(f)->MF6, Qt::Key_F3);
     auto* suba = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
     ASSERT_NE(suba, nullptr);
-    // The code, the name, the type from its list, the amount, the effect as it stands
+    // The code, the name, the type from its list, the effect as it stands, the amount
     // and the save button.
-    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n100\n\n\n"));
+    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n"));
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
