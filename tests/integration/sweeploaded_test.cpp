@@ -273,7 +273,7 @@ const Case Cases[] = {
     {"FRMCNAD"},
     {"FRMREC"},
     {"FRMPUR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
-    {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
     {"FRMKOT"},
     {"FRMNKOTOE", nullptr, nullptr, "1", "its save stores the other charges typed as a bill of their own: the loaded bill is cancelled or deleted here"},
     {"FRMNKOTR", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
@@ -288,8 +288,8 @@ const Case Cases[] = {
     {"FRMPURN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
     {"FRMSRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
     {"FRMPRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
-    {"FRMPRRAD", nullptr, enterIn("TXTTXP", {MessageBox::No})},
-    {"r", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"FRMPRRAD", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
+    {"r", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
     {"FRMJVADD"},
     {"FRMCNADD"},
 };
@@ -1293,7 +1293,8 @@ class NumberBox : public ::testing::TestWithParam<const char*>
 // the too-large words, 0, a sign below it and a fraction in a word of the screen's; never
 // the database's words. A text is read whole: a grouped number is the number it groups
 // ("1,250" is no stored document, never document 1), and a comma out of place is no
-// number at all. The box shows the screen's number again and keeps the keyboard.
+// number at all, and a text without a digit names none. The box shows the screen's
+// number again and keeps the keyboard.
 TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
 {
     Stocked s;
@@ -1315,6 +1316,8 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
         {"0", false},                  {"-5", false},         {"2.5", false},
         {"2,147,483,648", true},       {"1,25", false},       {"12,50", false},
         {"1,,250", false},             {"1,250abc", false},
+        // A text with no digit names no document either: said as "12x" is.
+        {"abc", false},                {"#", false},
     };
     for (const Typed& c : cases) {
         SCOPED_TRACE(c.text.left(30).toStdString());
@@ -1336,6 +1339,41 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
         EXPECT_EQ(box->text(), shown);
         EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
         EXPECT_FALSE(flowOf(f)->shown().isLoaded());
+    }
+    // Where an unused number starts a new document, one that is not the next is asked
+    // about once, No the default: No (Enter) shows the next number again, the keyboard
+    // kept in the box; Yes starts the new document under the typed number.
+    if (flowOf(f)->unknownNumber() == DocumentFlow::UnknownNumber::NewDocument) {
+        SCOPED_TRACE("a number past the next one");
+        const QString past = QString::number(shown.toLongLong() + 2498);
+        p.env.msgs.clear();
+        p.env.msgs.enterWhenOut = true;
+        typeNumber(box, past);
+        ASSERT_FALSE(HasFatalFailure());
+        p.env.msgs.enterWhenOut = false;
+        ASSERT_EQ(p.env.msgs.shown.size(), 1u) << p.env.msgs.texts().join(" | ").toStdString();
+        const MessageBoxScript::Shown& asked = p.env.msgs.shown.front();
+        EXPECT_TRUE(asked.text.contains(QStringLiteral(" NO. %1 IS NOT THE NEXT NUMBER (%2)").arg(past, shown)))
+            << asked.text.toStdString();
+        EXPECT_EQ(asked.buttons, MessageBox::YesNo);
+        EXPECT_EQ(asked.enterAnswers, MessageBox::No);
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
+        p.env.msgs.clear();
+        p.env.msgs.answers = {MessageBox::Yes};
+        typeNumber(box, past);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(p.env.msgs.texts().size(), 1) << p.env.msgs.texts().join(" | ").toStdString();
+        EXPECT_EQ(box->text(), past);
+        EXPECT_NE(QApplication::focusWidget(), box) << "Yes goes on with the new document";
+        // The next number proposed is still the one after the highest stored.
+        p.env.msgs.clear();
+        p.env.msgs.enterWhenOut = true;
+        typeNumber(box, shown);
+        p.env.msgs.enterWhenOut = false;
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(p.env.msgs.texts(), QStringList());
+        EXPECT_EQ(box->text(), shown);
     }
     // A grouped number is the number it groups: "2,500" does what "2500" does (the
     // screen's not-found words, or a new document under that number where an unknown
