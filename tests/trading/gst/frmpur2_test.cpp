@@ -821,6 +821,40 @@ TEST_F(GstBill, AReloadPutsAnOpenPaymentListAway)
     EXPECT_FALSE(f->tlist->isVisible());
 }
 
+// The payment account may stay empty (a bill on credit): a bare Enter on the empty box
+// goes on to the payment with nothing taken, however often; Down shows the list, a
+// second Down goes into it, and Enter there takes the entry.
+TEST_F(GstBill, AnEmptyPaymentAccountGoesOnAtEnterAndDownShowsItsList)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    load(f, "1");
+    QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
+    QTest::keyClick(f->TXTPAYMOD, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("\b"));
+    QTest::keyClick(f->TXTPAYMOD, Qt::Key_Escape);
+    EXPECT_FALSE(f->tlist->isVisible());
+    const QString payment = f->TXTPAYMENT->text();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(f->TXTPAYMOD->hasFocus());
+        pressEnter(f->TXTPAYMOD);
+        EXPECT_FALSE(f->tlist->isVisible());
+        EXPECT_EQ(f->TXTPAYMOD->text(), "");
+        EXPECT_EQ(f->TXTPAYMENT->text(), payment) << "nothing proposed";
+        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Up);
+    }
+    QTest::keyClick(f->TXTPAYMOD, Qt::Key_Down);
+    EXPECT_TRUE(f->tlist->isVisible());
+    QTest::keyClick(f->TXTPAYMOD, Qt::Key_Down);
+    ASSERT_TRUE(f->tlist->hasFocus());
+    const QString entry = f->tlist->currentItem()->text();
+    EXPECT_FALSE(entry.trimmed().isEmpty());
+    pressEnter(f->tlist);
+    EXPECT_EQ(f->TXTPAYMOD->text(), entry);
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+}
+
 TEST_F(GstBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor)
 {
     saveStored();
