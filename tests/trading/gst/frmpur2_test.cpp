@@ -89,6 +89,18 @@ protected:
         return cells;
     }
     // Bill 1 of the year stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
+    // The stored bill loaded, its payment account clicked and emptied by keys: the list shows.
+    FRMPUR2* emptiedPaymentAccount()
+    {
+        saveStored();
+        FRMPUR2* f = open();
+        load(f, "1");
+        QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
+        QTest::keyClick(f->TXTPAYMOD, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(typeIntoFocus("\b"));
+        EXPECT_TRUE(f->tlist->isVisible());
+        return f;
+    }
     void saveStored(int year = 4, const char* party = "O'HARA", QDate date = QDate(2025, 5, 6))
     {
         testbills::TypedGstBill b;
@@ -810,13 +822,7 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
 // over no bill loaded after it.
 TEST_F(GstBill, AReloadPutsAnOpenPaymentListAway)
 {
-    saveStored();
-    FRMPUR2* f = open();
-    load(f, "1");
-    QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
-    QTest::keyClick(f->TXTPAYMOD, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(typeIntoFocus("\b"));
-    ASSERT_TRUE(f->tlist->isVisible());
+    FRMPUR2* f = emptiedPaymentAccount();
     load(f, "1");
     EXPECT_FALSE(f->tlist->isVisible());
 }
@@ -826,12 +832,7 @@ TEST_F(GstBill, AReloadPutsAnOpenPaymentListAway)
 // second Down goes into it, and Enter there takes the entry.
 TEST_F(GstBill, AnEmptyPaymentAccountGoesOnAtEnterAndDownShowsItsList)
 {
-    saveStored();
-    FRMPUR2* f = open();
-    load(f, "1");
-    QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
-    QTest::keyClick(f->TXTPAYMOD, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(typeIntoFocus("\b"));
+    FRMPUR2* f = emptiedPaymentAccount();
     QTest::keyClick(f->TXTPAYMOD, Qt::Key_Escape);
     EXPECT_FALSE(f->tlist->isVisible());
     const QString payment = f->TXTPAYMENT->text();
