@@ -113,37 +113,43 @@ public:
 TEST_P(PartyDuesAtTheStore, ACashOrBankPartyIsPaidInFullAndCarriesNoDues)
 {
     const StoreKind& k = GetParam();
+    const QString ledger = schema::yearName(Year, "LEDGER");
+    qint64 number = 0;
+    // Each save a bill of its own number.
+    const auto saved = [&](const char* party, qint64 payment) {
+        BillDocument b = k.bill(party, payment);
+        b.proposedNo = ++number;
+        return save(b);
+    };
+    const auto stored = [&](const char* column) {
+        return env.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?").arg(QLatin1String(column), table(k.kind.totalsTable)),
+                          {number});
+    };
     for (const PartyCase& party : Parties) {
         SCOPED_TRACE(party.party);
-        env.exec("DELETE FROM " + table("LEDGER"));
-        env.exec("DELETE FROM " + table(k.kind.totalsTable));
-        env.exec("DELETE FROM " + table(k.kind.linesTable));
-        const qint64 ledgerBefore = env.count(schema::yearName(Year, "LEDGER"));
-
-        // A part payment: dues of net less 100.
-        const Status part = save(k.bill(party.party, 100));
+        const qint64 ledgerBefore = env.count(ledger);
+        // A part payment: dues of the net less 100.
+        const Status part = saved(party.party, 100);
         if (party.paidInFull) {
             ASSERT_TRUE(part.isRefusal()) << "a part payment on a cash or bank party is refused";
             EXPECT_EQ(part.error(), QStringLiteral("\"%1\" IS A CASH OR BANK ACCOUNT: THE BILL IS PAID IN FULL, SO THE "
                                                    "PAYMENT MUST BE THE NET AMOUNT %2, WITH NO DUES")
                                         .arg(QLatin1String(party.party), numtext::moneyText(money::Paise::wholeRupees(k.net))));
-            EXPECT_EQ(env.count(schema::yearName(Year, k.kind.totalsTable)), 0) << "nothing written";
-            EXPECT_EQ(env.count(schema::yearName(Year, "LEDGER")), ledgerBefore);
+            EXPECT_FALSE(stored("DUES").isValid()) << "nothing written";
+            EXPECT_EQ(env.count(ledger), ledgerBefore);
             // No payment at all is refused alike.
-            EXPECT_TRUE(save(k.bill(party.party, 0)).isRefusal());
+            EXPECT_TRUE(saved(party.party, 0).isRefusal());
         } else {
             ASSERT_TRUE(part.ok()) << part.error().toStdString();
-            EXPECT_EQ(env.scalar("SELECT DUES FROM " + table(k.kind.totalsTable)).toDouble(), double(k.net - 100));
+            EXPECT_EQ(stored("DUES").toDouble(), double(k.net - 100));
         }
-        // The whole net is taken from any party, with no dues.
-        env.exec("DELETE FROM " + table("LEDGER"));
-        env.exec("DELETE FROM " + table(k.kind.totalsTable));
-        env.exec("DELETE FROM " + table(k.kind.linesTable));
-        const Status whole = save(k.bill(party.party, k.net));
+        // The whole net is taken from any party, with no dues: the kind's account and the
+        // payment, no row of dues on the party.
+        const qint64 ledgerBeforeWhole = env.count(ledger);
+        const Status whole = saved(party.party, k.net);
         ASSERT_TRUE(whole.ok()) << whole.error().toStdString();
-        EXPECT_EQ(env.scalar("SELECT DUES FROM " + table(k.kind.totalsTable)).toDouble(), 0.0);
-        // The kind's account and the payment: no row of dues on the party.
-        EXPECT_EQ(env.count(schema::yearName(Year, "LEDGER")), 2);
+        EXPECT_EQ(stored("DUES").toDouble(), 0.0);
+        EXPECT_EQ(env.count(ledger), ledgerBeforeWhole + 2);
         EXPECT_NEAR(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + table("LEDGER")).toDouble(), 0, 0.001);
     }
 }
