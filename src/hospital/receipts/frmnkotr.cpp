@@ -226,10 +226,8 @@ void FRMNKOTR::wireKeys()
     // Bank, cheque number and its date lead to the payment account.
     m_bankChain = new FieldChain(this, {TXTBANK, TXTCHQDD, TXTBKDT},
                                  FieldChain::Options{true, false, true, [this] { ES_CALL2(); }});
-    m_bankChain->setEnterAction(TXTBKDT, [this] {
-        if (datecheck::chequeDateRefused(TXTBKDT))
-            footer->TXTPAYMOD->setFocus(Qt::TabFocusReason);
-    });
+    m_bankChain->setEnterCheck(TXTBKDT, [this] { return datecheck::chequeDateRefused(TXTBKDT); });
+    m_bankChain->setEnterAction(TXTBKDT, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     events::onKeyPress(footer->TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
             return false;
