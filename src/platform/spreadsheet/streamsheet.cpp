@@ -68,9 +68,10 @@ void numberInto(std::string& out, double value)
         if (*p >= '0' && *p <= '9')
             ++digits;
     int exponent = 0;
-    if (p < shortest.ptr)
-        std::from_chars(p + (p[1] == '+' ? 2 : 1), shortest.ptr, exponent);
-    const int precision = std::max({digits, std::min(exponent + 1, 16), 1});
+    // The digits the spelling gives, when it gives an exponent; none counts as 0.
+    const bool exponentRead = p < shortest.ptr
+                              && std::from_chars(p + (p[1] == '+' ? 2 : 1), shortest.ptr, exponent).ec == std::errc();
+    const int precision = std::max({digits, exponentRead ? std::min(exponent + 1, 16) : 1, 1});
     const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
     for (char* p = text; p < r.ptr; ++p)
         out.push_back(*p == 'e' ? 'E' : *p == 'n' || *p == 'i' || *p == 'a' || *p == 'f' ? char(*p - 32) : *p);
