@@ -37,6 +37,7 @@
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
 #include "payroll/salary/frmmsl.h"
+#include "payroll/salary/contributions.h"
 #include "payroll/salary/salary_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -273,7 +274,7 @@ const Case Cases[] = {
     {"FRMCNAD"},
     {"FRMREC"},
     {"FRMPUR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
-    {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
     {"FRMKOT"},
     {"FRMNKOTOE", nullptr, nullptr, "1", "its save stores the other charges typed as a bill of their own: the loaded bill is cancelled or deleted here"},
     {"FRMNKOTR", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
@@ -288,8 +289,8 @@ const Case Cases[] = {
     {"FRMPURN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
     {"FRMSRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
     {"FRMPRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
-    {"FRMPRRAD", nullptr, enterIn("TXTTXP", {MessageBox::No})},
-    {"r", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"FRMPRRAD", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
+    {"r", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
     {"FRMJVADD"},
     {"FRMCNADD"},
 };
@@ -1176,6 +1177,261 @@ const Proposed ProposingForms[] = {
     {"FRMNKOT", [](int y) { return hospital::ipdBillKind(y); }},
 };
 
+// A delete or cancel of a document saved on the stocked year: the stocked kind another
+// document of it is stored as, and the number that one takes.
+struct Undone
+{
+    const char* step;
+    const char* kind;
+    const char* number;
+};
+void PrintTo(const Undone& u, std::ostream* os) { *os << u.step; }
+
+// The VAT bills take the second number of their GST kind's series and the hospital
+// receipt the second of the receipt vouchers', so that another one of those kinds is
+// third.
+const Undone Undoings[] = {
+    {"OpdBillCancelOnTheBill", "the OPD bill", "2"},
+    {"OpdBillCancel", "the OPD bill", "2"},
+    {"OpdBillDelete", "the OPD bill", "2"},
+    {"PaymentDelete", "the payment voucher", "2"},
+    {"PaymentCancel", "the payment voucher", "2"},
+    {"JournalDelete", "the journal voucher", "2"},
+    {"JournalCancel", "the journal voucher", "2"},
+    {"ContraDelete", "the contra voucher", "2"},
+    {"ContraCancel", "the contra voucher", "2"},
+    {"ReceiptVoucherDelete", "the receipt voucher", "3"},
+    {"ReceiptVoucherCancel", "the receipt voucher", "3"},
+    {"GstPurchaseDelete", "the GST purchase", "3"},
+    {"GstPurchaseReturnDelete", "the GST purchase return", "3"},
+    {"GstSalesReturnDelete", "the GST sales return", "3"},
+    {"OlderSalesReturnDelete", "the older sales return", "2"},
+    {"CounterBillDelete", "the counter bill", "2"},
+    {"KitchenOrderCancel", "the kitchen order", "2"},
+    {"AdmissionDelete", "an admission with no bill", "3"},
+    {"IpdBillCancel", "the IPD bill", "2"},
+    {"IpdBillDelete", "the IPD bill", "2"},
+};
+
+const Step& stepNamed(const char* name)
+{
+    for (const Step& st : Steps)
+        if (std::strcmp(st.name, name) == 0)
+            return st;
+    ADD_FAILURE() << "no step " << name;
+    return Steps[0];
+}
+
+// The tables an act of undoing writes its own story in, each with its reason; a table
+// named "" holds for every step. Every other table reads after the act as it read before
+// the document was saved.
+struct Story
+{
+    const char* step;
+    const char* table;
+    const char* reason;
+};
+const Story Stories[] = {
+    {"", "EMPLOYEE.db:1LEDGER", "a delete or cancel posts its mirror on its own day, the saved rows kept: the rows it "
+                                "adds are judged apart, netting to nothing on every account"},
+    {"", "EMPLOYEE.db:RETIRED_NO", "a deleted document's number is not given again: the delete retires it"},
+    {"", "EMPLOYEE.db:1LINES_GONE", "a deleted bill's lines are kept for the stock to the day of the delete"},
+    {"", "EMPLOYEE.db:1SALES_CAN", "the cancelled bills list holds each cancelled or deleted bill's lines on the day "
+                                   "of the act"},
+};
+
+bool storyTable(const char* step, const QString& table)
+{
+    // The registers' story: every act on a document, its figures as they stood after it,
+    // on the day of the act.
+    if (table.contains(QLatin1String("STORY")))
+        return true;
+    return std::any_of(std::begin(Stories), std::end(Stories), [&](const Story& st) {
+        return (!*st.step || std::strcmp(st.step, step) == 0) && table == QLatin1String(st.table);
+    });
+}
+
+// The form whose kind of document a screen acts on: the edit screens act on their bill's.
+const char* kindFormOf(const char* form)
+{
+    if (std::strcmp(form, "FRMNKOTOE") == 0)
+        return "FRMNKOTO";
+    if (std::strcmp(form, "FRMNKOTE") == 0)
+        return "FRMNKOT";
+    return form;
+}
+
+// The kind's own tables ("file:table" as everyRow names them, by the table) and the
+// column each numbers its documents by.
+QMap<QString, QString> ownParts(const char* form)
+{
+    QMap<QString, QString> parts;
+    for (const Proposed& c : ProposingForms)
+        if (std::strcmp(c.form, kindFormOf(form)) == 0)
+            for (const docguard::Part& part : c.kind(app().YearCode).parts)
+                parts.insert(part.table.name(), part.numberColumn);
+    return parts;
+}
+
+// The rows of an own table that changed but are no rows of the document `number`.
+QStringList othersChanged(const QString& table, const QString& numberColumn, const QString& number,
+                          const QList<QStringList>& was, const QList<QStringList>& now)
+{
+    const auto ofDocument = [&](const QStringList& row) {
+        return row.contains(numberColumn + QLatin1Char('=') + number, Qt::CaseInsensitive);
+    };
+    QStringList out;
+    for (const QStringList& row : was)
+        if (!now.contains(row) && !ofDocument(row))
+            out << table + QStringLiteral(" lost: ") + row.join(QLatin1Char(' '));
+    for (const QStringList& row : now)
+        if (!was.contains(row) && !ofDocument(row))
+            out << table + QStringLiteral(" got: ") + row.join(QLatin1Char(' '));
+    return out;
+}
+
+// Each account's month in the ledger's monthly sums, debit less credit in paise.
+QMap<QString, qint64> monthNets(const QList<QStringList>& rows)
+{
+    QMap<QString, qint64> nets;
+    for (const QStringList& row : rows) {
+        QString key;
+        qint64 net = 0;
+        for (const QString& cell : row) {
+            const QString column = cell.section(QLatin1Char('='), 0, 0).toUpper();
+            const QString value = cell.section(QLatin1Char('='), 1);
+            if (column == QLatin1String("NAME") || column == QLatin1String("YM"))
+                key += value + QLatin1Char(' ');
+            else if (column == QLatin1String("DEBIT_P"))
+                net += value.toLongLong();
+            else if (column == QLatin1String("CREDIT_P"))
+                net -= value.toLongLong();
+        }
+        if (net != 0)
+            nets[key.trimmed()] = net;
+    }
+    return nets;
+}
+
+// What the rows an act added to the ledger leave on each account: nothing, when the act's
+// mirror takes back exactly what the document posted.
+QString ledgerLeft(const QList<QStringList>& before, const QList<QStringList>& after)
+{
+    QMap<QString, qint64> left;
+    for (const QStringList& row : after) {
+        if (before.contains(row))
+            continue;
+        QString account;
+        qint64 net = 0;
+        for (const QString& cell : row) {
+            const QString column = cell.section(QLatin1Char('='), 0, 0).toUpper();
+            const QString value = cell.section(QLatin1Char('='), 1);
+            if (column == QLatin1String("NAME"))
+                account = value;
+            else if (column == QLatin1String("DEBIT"))
+                net += std::llround(value.toDouble() * 100);
+            else if (column == QLatin1String("CREDIT"))
+                net -= std::llround(value.toDouble() * 100);
+        }
+        left[account] += net;
+    }
+    QStringList said;
+    for (auto a = left.begin(); a != left.end(); ++a)
+        if (a.value() != 0)
+            said << QStringLiteral("%1 %2").arg(a.key()).arg(a.value());
+    return said.join(QStringLiteral(", "));
+}
+
+class UndoneLeavesTheYear : public ::testing::TestWithParam<Undone>
+{
+};
+
+// Another document of the kind saved on the stocked year, then deleted or cancelled on its
+// screen: every table the document did not write reads as before it was saved (a kitchen
+// order its bill covered open again, stock and links as they were), the document's own
+// tables keep only what it left there, and the act's ledger rows take back exactly what
+// the document posted.
+TEST_P(UndoneLeavesTheYear, EveryOtherTableReadsAsBeforeTheDocumentWasSaved)
+{
+    const Undone& u = GetParam();
+    const Step& st = stepNamed(u.step);
+    Stocked s(QLatin1String(st.user));
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    settle();
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    storeAnother(u.kind, QByteArray(u.number).toLongLong());
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QList<QStringList>> saved = everyRow();
+    ASSERT_NE(saved, before) << u.kind << " stored nothing";
+    const QMap<QString, QString> own = ownParts(st.document.form);
+    ASSERT_FALSE(own.isEmpty()) << "no kind of document for " << st.document.form;
+
+    Form* f = openedAsItsOpenerOpensIt(s, st.document.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    Case document = st.document;
+    document.number = u.number;
+    loadStored(p, document, f);
+    ASSERT_FALSE(HasFatalFailure());
+    p.env.msgs.clear();
+    st.take(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QList<QStringList>> after = everyRow();
+    const std::string said = p.env.msgs.texts().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(saved, after) << "the act changed nothing; said: " << said;
+
+    QStringList left;
+    QSet<QString> tables;
+    for (auto t = before.begin(); t != before.end(); ++t)
+        tables.insert(t.key());
+    for (auto t = after.begin(); t != after.end(); ++t)
+        tables.insert(t.key());
+    for (const QString& table : tables) {
+        const QList<QStringList> was = before.value(table);
+        const QList<QStringList> now = after.value(table);
+        if (was == now)
+            continue;
+        if (table.endsWith(QLatin1String("LEDGER_MONTHS"))) {
+            if (monthNets(was) != monthNets(now))
+                left << table + QStringLiteral(" moves an account's month:") << differences({{table, was}}, {{table, now}});
+            continue;
+        }
+        if (table.endsWith(QLatin1String("LEDGER"))) {
+            for (const QStringList& row : was)
+                if (!now.contains(row))
+                    left << table + QStringLiteral(" lost: ") + row.join(QLatin1Char(' '));
+            if (const QString net = ledgerLeft(was, now); !net.isEmpty())
+                left << table + QStringLiteral(" is left with ") + net + QStringLiteral(" (paise, debit less credit)");
+            continue;
+        }
+        if (const QString bare = table.section(QLatin1Char(':'), 1); own.contains(bare)) {
+            left << othersChanged(table, own.value(bare), QLatin1String(u.number), was, now);
+            continue;
+        }
+        if (storyTable(u.step, table))
+            continue;
+        left << QStringLiteral("%1 reads otherwise than before the document was saved:").arg(table)
+             << differences({{table, was}}, {{table, now}});
+    }
+    EXPECT_EQ(left.join(QLatin1Char('\n')), QString()) << u.step << " on " << u.kind << " " << u.number << "; said: " << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDeleteAndCancel, UndoneLeavesTheYear, ::testing::ValuesIn(Undoings),
+                         [](const ::testing::TestParamInfo<Undone>& info) { return std::string(info.param.step); });
+
+// Every step that deletes or cancels a document is in the sweep above.
+TEST(UndoneLeavesTheYearTable, EveryDeletingOrCancellingStepIsSwept)
+{
+    for (const Step& st : Steps) {
+        if (st.changes) {
+            EXPECT_TRUE(std::any_of(std::begin(Undoings), std::end(Undoings),
+                                    [&](const Undone& u) { return std::strcmp(u.step, st.name) == 0; }))
+                << st.name << " is in no row of Undoings";
+        }
+    }
+}
+
+
 // Another desk stores a document of the kind under `to`: the stored document `from`, its
 // own rows in every part copied under the new number, in one unit of work on a connection
 // of its own (its postings are no rows of its own, and are not copied).
@@ -1293,7 +1549,8 @@ class NumberBox : public ::testing::TestWithParam<const char*>
 // the too-large words, 0, a sign below it and a fraction in a word of the screen's; never
 // the database's words. A text is read whole: a grouped number is the number it groups
 // ("1,250" is no stored document, never document 1), and a comma out of place is no
-// number at all. The box shows the screen's number again and keeps the keyboard.
+// number at all, and a text without a digit names none. The box shows the screen's
+// number again and keeps the keyboard.
 TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
 {
     Stocked s;
@@ -1315,6 +1572,8 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
         {"0", false},                  {"-5", false},         {"2.5", false},
         {"2,147,483,648", true},       {"1,25", false},       {"12,50", false},
         {"1,,250", false},             {"1,250abc", false},
+        // A text with no digit names no document either: said as "12x" is.
+        {"abc", false},                {"#", false},
     };
     for (const Typed& c : cases) {
         SCOPED_TRACE(c.text.left(30).toStdString());
@@ -1336,6 +1595,41 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
         EXPECT_EQ(box->text(), shown);
         EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
         EXPECT_FALSE(flowOf(f)->shown().isLoaded());
+    }
+    // Where an unused number starts a new document, one that is not the next is asked
+    // about once, No the default: No (Enter) shows the next number again, the keyboard
+    // kept in the box; Yes starts the new document under the typed number.
+    if (flowOf(f)->unknownNumber() == DocumentFlow::UnknownNumber::NewDocument) {
+        SCOPED_TRACE("a number past the next one");
+        const QString past = QString::number(shown.toLongLong() + 2498);
+        p.env.msgs.clear();
+        p.env.msgs.enterWhenOut = true;
+        typeNumber(box, past);
+        ASSERT_FALSE(HasFatalFailure());
+        p.env.msgs.enterWhenOut = false;
+        ASSERT_EQ(p.env.msgs.shown.size(), 1u) << p.env.msgs.texts().join(" | ").toStdString();
+        const MessageBoxScript::Shown& asked = p.env.msgs.shown.front();
+        EXPECT_TRUE(asked.text.contains(QStringLiteral(" NO. %1 IS NOT THE NEXT NUMBER (%2)").arg(past, shown)))
+            << asked.text.toStdString();
+        EXPECT_EQ(asked.buttons, MessageBox::YesNo);
+        EXPECT_EQ(asked.enterAnswers, MessageBox::No);
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
+        p.env.msgs.clear();
+        p.env.msgs.answers = {MessageBox::Yes};
+        typeNumber(box, past);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(p.env.msgs.texts().size(), 1) << p.env.msgs.texts().join(" | ").toStdString();
+        EXPECT_EQ(box->text(), past);
+        EXPECT_NE(QApplication::focusWidget(), box) << "Yes goes on with the new document";
+        // The next number proposed is still the one after the highest stored.
+        p.env.msgs.clear();
+        p.env.msgs.enterWhenOut = true;
+        typeNumber(box, shown);
+        p.env.msgs.enterWhenOut = false;
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(p.env.msgs.texts(), QStringList());
+        EXPECT_EQ(box->text(), shown);
     }
     // A grouped number is the number it groups: "2,500" does what "2500" does (the
     // screen's not-found words, or a new document under that number where an unknown
@@ -2520,6 +2814,17 @@ TEST_P(StoresWorkedOut, EveryMoneyColumnWorkedOutIsAFigureTheScreenShowedAtTheSa
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, StoresWorkedOut, ::testing::ValuesIn(workedOutDocuments()),
                          [](const ::testing::TestParamInfo<TypedFigure>& info) { return std::string(info.param.form); });
 
+// This month's salary on the stocked year, opened by its menu item and reloaded.
+void openThisMonthsSalary(Stocked& s, FRMMSL*& f)
+{
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_TRUE(s.p.choose({"PAYR", "SALENTRY"}));
+    Program::activate(s.mm);
+    thisMonth(s.p, nullptr);
+    f = static_cast<FRMMSL*>(forms().loaded(QStringLiteral("FRMMSL")));
+    ASSERT_NE(f, nullptr);
+}
+
 // This month's salary reloaded on the stocked year, a deduction of its own typed with
 // paise into the first row's cell (the keys from the grid, where the month leaves the
 // keyboard) and the month saved: each stands in its own column of the first employee's
@@ -2546,12 +2851,8 @@ TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
         deductions.push_back({"FRMMSL", cells[i].first, "pay", columns[qsizetype(i)].constData()});
     Stocked s;
     Program& p = s.p;
-    ASSERT_NE(s.mm, nullptr);
-    ASSERT_TRUE(p.choose({"PAYR", "SALENTRY"}));
-    Program::activate(s.mm);
-    thisMonth(p, nullptr);
-    auto* f = static_cast<FRMMSL*>(forms().loaded(QStringLiteral("FRMMSL")));
-    ASSERT_NE(f, nullptr);
+    FRMMSL* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openThisMonthsSalary(s, f));
     const QMap<QString, QList<QStringList>> before = everyRow();
     DataGrid* g = f->DataGrid1;
     ASSERT_EQ(QApplication::focusWidget(), g) << describe(QApplication::focusWidget());
@@ -2591,6 +2892,111 @@ TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
         EXPECT_TRUE(holdsFigureIn(rows, deductions[i], typed[i]))
             << "FRMMSL: " << deductions[i].box << " typed " << QString::number(typed[i], 'f', 2).toStdString() << " is not in pay." << deductions[i].column
             << ", but in {" << columnsHolding(rows, typed[i]).join(QStringLiteral(", ")).toStdString() << "}";
+}
+
+// The pay row's columns that no cell of the salary grid shows, each with its reason.
+const std::pair<const char*, const char*> payUnshown[] = {
+    {"smonth", "the month's name keys the row; the grid shows the month above it"},
+    {"syear", "the year keys the row; the grid shows it above the rows"},
+    {"nm", "the month's number keys the row beside its name"},
+    {"EMP_CODE", "the employee's code finds the row's master row"},
+    {"epf_employe", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"fpf_amt", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"epf_amt", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"epf_employer", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"pf_employer", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"ESI_EMPLOYEE_SHARE", "the ESI shares are worked out at the save for FORM 6, which prints them"},
+    {"ESI_EMPLOYER_SHARE", "the ESI shares are worked out at the save for FORM 6, which prints them"},
+    {"ESI_DEMPLOYER_SHARE", "the ESI shares are worked out at the save for FORM 6, which prints them"},
+    {"esi_contri", "the ESI shares are worked out at the save for FORM 6, which prints them"},
+    {"penf", "the standing deductions the pension statement adds, worked out at the save"},
+};
+
+// This month's salary reloaded on the stocked year and saved: every column of the pay
+// row the month's row writer writes (its figures, its worked-out totals and its shares)
+// holds what the grid's cell of that column showed for the employee at the save, a
+// column the grid shows in no cell being named with its reason. The columns are the
+// writer's own, so a column it comes to write is compared, or named, at once.
+TEST(StoresWorkedOutSalary, EveryPayColumnHoldsWhatItsCellShowedAtTheSave)
+{
+    QStringList columns;
+    for (const auto& [column, value] : payroll::salaryMonthColumns({}, {}, {}))
+        columns << column;
+    for (const auto& [column, value] : payroll::contributionValues({}))
+        columns << column;
+    for (const auto& [column, field] : payroll::salaryMonthFields())
+        columns << column;
+    columns << QStringLiteral("penf");
+    columns.removeDuplicates();
+    const auto unshown = [](const QString& column) {
+        return std::any_of(std::begin(payUnshown), std::end(payUnshown),
+                           [&](const auto& u) { return column.compare(QLatin1String(u.first), Qt::CaseInsensitive) == 0; });
+    };
+    const auto fieldOf = [](const QString& column) {
+        for (const auto& [c, field] : payroll::salaryMonthFields())
+            if (c.compare(column, Qt::CaseInsensitive) == 0)
+                return field;
+        return QString();
+    };
+
+    Stocked s;
+    Program& p = s.p;
+    FRMMSL* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openThisMonthsSalary(s, f));
+    DataGrid* g = f->DataGrid1;
+    ASSERT_GT(g->model()->rowCount(), 0);
+    // Each cell of the first employee's row as it shows at the save, by its field.
+    QHash<QString, QString> cells;
+    QStringList noCell;
+    for (const QString& column : columns) {
+        const QString field = fieldOf(column);
+        if (unshown(column))
+            continue;
+        const int at = field.isEmpty() ? -1 : g->columnOf(field);
+        if (at < 0) {
+            noCell << column;
+            continue;
+        }
+        cells.insert(column, g->model()->index(0, at).data(Qt::DisplayRole).toString());
+    }
+    EXPECT_EQ(noCell, QStringList()) << "FRMMSL: the pay row's columns that no cell shows and no row of payUnshown names";
+    const QString code = g->model()->index(0, g->columnOf(QStringLiteral("emp_code"))).data(Qt::DisplayRole).toString();
+    p.env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(p.env.msgs.texts(), QStringList{QStringLiteral("Salary is Saved Successfuly")});
+    // The month saved again over itself: its pay row as it stands after the save.
+    const QString month = QStringLiteral("smonth=") + QLocale(QLocale::English).monthName(QDate::currentDate().month());
+    const QMap<QString, QList<QStringList>> rows = everyRow();
+    QStringList stored;
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        if (rowsOfTable(it.key(), QStringLiteral("pay")))
+            for (const QStringList& row : it.value())
+                if (row.contains(QStringLiteral("EMP_CODE=") + code, Qt::CaseInsensitive)
+                    && row.contains(month, Qt::CaseInsensitive))
+                    stored = row;
+    ASSERT_FALSE(stored.isEmpty()) << "no pay row of employee " << code.toStdString() << " was written";
+    QStringList wrong;
+    int compared = 0;
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        const QString prefix = it.key() + QLatin1Char('=');
+        const auto cell = std::find_if(stored.begin(), stored.end(),
+                                       [&](const QString& c) { return c.startsWith(prefix, Qt::CaseInsensitive); });
+        if (cell == stored.end()) {
+            wrong << QStringLiteral("pay.%1 is not in the row written").arg(it.key());
+            continue;
+        }
+        const QString text = cell->mid(prefix.size()).trimmed();
+        QString shownText = it.value();
+        const std::optional<double> v = numtext::number(text.isEmpty() || text == QLatin1String("<null>") ? QStringLiteral("0") : text);
+        const std::optional<double> shown = numtext::number(shownText.remove(QLatin1Char(',')).trimmed().isEmpty() ? QStringLiteral("0") : shownText);
+        ++compared;
+        if (!v || !shown || std::llround(*v * 100) != std::llround(*shown * 100))
+            wrong << QStringLiteral("pay.%1 holds %2 where its cell %3 showed \"%4\"").arg(it.key(), text, fieldOf(it.key()), it.value());
+    }
+    std::fprintf(stderr, "WORKED OUT FRMMSL: %d pay columns compared in their cells\n", compared);
+    EXPECT_GT(compared, 10);
+    EXPECT_EQ(wrong, QStringList()) << "FRMMSL:\n" << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 class RefusedAtSave : public ::testing::TestWithParam<Proposed>

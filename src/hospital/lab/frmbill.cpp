@@ -359,6 +359,14 @@ void FRMBILL::wireDocument()
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     // Enter on the reopened bill's own number reads it again, asking first over changes.
     h.enterRereads = true;
+    // A number past the next one is asked about first: a slip of the keys does not move
+    // the series on in silence.
+    h.nextNumber = []() -> Result<qint64> {
+        const auto n = hospital::labNumbers(db::data());
+        if (!n)
+            return n.status();
+        return n->billNo;
+    };
     // Enter on a stored bill's number (the box opens to the supervisor) reopens it; any
     // other number is the new bill's.
     h.load = [this](qint64 number) { return load(number); };
