@@ -87,8 +87,9 @@ cellreader::Taken<money::Paise> shownDues(const cellreader::Taken<money::Paise>&
 
 QString summaryDuesCaption(const DischargeSummary& s)
 {
-    const money::Paise dues = s.dues.value.value_or(money::Paise());
-    return duesCaption(dues, s.discharged.isValid()) + QLatin1Char(':');
+    if (!s.dues.value)
+        return QStringLiteral("Dues:");
+    return duesCaption(*s.dues.value, s.discharged.isValid()) + QLatin1Char(':');
 }
 
 QString billFiguresRefusal(const DischargeSummary& s)
