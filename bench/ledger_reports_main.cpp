@@ -150,7 +150,11 @@ int main(int argc, char** argv)
             const QDate to = from.addDays(10 + rnd() % quint32(std::max(1, int(from.daysTo(year->end)) - 10)));
             clock.start();
             const auto opening = accounts::accountOpening(db, year->code, name);
-            const auto st = accounts::accountStatement(db, year->code, name, opening.dr, opening.cr, {from, to});
+            if (!opening.ok()) {
+                std::fprintf(stderr, "opening: %s\n", qPrintable(opening.error()));
+                return 1;
+            }
+            const auto st = accounts::accountStatement(db, year->code, name, opening->dr, opening->cr, {from, to});
             statement.add(clock);
             if (!st.ok()) {
                 std::fprintf(stderr, "statement: %s\n", qPrintable(st.error()));

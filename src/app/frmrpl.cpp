@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QLabel>
@@ -89,7 +90,12 @@ void FRMRPL::Form_Load()
 {
     PeriodDialog::Form_Load();
 
-    wlist->addItems(rplstore::accountNames(db::data(), working(*this).YearCode));
+    const Result<QStringList> names = rplstore::accountNames(db::data(), working(*this).YearCode);
+    if (names)
+        wlist->addItems(*names);
+    else
+        MessageBox::show(QStringLiteral("THE ACCOUNTS COULD NOT BE READ: ") + names.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
     wlist->raise();
     wlist->hide();
 
@@ -122,12 +128,21 @@ void FRMRPL::TXTNAME_Enter()
     // Enter takes the selected account, or the one typed.
     const Working& a = working(*this);
     QSqlDatabase db = db::data();
-    if (const auto account = accounts::accountOpening(db, a.YearCode, selectedEntry()); account.found) {
-        takeAccount(account);
+    const Result<accounts::AccountOpening> account = accounts::accountOpening(db, a.YearCode, selectedEntry());
+    const Result<accounts::AccountOpening> typed =
+        account && !account->found ? accounts::accountOpening(db, a.YearCode, m_names->typed()) : account;
+    if (!account || !typed) {
+        // A read that failed names no account: the focus stays.
+        MessageBox::show(QStringLiteral("THE ACCOUNT COULD NOT BE READ: ") + (!account ? account : typed).error(),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    if (account->found) {
+        takeAccount(*account);
         wlist->hide();
-    } else if (const auto typed = accounts::accountOpening(db, a.YearCode, m_names->typed()); typed.found) {
-        takeAccount(typed);
-        wlist->addItem(typed.name);
+    } else if (typed->found) {
+        takeAccount(*typed);
+        wlist->addItem(typed->name);
     } else {
         // No such account: the focus stays, and so does the connection.
         return;
@@ -150,9 +165,15 @@ void FRMRPL::wlist_Enter()
 void FRMRPL::txtadno_Enter()
 {
     // The patient's account bears the patient's name.
-    if (auto admission = rplstore::admission(db::data(), working(*this).YearCode, txtadno->text())) {
-        txtadno->setText(admission->adno);
-        m_names->setText(admission->name);
+    const auto admission = rplstore::admission(db::data(), working(*this).YearCode, txtadno->text());
+    if (!admission) {
+        MessageBox::show(QStringLiteral("THE ADMISSION COULD NOT BE READ: ") + admission.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (*admission) {
+        txtadno->setText((*admission)->adno);
+        m_names->setText((*admission)->name);
     }
     TXTNAME->setFocus();
 }
@@ -160,10 +181,14 @@ void FRMRPL::txtadno_Enter()
 void FRMRPL::OBCAL()
 {
     m_openDr = m_openCr = money::Paise();
-    if (const auto account = accounts::accountOpening(db::data(), working(*this).YearCode, TXTNAME->text()); account.found) {
-        takeAccount(account);
-        m_openDr = money::Paise::fromRupees(account.dr);
-        m_openCr = money::Paise::fromRupees(account.cr);
+    const Result<accounts::AccountOpening> account = accounts::accountOpening(db::data(), working(*this).YearCode, TXTNAME->text());
+    if (!account) {
+        MessageBox::show(QStringLiteral("THE ACCOUNT COULD NOT BE READ: ") + account.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+    } else if (account->found) {
+        takeAccount(*account);
+        m_openDr = money::Paise::fromRupees(account->dr);
+        m_openCr = money::Paise::fromRupees(account->cr);
     }
 }
 

@@ -1,39 +1,27 @@
 #include "app/frmrpl_store.h"
 
-#include "db/schema.h"
+#include "db/sql.h"
 
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace rplstore {
 
-namespace {
-
-QString yearTable(int yearCode, const char* base) { return schema::quoted(schema::yearName(yearCode, QLatin1String(base))); }
-
-} // namespace
-
-QStringList accountNames(QSqlDatabase db, int yearCode)
+Result<QStringList> accountNames(QSqlDatabase db, int yearCode)
 {
-    QStringList names;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT NAME FROM %1 ORDER BY NAME").arg(yearTable(yearCode, "ACCOUNT"))))
-        return names;
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
+    return db::selectTexts(db, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")), QStringLiteral("NAME"));
 }
 
-std::optional<Admission> admission(QSqlDatabase db, int yearCode, const QString& adno)
+Result<std::optional<Admission>> admission(QSqlDatabase db, int yearCode, const QString& adno)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT ADNO, NAME FROM %1 WHERE ADNO = ?")
-                       .arg(yearTable(yearCode, "AGEN"))))
-        return std::nullopt;
-    q.addBindValue(adno);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return Admission{q.value(0).toString(), q.value(1).toString()};
+    const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("AGEN")),
+                                     {{QStringLiteral("ADNO"), QStringLiteral("NAME")},
+                                      {db::eq(QStringLiteral("ADNO"), adno)}});
+    if (!row)
+        return row.status();
+    if (!*row)
+        return std::optional<Admission>();
+    return std::optional<Admission>(Admission{(*row)->value(0).toString(), (*row)->value(1).toString()});
 }
 
 } // namespace rplstore

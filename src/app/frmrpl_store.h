@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,7 @@
 // (an account's opening balance is accounts::accountOpening, shared with the trial
 // balance).
 // Every name and number is bound, never pasted into the statement. A read that fails
-// on the database gives the same as "not found".
+// on the database says so; it is never taken for "not found".
 namespace rplstore {
 
 struct Admission
@@ -19,8 +21,8 @@ struct Admission
 };
 
 // Every account name of the year, in name order.
-QStringList accountNames(QSqlDatabase db, int yearCode);
+Result<QStringList> accountNames(QSqlDatabase db, int yearCode);
 // The admission whose ADNO equals the typed text, compared as text.
-std::optional<Admission> admission(QSqlDatabase db, int yearCode, const QString& adno);
+Result<std::optional<Admission>> admission(QSqlDatabase db, int yearCode, const QString& adno);
 
 } // namespace rplstore

@@ -10,7 +10,6 @@
 #include "years/year_store.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace startup {

@@ -44,6 +44,14 @@ const QList<Rule>& statementRules()
          QRegularExpression(QStringLiteral(
              R"(\bif\s*\(\s*(?:const\s+)?(?:auto|std::optional\s*<[^<>;]*>)\s*&{0,2}\s*(\w+)\s*=\s*(?:numtext::\w+|money::typed\w*|(?<![\w:.>])number)\s*\([^;]*?\)\s*\{?\s*[\w.\->\[\]*]+\s*(?:\+|-|\*)?=\s*\*\s*\1\b)"))},
         {"a text cut down to its digits", QRegularExpression(QStringLiteral(R"(numtext::NUMC\s*\()"))},
+        // The C library's and the standard library's readers take the digits a text
+        // begins with ("12x" is 12, "x" is 0) and say nothing of the rest.
+        {"a reader that takes the leading digits",
+         QRegularExpression(QStringLiteral(
+             R"((?<![\w.>])(?:std::)?(?:strto(?:d|f|ld|l|ll|ul|ull|imax|umax)|ato(?:f|i|l|ll))\s*\(|\bstd::sto(?:d|f|ld|i|l|ll|ul|ull)\s*\()"))},
+        // A result of std::from_chars dropped: the figure it leaves is taken unchecked.
+        {"a conversion whose result is dropped",
+         QRegularExpression(QStringLiteral(R"((?:^|[;{}])\s*(?:\(\s*void\s*\)\s*)?std::from_chars\s*\()"))},
         {"a text converted unchecked",
          QRegularExpression(
              QStringLiteral(R"((->|\.)text\([^()]*\)(\s*\.\s*trimmed\(\))?\s*\.\s*to(Double|Float|Int|UInt|LongLong|ULongLong)\(\s*\))"))},
@@ -63,7 +71,8 @@ QSet<QString> conversionFlags(const QString& code)
 {
     static const QRegularExpression call(QStringLiteral(
         R"(\bto(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)\s*\(((?:[^();]|\((?:[^();]|\([^();]*\))*\))*)\))"));
-    static const QRegularExpression address(QStringLiteral(R"((?<![&\w)\]])&\s*(\w+)\s*(?=,|$))"));
+    static const QRegularExpression address(
+        QStringLiteral(R"((?<![&\w)\]])&\s*(\w+(?:\s*(?:\.|->)\s*\w+)*)\s*(?=,|$))"));
     static const QRegularExpression fromChars(QStringLiteral(
         R"(\b(?:auto|std::from_chars_result)\s*&{0,2}\s*(?:(\w+)|\[\s*\w+\s*,\s*(\w+)\s*\])\s*=\s*std::from_chars\s*\()"));
     static const QRegularExpression optional(QStringLiteral(
@@ -71,10 +80,34 @@ QSet<QString> conversionFlags(const QString& code)
     QSet<QString> out;
     for (const auto& m : call.globalMatch(code))
         for (const auto& a : address.globalMatch(m.captured(1).trimmed()))
-            out.insert(a.captured(1));
+            out.insert(a.captured(1).remove(QRegularExpression(QStringLiteral(R"(\s+)"))));
     for (const QRegularExpression* r : {&fromChars, &optional})
         for (const auto& m : r->globalMatch(code))
             out.insert(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+    return out;
+}
+
+// The streams a source reads from: a QTextStream or a standard string stream a source
+// declares, and the reads from one made in place. A stream's `>>` into a number leaves
+// the number as it was (or 0) where the text holds none, and takes "12x" as 12; its
+// state is a flag no rule could follow.
+QStringList streamReads(const QString& code)
+{
+    static const QRegularExpression declared(QStringLiteral(
+        R"(\b(?:std::)?(?:QTextStream|istringstream|stringstream|wistringstream|istream)\s*&{0,2}\s*(\w+)\s*[({;=])"));
+    static const QRegularExpression inPlace(QStringLiteral(
+        R"(\b(?:std::)?(?:QTextStream|istringstream|stringstream)\s*(?:\((?:[^()]|\([^()]*\))*\)|\{[^{}]*\})\s*>>)"));
+    QStringList out;
+    for (const auto& m : inPlace.globalMatch(code))
+        out << QString::number(m.capturedStart());
+    QSet<QString> names;
+    for (const auto& m : declared.globalMatch(code))
+        names.insert(m.captured(1));
+    for (const QString& n : names) {
+        const QRegularExpression read(QStringLiteral(R"((?<![\w.>])%1\s*>>)").arg(QRegularExpression::escape(n)));
+        for (const auto& m : read.globalMatch(code))
+            out << QString::number(m.capturedStart());
+    }
     return out;
 }
 
@@ -188,6 +221,8 @@ QStringList zeroReads(const QString& file, const QString& text)
     for (const Rule& r : statementRules())
         for (const auto& m : r.pattern.globalMatch(code))
             found[lineOf(m.capturedStart())] << QLatin1String(r.name);
+    for (const QString& at : streamReads(code))
+        found[lineOf(at.toLongLong())] << QStringLiteral("a stream read into a figure");
     for (const QString& flag : conversionFlags(code))
         for (const Rule& r : fallbackRules(flag))
             for (const auto& m : r.pattern.globalMatch(code))
@@ -254,6 +289,27 @@ TEST(ScreenSources, TheRulesFindEveryZeroingReadAndPassTheStrictOnes)
         {"const double d = TXTQTY->text()\n                     .trimmed()\n                     .toDouble();", true},
         {"x = numtext::number(t)\n        .value_or(\n            0);", true},
         {"const QString digits = numtext::NUMC(MF2->text(row, 3));", true},
+        // The C and standard library's readers take the digits a text begins with.
+        {"c.price = std::strtod(qPrintable(readText(TXT_PR)), nullptr);", true},
+        {"const double v = atof(text.toLatin1().constData());", true},
+        {"const int n = ::atoi(s);", true},
+        {"const double v = std::stod(text.toStdString());", true},
+        {"long n = strtol(p, &end, 10);", true},
+        // A stream's read into a number, from a stream declared or made in place.
+        {"QTextStream in(&text);\ndouble v = 0;\nin >> v;", true},
+        {"std::istringstream is(s);\nis >> qty;", true},
+        {"std::istringstream(s) >> qty;", true},
+        {"QTextStream(&line) >> v;", true},
+        // A flag held in a member of a struct, and a std::from_chars result dropped.
+        {"struct Read { bool ok; double n; } r;\nr.n = v.toDouble(&r.ok);\nif (!r.ok) r.n = 0;", true},
+        {"const double n = cell.toDouble(&read.ok);\nreturn read.ok ? n : 0;", true},
+        {"const double n = cell.toDouble(&p->good);\nif (!p->good)\n    return 0;", true},
+        {"double v = 0;\nstd::from_chars(b, e, v);\nreturn v;", true},
+        {"double v = 0;\n(void)std::from_chars(b, e, v);", true},
+        {"if (std::from_chars(b, e, v).ec != std::errc())\n    return Result<double>::refusal(why);", false},
+        {"const double n = cell.toDouble(&r.ok);\nif (!r.ok)\n    return Result<double>::refusal(why);", false},
+        {"QTextStream out(&file);\nout << total;", false},
+        {"const QString s = QString::number(v); // strtod would take 12x", false},
         // A refusal in words, or a flag that no conversion set, is no fallback.
         {"const double price = parsed ? n : 0;", false},
         {"const double v = t.toDouble(&ok);\nreturn ok ? v : std::nullopt;", false},

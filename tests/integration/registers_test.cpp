@@ -25,6 +25,7 @@
 #include "trading/registers/frm_graph.h"
 #include "trading/registers/frmreg.h"
 #include "xlsxreader.h"
+#include "drawnfonts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -146,7 +147,7 @@ QStringList undrawn(const QFont& font, const QString& text)
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QList<quint32> glyphs = run.glyphIndexes();
         if (std::count(glyphs.begin(), glyphs.end(), 0u) > 0)
-            out << QStringLiteral("%1: \"%2\" drawn with boxes in %3").arg(font.family(), text, run.rawFont().familyName());
+            out << QStringLiteral("%1: \"%2\" drawn with boxes in %3").arg(font.family(), text, drawnfonts::familyOf(run));
     }
     return out;
 }

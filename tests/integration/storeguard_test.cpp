@@ -4,6 +4,7 @@
 // working year and one of 1e15 are refused with their message, and nothing is written:
 // the document's tables and the LEDGER are the same, row for row, before and after.
 // A re-save over the document as it stands is taken.
+#include "accounts/master/account_store.h"
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "common/document/docguard.h"
@@ -14,8 +15,17 @@
 #include "hospital/admission/admission_store.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_save.h"
+#include "hospital/ipd/ward_rates.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
+#include "masters/codes/master_tables.h"
+#include "masters/hospital/charge_store.h"
+#include "masters/hospital/department_store.h"
+#include "masters/hospital/doctor_store.h"
+#include "masters/hospital/ward_store.h"
+#include "masters/trading/item_store.h"
+#include "masters/trading/sundry_store.h"
+#include "payroll/employees/emp_master.h"
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
@@ -389,5 +399,175 @@ INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, StoreGuard,
                                            Cases[7], Cases[8], Cases[9], Cases[10], Cases[11], CounterCase,
                                            KotCase),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// ---- the masters ----
+
+// Every write of a master's store, handed a unit of work that did not begin, refuses in
+// the unit's words and writes nothing: a new entry, and a change or removal of the one
+// stored first. A statement run past the database library's functions would land in
+// autocommit here and leave half an entry.
+struct MasterWrite
+{
+    const char* what;
+    std::function<Status(db::Tx&)> write;
+};
+struct MasterCase
+{
+    const char* name;
+    std::function<Status(db::Tx&)> seed; // the entry stored first, in a unit that began
+    QList<MasterWrite> writes;
+    QStringList tables; // the master's tables; a leading "=" names a fixed one
+};
+void PrintTo(const MasterCase& c, std::ostream* os) { *os << c.name; }
+
+payroll::EmployeeEntry employee(const char* code, const char* name, const char* basic)
+{
+    return {code, name, "Teaching",
+            payroll::typedPayFigures({{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", basic}, {"HRA", "10"}}),
+            " ", " ", "", ""};
+}
+
+accounts::Account account(const char* name, qint64 openingPaise)
+{
+    accounts::Account a;
+    a.NAME = QLatin1String(name);
+    a.AC_GROUP = QStringLiteral("Sundry Debtors");
+    a.ADC = QStringLiteral("D");
+    a.OP_BAL = cellreader::Taken<money::Paise>::of(money::Paise(openingPaise));
+    return accounts::inStoredForm(a);
+}
+
+const MasterCase MasterCases[] = {
+    {"ItemMaster",
+     [](db::Tx& tx) { return status(masters::saveItem(tx, Year, {" ", "PEN", "", 12.5, 12}, {6, 6, {}})); },
+     {{"a new item", [](db::Tx& tx) { return status(masters::saveItem(tx, Year, {" ", "INK", "", 20, 12}, {6, 6, {}})); }},
+      {"a change",
+       [](db::Tx& tx) {
+           masters::ItemChange change;
+           change.name = QStringLiteral("PEN");
+           change.price = 15;
+           return masters::updateItem(tx, Year, "PEN", change);
+       }},
+      {"a removal", [](db::Tx& tx) { return masters::deleteItem(tx, Year, "PEN"); }}},
+     {"SCHEEM", "ACCOUNT"}},
+    {"ChargeMaster", [](db::Tx& tx) { return status(masters::saveCharge(tx, Year, {7, "DRESSING", "Y", " ", 150, 0})); },
+     {{"a new charge", [](db::Tx& tx) { return status(masters::saveCharge(tx, Year, {8, "PLASTER", "Y", " ", 90, 0})); }},
+      {"a change",
+       [](db::Tx& tx) { return status(masters::updateCharge(tx, Year, "DRESSING", "7", {7, "DRESSING", "Y", " ", 175, 0})); }},
+      {"a removal", [](db::Tx& tx) { return masters::deleteCharge(tx, Year, "DRESSING"); }}},
+     {"FEEN", "ACCOUNT"}},
+    {"WardMaster", [](db::Tx& tx) { return status(masters::saveWard(tx, {5, "GENERAL"})); },
+     {{"a new ward", [](db::Tx& tx) { return status(masters::saveWard(tx, {6, "PRIVATE"})); }},
+      {"a rename", [](db::Tx& tx) { return masters::renameWard(tx, {5, "GENERAL WARD"}); }},
+      {"a removal", [](db::Tx& tx) { return masters::deleteWard(tx, 5); }}},
+     {"=TBL"}},
+    {"WardRates",
+     [](db::Tx& tx) {
+         return hospital::saveWardRates(tx, Year, "GENERAL", {{"BED CHARGE", "N", money::Paise(50000), "DAILY", ""}});
+     },
+     {{"a new grid", [](db::Tx& tx) {
+           return hospital::saveWardRates(tx, Year, "GENERAL", {{"BED CHARGE", "N", money::Paise(60000), "DAILY", ""}});
+       }}},
+     {"FEED"}},
+    {"DepartmentMaster", [](db::Tx& tx) { return status(masters::saveDepartment(tx, {3, "KITCHEN", 0, "", ""})); },
+     {{"a new department", [](db::Tx& tx) { return status(masters::saveDepartment(tx, {4, "LAUNDRY", 0, "", ""})); }},
+      {"a change", [](db::Tx& tx) { return masters::updateDepartment(tx, {3, "KITCHENS", 0, "", ""}); }},
+      {"a removal", [](db::Tx& tx) { return masters::deleteDepartment(tx, 3); }}},
+     {"=WTM"}},
+    {"SundryMaster", [](db::Tx& tx) { return status(masters::saveSundry(tx, Year, {7, "PACKING", "Additive", "Percentage", 5})); },
+     {{"a new sundry",
+       [](db::Tx& tx) { return status(masters::saveSundry(tx, Year, {8, "CARTAGE", "Additive", "Absolute", 50})); }},
+      {"a change", [](db::Tx& tx) { return masters::updateSundry(tx, Year, {7, "PACKING", "Additive", "Percentage", 6}); }},
+      {"a removal", [](db::Tx& tx) { return masters::deleteSundry(tx, Year, 7); }}},
+     {"SUBM"}},
+    {"CodedMaster",
+     [](db::Tx& tx) {
+         return status(masters::insertCoded(tx, masters::casteTable(), Year, 2, masters::Numbering::AsGiven,
+                                            {{"CC_NAME", "GENERAL"}}));
+     },
+     {{"a new entry",
+       [](db::Tx& tx) {
+           return status(masters::insertCoded(tx, masters::casteTable(), Year, 3, masters::Numbering::AsGiven,
+                                              {{"CC_NAME", "OTHER"}}));
+       }},
+      {"a change",
+       [](db::Tx& tx) { return masters::updateByCode(tx, masters::casteTable(), Year, 2, {{"CC_NAME", "OPEN"}}); }},
+      {"a removal", [](db::Tx& tx) { return masters::deleteByCode(tx, masters::casteTable(), Year, 2); }}},
+     {"CCAT"}},
+    {"DoctorMaster", [](db::Tx& tx) { return masters::saveDoctors(tx, {{"1", "DR RAO", "300"}}); },
+     {{"the list written anew",
+       [](db::Tx& tx) { return masters::saveDoctors(tx, {{"1", "DR RAO", "300"}, {"2", "DR IYER", "250"}}); }}},
+     {"=DNMK"}},
+    {"AccountMaster", [](db::Tx& tx) { return accounts::saveAccount(tx, Year, account("ACME CLINIC", 0), {}); },
+     {{"a new account", [](db::Tx& tx) { return accounts::saveAccount(tx, Year, account("ACME LABS", 0), {}); }},
+      {"a change and rename",
+       [](db::Tx& tx) { return accounts::saveAccount(tx, Year, account("ACME CLINICS", 150000), "ACME CLINIC"); }}},
+     {"ACCOUNT", "LEDGER"}},
+    {"EmployeeMaster", [](db::Tx& tx) { return payroll::addEmployee(tx, employee("1", "SUNITA", "20000")); },
+     {{"a new employee", [](db::Tx& tx) { return payroll::addEmployee(tx, employee("2", "MEENA", "18000")); }},
+      {"a change", [](db::Tx& tx) { return payroll::updateEmployee(tx, employee("1", "SUNITA", "21000")); }},
+      {"a removal", [](db::Tx& tx) { return payroll::deleteEmployee(tx, 1); }}},
+     {"=EMPMAST", "=EMPMSAT"}},
+};
+
+class MasterGuard : public YearTest, public ::testing::WithParamInterface<MasterCase>
+{
+public:
+    MasterGuard()
+    {
+        setWorkingYear();
+        other = db::openConnection(OtherDesk, db::dataFilePath());
+    }
+    ~MasterGuard() override
+    {
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(OtherDesk);
+    }
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> all;
+        for (const QString& t : GetParam().tables)
+            all += env.rows(t.startsWith('=') ? schema::quoted(t.mid(1)) : YearEnv::yt(t.toLatin1().constData()));
+        return all;
+    }
+    QSqlDatabase other;
+};
+
+TEST_P(MasterGuard, AUnitOfWorkThatDidNotBeginIsRefusedInItsWordsAndWritesNothing)
+{
+    const MasterCase& c = GetParam();
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(tx.ok());
+        const Status seeded = c.seed(tx);
+        ASSERT_TRUE(seeded.ok()) << seeded.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const QList<QStringList> before = rows();
+    ASSERT_FALSE(before.isEmpty());
+    for (const MasterWrite& w : c.writes) {
+        std::optional<db::Tx> holding(std::in_place, other);
+        ASSERT_TRUE(holding->ok());
+        db::Tx tx(env.db(), 50);
+        ASSERT_FALSE(tx.ok());
+        holding.reset();
+        const Status s = w.write(tx);
+        EXPECT_TRUE(s.isRefusal()) << w.what << ": " << (s.ok() ? "written" : s.error().toStdString());
+        EXPECT_EQ(s.reason(), db::RefusedBusy) << w.what;
+        EXPECT_TRUE(s.error().endsWith(db::AnotherDeskSaving)) << w.what << ": " << s.error().toStdString();
+        EXPECT_EQ(tx.commit().error(), db::AnotherDeskSaving) << w.what;
+        EXPECT_EQ(rows(), before) << w.what;
+    }
+    // The same writes in a unit that began are taken: the refusals above are the unit's.
+    for (const MasterWrite& w : c.writes) {
+        db::Tx tx(env.db());
+        const Status s = w.write(tx);
+        EXPECT_TRUE(s.ok()) << w.what << ": " << s.error().toStdString();
+        tx.rollback();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMaster, MasterGuard, ::testing::ValuesIn(MasterCases),
+                         [](const ::testing::TestParamInfo<MasterCase>& info) { return std::string(info.param.name); });
 
 } // namespace storeguard_test

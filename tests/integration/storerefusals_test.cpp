@@ -5,19 +5,23 @@
 // that builds the document may hand it). The store's tables, the LEDGER and the bills a
 // receipt pays are the same, row for row, before and after; the save is a refusal,
 // never a success. Each store takes its document with its own good figures.
+#include "accounts/master/account_store.h"
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "common/grid/cellread.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "hospital/admission/admission_store.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/ipd/ward_rates.h"
 #include "hospital/lab/lab_store.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
 #include "masters/hospital/charge_store.h"
+#include "masters/hospital/doctor_store.h"
 #include "masters/trading/item_store.h"
 #include "masters/trading/sundry_store.h"
+#include "payroll/employees/emp_master.h"
 #include "payroll/salary/salary_save.h"
 #include "trading/bill/bill_store.h"
 #include "trading/counter/counter_sale.h"
@@ -380,6 +384,55 @@ Status sundryMaster(db::Tx& tx, const Handed& h)
     return h.handedOn([&] { return status(masters::saveSundry(tx, Year, s)); });
 }
 
+// The doctor master's charge, the account master's opening balance and the employee
+// master's pay figures come as the boxes' texts or their readings: the stores judge
+// them, or hand a refused reading's words on.
+Status doctorMaster(db::Tx& tx, const Handed& h)
+{
+    const QString charge = h.past("CHARGE") ? numtext::everyDigit(Handed::loose(h.text)) : h.textOf("CHARGE", "300");
+    return masters::saveDoctors(tx, {{"1", "DR RAO", charge}});
+}
+
+Status accountMaster(db::Tx& tx, const Handed& h)
+{
+    accounts::Account a;
+    a.NAME = QStringLiteral("ACME CLINIC");
+    a.AC_GROUP = QStringLiteral("Sundry Debtors");
+    a.ADC = QStringLiteral("D");
+    a.OP_BAL = h.past("OPBAL") ? cellreader::Taken<Paise>::of(Paise::fromRupees(Handed::loose(h.text)))
+                               : accounts::openingBalanceTyped(h.textOf("OPBAL", "1500"));
+    return accounts::saveAccount(tx, Year, accounts::inStoredForm(a), {});
+}
+
+Status employeeMaster(db::Tx& tx, const Handed& h)
+{
+    payroll::EmployeeEntry e{"2", "MEENA", "Teaching",
+                             payroll::typedPayFigures({{"BASIC", "20000"}, {"DA_amt", "0"}, {"TOTAL", "20000"},
+                                                       {"HRA", h.textOf("HRA", "2000")}}),
+                             " ", " ", "", ""};
+    if (h.past("HRA"))
+        e.numbers[3].second = cellreader::Taken<Paise>::of(Paise::fromRupees(Handed::loose(h.text)));
+    return payroll::addEmployee(tx, e);
+}
+
+// The admission's advance as its box's reader read it, its bed as the bed box's reading
+// and its marks (a hidden box a load fills) as the text.
+Status admission(db::Tx& tx, const Handed& h)
+{
+    hospital::Admission a;
+    a.ipdNo = QStringLiteral("1");
+    a.date = InYear;
+    a.ward = QStringLiteral("GENERAL");
+    a.doctor = QStringLiteral("1 DR RAO");
+    a.name = QStringLiteral("SITA O'BRIEN");
+    a.bed = cellreader::read(h.textOf("BED", "3"), hospital::BedBox, Typed::Single);
+    if (h.past("BED"))
+        a.bed = {Handed::loose(h.text), {}, h.text};
+    a.marks = h.textOf("MARKS", "");
+    a.advance = h.money("ADVANCE", "500", hospital::AdvanceBox);
+    return h.handedOn([&] { return status(hospital::saveAdmission(tx, Year, a, false)); });
+}
+
 // The register's settings: the report percent and the tax every item takes, each handed
 // as its box holds it (the store reads the texts), or as the number past any reader.
 Status registerSettings(db::Tx& tx, const Handed& h)
@@ -419,12 +472,16 @@ const Store ItemStore{"ItemMaster", itemMaster, {"SCHEEM", "ACCOUNT"}};
 const Store WardStore{"WardRates", wardRates, {"FEED"}};
 const Store SundryStore{"SundryMaster", sundryMaster, {"SUBM"}};
 const Store Salary{"SalaryRow", salaryRow, {"=EMPMAST", "=pay"}};
+const Store DoctorStore{"DoctorMaster", doctorMaster, {"=DNMK"}};
+const Store AccountStore{"AccountMaster", accountMaster, {"ACCOUNT"}};
+const Store EmployeeStore{"EmployeeMaster", employeeMaster, {"=EMPMAST"}};
+const Store AdmissionStore{"Admission", admission, {"AGEN", "AGENO", "ACCOUNT"}};
 const Store RegisterSettings{"RegisterSettings", registerSettings, {"=RPT", "SCHEEM_F"}};
 
 const Store* const Stores[] = {&Opd,  &Ipd,    &Lab,     &ReceiptStore, &Payment,          &Journal,
                                &Contra, &ReceiptVoucherStore, &GstBuy, &GstReturn, &VatBuy, &VatReturn,
                                &Counter, &Kot, &OlderReturnStore, &Charge, &WardStore, &ItemStore, &SundryStore, &Salary,
-                               &RegisterSettings};
+                               &DoctorStore, &AccountStore, &EmployeeStore, &AdmissionStore, &RegisterSettings};
 
 struct Case
 {
@@ -520,6 +577,14 @@ QList<Case> allCases()
       << badFigures(&ItemStore, "CGST", Holds::Percent) << badFigures(&ItemStore, "SGST", Holds::Percent);
     c << badFigures(&Charge, "PRICE", Holds::Money) << badFigures(&WardStore, "AMOUNT", Holds::Money)
       << badFigures(&SundryStore, "VALUE", Holds::Percent);
+    c << badFigures(&DoctorStore, "CHARGE", Holds::Money) << badFigures(&AccountStore, "OPBAL", Holds::Money)
+      << badFigures(&EmployeeStore, "HRA", Holds::Money) << badFigures(&AdmissionStore, "ADVANCE", Holds::Money);
+    // A bed is a whole number its column holds in single precision; the marks box, one
+    // a load fills, is read whole ("12A" is no 12).
+    c << Case{&AdmissionStore, "BED", "12x", Hand::Typed, "Text", "12x"}
+      << Case{&AdmissionStore, "BED", "99999999999", Hand::Number, "PastSingle", nullptr}
+      << Case{&AdmissionStore, "MARKS", "12A", Hand::Typed, "Text", "12A"}
+      << Case{&AdmissionStore, "MARKS", "abc", Hand::Typed, "Letters", "abc"};
     // The register's settings read their texts themselves, naming the text refused.
     for (const char* slot : {"PERCENT", "VAT"})
         for (const Case& b : badFigures(&RegisterSettings, slot, Holds::Percent))

@@ -37,6 +37,7 @@
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
 #include "payroll/salary/frmmsl.h"
+#include "payroll/salary/contributions.h"
 #include "payroll/salary/salary_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -2522,6 +2523,17 @@ TEST_P(StoresWorkedOut, EveryMoneyColumnWorkedOutIsAFigureTheScreenShowedAtTheSa
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, StoresWorkedOut, ::testing::ValuesIn(workedOutDocuments()),
                          [](const ::testing::TestParamInfo<TypedFigure>& info) { return std::string(info.param.form); });
 
+// This month's salary on the stocked year, opened by its menu item and reloaded.
+void openThisMonthsSalary(Stocked& s, FRMMSL*& f)
+{
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_TRUE(s.p.choose({"PAYR", "SALENTRY"}));
+    Program::activate(s.mm);
+    thisMonth(s.p, nullptr);
+    f = static_cast<FRMMSL*>(forms().loaded(QStringLiteral("FRMMSL")));
+    ASSERT_NE(f, nullptr);
+}
+
 // This month's salary reloaded on the stocked year, a deduction of its own typed with
 // paise into the first row's cell (the keys from the grid, where the month leaves the
 // keyboard) and the month saved: each stands in its own column of the first employee's
@@ -2548,12 +2560,8 @@ TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
         deductions.push_back({"FRMMSL", cells[i].first, "pay", columns[qsizetype(i)].constData()});
     Stocked s;
     Program& p = s.p;
-    ASSERT_NE(s.mm, nullptr);
-    ASSERT_TRUE(p.choose({"PAYR", "SALENTRY"}));
-    Program::activate(s.mm);
-    thisMonth(p, nullptr);
-    auto* f = static_cast<FRMMSL*>(forms().loaded(QStringLiteral("FRMMSL")));
-    ASSERT_NE(f, nullptr);
+    FRMMSL* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openThisMonthsSalary(s, f));
     const QMap<QString, QList<QStringList>> before = everyRow();
     DataGrid* g = f->DataGrid1;
     ASSERT_EQ(QApplication::focusWidget(), g) << describe(QApplication::focusWidget());
@@ -2593,6 +2601,111 @@ TEST(StoresTypedSalary, ADeductionTypedIntoTheMonthsGridIsStoredInItsOwnColumn)
         EXPECT_TRUE(holdsFigureIn(rows, deductions[i], typed[i]))
             << "FRMMSL: " << deductions[i].box << " typed " << QString::number(typed[i], 'f', 2).toStdString() << " is not in pay." << deductions[i].column
             << ", but in {" << columnsHolding(rows, typed[i]).join(QStringLiteral(", ")).toStdString() << "}";
+}
+
+// The pay row's columns that no cell of the salary grid shows, each with its reason.
+const std::pair<const char*, const char*> payUnshown[] = {
+    {"smonth", "the month's name keys the row; the grid shows the month above it"},
+    {"syear", "the year keys the row; the grid shows it above the rows"},
+    {"nm", "the month's number keys the row beside its name"},
+    {"EMP_CODE", "the employee's code finds the row's master row"},
+    {"epf_employe", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"fpf_amt", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"epf_amt", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"epf_employer", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"pf_employer", "the PF shares are worked out at the save for the PF statement, which prints them"},
+    {"ESI_EMPLOYEE_SHARE", "the ESI shares are worked out at the save for FORM 6, which prints them"},
+    {"ESI_EMPLOYER_SHARE", "the ESI shares are worked out at the save for FORM 6, which prints them"},
+    {"ESI_DEMPLOYER_SHARE", "the ESI shares are worked out at the save for FORM 6, which prints them"},
+    {"esi_contri", "the ESI shares are worked out at the save for FORM 6, which prints them"},
+    {"penf", "the standing deductions the pension statement adds, worked out at the save"},
+};
+
+// This month's salary reloaded on the stocked year and saved: every column of the pay
+// row the month's row writer writes (its figures, its worked-out totals and its shares)
+// holds what the grid's cell of that column showed for the employee at the save, a
+// column the grid shows in no cell being named with its reason. The columns are the
+// writer's own, so a column it comes to write is compared, or named, at once.
+TEST(StoresWorkedOutSalary, EveryPayColumnHoldsWhatItsCellShowedAtTheSave)
+{
+    QStringList columns;
+    for (const auto& [column, value] : payroll::salaryMonthColumns({}, {}, {}))
+        columns << column;
+    for (const auto& [column, value] : payroll::contributionValues({}))
+        columns << column;
+    for (const auto& [column, field] : payroll::salaryMonthFields())
+        columns << column;
+    columns << QStringLiteral("penf");
+    columns.removeDuplicates();
+    const auto unshown = [](const QString& column) {
+        return std::any_of(std::begin(payUnshown), std::end(payUnshown),
+                           [&](const auto& u) { return column.compare(QLatin1String(u.first), Qt::CaseInsensitive) == 0; });
+    };
+    const auto fieldOf = [](const QString& column) {
+        for (const auto& [c, field] : payroll::salaryMonthFields())
+            if (c.compare(column, Qt::CaseInsensitive) == 0)
+                return field;
+        return QString();
+    };
+
+    Stocked s;
+    Program& p = s.p;
+    FRMMSL* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openThisMonthsSalary(s, f));
+    DataGrid* g = f->DataGrid1;
+    ASSERT_GT(g->model()->rowCount(), 0);
+    // Each cell of the first employee's row as it shows at the save, by its field.
+    QHash<QString, QString> cells;
+    QStringList noCell;
+    for (const QString& column : columns) {
+        const QString field = fieldOf(column);
+        if (unshown(column))
+            continue;
+        const int at = field.isEmpty() ? -1 : g->columnOf(field);
+        if (at < 0) {
+            noCell << column;
+            continue;
+        }
+        cells.insert(column, g->model()->index(0, at).data(Qt::DisplayRole).toString());
+    }
+    EXPECT_EQ(noCell, QStringList()) << "FRMMSL: the pay row's columns that no cell shows and no row of payUnshown names";
+    const QString code = g->model()->index(0, g->columnOf(QStringLiteral("emp_code"))).data(Qt::DisplayRole).toString();
+    p.env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(p.env.msgs.texts(), QStringList{QStringLiteral("Salary is Saved Successfuly")});
+    // The month saved again over itself: its pay row as it stands after the save.
+    const QString month = QStringLiteral("smonth=") + QLocale(QLocale::English).monthName(QDate::currentDate().month());
+    const QMap<QString, QList<QStringList>> rows = everyRow();
+    QStringList stored;
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        if (rowsOfTable(it.key(), QStringLiteral("pay")))
+            for (const QStringList& row : it.value())
+                if (row.contains(QStringLiteral("EMP_CODE=") + code, Qt::CaseInsensitive)
+                    && row.contains(month, Qt::CaseInsensitive))
+                    stored = row;
+    ASSERT_FALSE(stored.isEmpty()) << "no pay row of employee " << code.toStdString() << " was written";
+    QStringList wrong;
+    int compared = 0;
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        const QString prefix = it.key() + QLatin1Char('=');
+        const auto cell = std::find_if(stored.begin(), stored.end(),
+                                       [&](const QString& c) { return c.startsWith(prefix, Qt::CaseInsensitive); });
+        if (cell == stored.end()) {
+            wrong << QStringLiteral("pay.%1 is not in the row written").arg(it.key());
+            continue;
+        }
+        const QString text = cell->mid(prefix.size()).trimmed();
+        QString shownText = it.value();
+        const std::optional<double> v = numtext::number(text.isEmpty() || text == QLatin1String("<null>") ? QStringLiteral("0") : text);
+        const std::optional<double> shown = numtext::number(shownText.remove(QLatin1Char(',')).trimmed().isEmpty() ? QStringLiteral("0") : shownText);
+        ++compared;
+        if (!v || !shown || std::llround(*v * 100) != std::llround(*shown * 100))
+            wrong << QStringLiteral("pay.%1 holds %2 where its cell %3 showed \"%4\"").arg(it.key(), text, fieldOf(it.key()), it.value());
+    }
+    std::fprintf(stderr, "WORKED OUT FRMMSL: %d pay columns compared in their cells\n", compared);
+    EXPECT_GT(compared, 10);
+    EXPECT_EQ(wrong, QStringList()) << "FRMMSL:\n" << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 class RefusedAtSave : public ::testing::TestWithParam<Proposed>

@@ -10,6 +10,7 @@
 #include "common/form/dialogs/perioddialog.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/formregistry.h"
 
 #include <QLabel>
@@ -75,11 +76,15 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
 // row's text for no such account) and the account's opening balance.
 void openLedger(int yearCode, const QString& account)
 {
-    const accounts::AccountOpening found = accounts::accountOpening(db::data(), yearCode, account);
+    const Result<accounts::AccountOpening> found = accounts::accountOpening(db::data(), yearCode, account);
     // The ledger takes this view's period, the date dialog's: shown handed no ledger
-    // dialog, it reads that dialog's boxes.
-    if (found.found)
-        FRMOLED::openHandedOver(found.name, money::Paise::fromRupees(found.dr), money::Paise::fromRupees(found.cr));
+    // dialog, it reads that dialog's boxes. An opening that cannot be read opens no
+    // ledger from 0.
+    if (!found)
+        MessageBox::show(QStringLiteral("THE ACCOUNT COULD NOT BE READ: ") + found.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+    else if (found->found)
+        FRMOLED::openHandedOver(found->name, money::Paise::fromRupees(found->dr), money::Paise::fromRupees(found->cr));
     else
         FRMOLED::openHandedOver(account, {}, {});
 }

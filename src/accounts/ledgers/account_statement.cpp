@@ -126,22 +126,26 @@ QString ledgerBalanceText(double net, bool debit)
     return numtext::moneyText(net) + (debit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
 }
 
-AccountOpening accountOpening(QSqlDatabase db, int yearCode, const QString& name)
+Result<AccountOpening> accountOpening(QSqlDatabase db, int yearCode, const QString& name)
 {
     const auto rows = db::query(db,
                                 QStringLiteral("SELECT NAME, ADC, OP_BAL FROM %1 WHERE NAME = ? ORDER BY rowid LIMIT 1")
                                     .arg(yearTable(yearCode, QStringLiteral("ACCOUNT"))),
                                 {name});
-    return rows.ok() ? openingOf(*rows, true) : AccountOpening{};
+    if (!rows)
+        return rows.status();
+    return openingOf(*rows, true);
 }
 
-AccountOpening groupOpening(QSqlDatabase db, int yearCode, const QString& group)
+Result<AccountOpening> groupOpening(QSqlDatabase db, int yearCode, const QString& group)
 {
     const auto rows = db::query(db,
                                 QStringLiteral("SELECT AC_GROUP, ADC, OP_BAL FROM %1 WHERE AC_GROUP = ? ORDER BY rowid")
                                     .arg(yearTable(yearCode, QStringLiteral("ACCOUNT"))),
                                 {group});
-    return rows.ok() ? openingOf(*rows, false) : AccountOpening{};
+    if (!rows)
+        return rows.status();
+    return openingOf(*rows, false);
 }
 
 Result<AccountStatement> accountStatement(QSqlDatabase db, int yearCode, const QString& name, double openDr,

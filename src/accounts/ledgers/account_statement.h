@@ -25,10 +25,11 @@ struct AccountOpening
     double dr = 0;
     double cr = 0;
 };
-AccountOpening accountOpening(QSqlDatabase db, int yearCode, const QString& name);
+// A read that fails says so: it is never taken for an account without an opening.
+Result<AccountOpening> accountOpening(QSqlDatabase db, int yearCode, const QString& name);
 // The openings of the accounts of a group (AC_GROUP, letter case ignored), summed by
 // side (ADC exactly "D" or "C"): the starting pair of the bank reconciliation.
-AccountOpening groupOpening(QSqlDatabase db, int yearCode, const QString& group);
+Result<AccountOpening> groupOpening(QSqlDatabase db, int yearCode, const QString& group);
 
 struct StatementLine
 {

@@ -56,7 +56,11 @@ void FRMBK::Form_Load()
             stamped = tx.commit();
     }
     // The bank accounts' own openings start the balance.
-    const accounts::AccountOpening opening = accounts::groupOpening(db, a.YearCode, group);
+    // An opening that cannot be read shows no statement, as a ledger that cannot be read.
+    const Result<accounts::AccountOpening> opened = accounts::groupOpening(db, a.YearCode, group);
+    if (!opened && stamped)
+        stamped = opened.status();
+    const accounts::AccountOpening opening = opened ? *opened : accounts::AccountOpening{};
     accounts::AccountStatement s;
     s.openingDr = s.totalDr = opening.dr;
     s.openingCr = s.totalCr = opening.cr;

@@ -26,7 +26,7 @@ Result<double> storedNumber(const QString& text, const QString& what)
         return 0.0;
     const auto n = numtext::number(text);
     if (!n)
-        return Status::failure(QStringLiteral("The %1 \"%2\" is not a number: the admission was not saved.")
+        return Status::refusal(QStringLiteral("The %1 \"%2\" is not a number: the admission was not saved.")
                                    .arg(what, text));
     return *n > 0 ? *n : 0.0;
 }
@@ -60,16 +60,16 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
 {
     // The bed comes as its box's reader read it: a text it refused is refused here too.
     if (!a.bed.ok())
-        return Status::failure(QStringLiteral("%1: the admission was not saved.").arg(a.bed.refusal));
+        return Status::refusal(QStringLiteral("%1: the admission was not saved.").arg(a.bed.refusal));
     const double bed = a.bed.value;
     // The bed's column holds a single-precision figure: a bed it cannot hold as typed
     // (99999999999 would come back as 99999997952) is refused, never stored as another.
     if (const QString why = cellreader::singleRefusal(bed, BedBox, a.bed.typed); !why.isEmpty())
-        return Status::failure(QStringLiteral("%1: the admission was not saved.").arg(why));
+        return Status::refusal(QStringLiteral("%1: the admission was not saved.").arg(why));
     // The advance is money the patient paid: never below 0, within the one limit.
     if (a.advance.isNegative())
-        return Status::failure(QStringLiteral("The advance %1 is below 0: the admission was not saved.")
-                                   .arg(numtext::moneyText(a.advance)));
+        return Status::refusal(money::belowZeroRefusal(AdvanceBox, numtext::moneyText(a.advance))
+                               + QStringLiteral(": the admission was not saved."));
     if (Status s = docguard::checkFigures(What, {a.advance}); !s)
         return s;
     const auto marks = storedNumber(a.marks, QStringLiteral("marks"));
@@ -175,7 +175,7 @@ Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool
     if (!tx.ok())
         return tx.status();
     if (const QString refused = refusal(a); !refused.isEmpty())
-        return Status::failure(refused);
+        return Status::refusal(refused);
     return db::oneStep(tx, [&](db::Tx& work) -> Result<QString> {
         if (loadedFromStorage)
             if (Status s = docguard::checkReplaced(work, admissionKind(yearCode), a.ipdNo, loadedMark); !s)

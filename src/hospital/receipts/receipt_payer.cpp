@@ -43,8 +43,10 @@ Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& 
                                 {payerName});
     if (!sums)
         return sums.status();
-    const accounts::AccountOpening opening = accounts::accountOpening(db, yearCode, payerName);
-    qint64 d = money::paise(opening.dr), c = money::paise(opening.cr);
+    const Result<accounts::AccountOpening> opening = accounts::accountOpening(db, yearCode, payerName);
+    if (!opening)
+        return opening.status();
+    qint64 d = money::paise(opening->dr), c = money::paise(opening->cr);
     if (!sums->isEmpty()) {
         d += qint64(sums->first().value(0).toDouble());
         c += qint64(sums->first().value(1).toDouble());

@@ -1,5 +1,6 @@
 #include "masters/hospital/doctor_store.h"
 
+#include "common/grid/cellread.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -18,15 +19,11 @@ const QString VisitCharge = QStringLiteral("VISIT CHARGE");
 // An empty cell counts as one blank, and a blank SN or name is no doctor.
 bool blank(const QString& text) { return text.isEmpty() || text == QLatin1String(" "); }
 
-// The visit charge is money: kept as typed, every digit and the paise, so a charge
-// of 123456.78 is billed, stored and shown again as 123456.78. An empty text is 0; no
-// value for a text that is not wholly a number.
-std::optional<double> charge(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    return numtext::number(text);
-}
+// The visit charge is money, read as the charge column reads it: every digit and the
+// paise kept, so a charge of 123456.78 is billed, stored and shown again as 123456.78;
+// an empty text is 0. Refused: a text that is not wholly an amount ("12x", "1e3"), one
+// below 0 and one past the paisa.
+cellreader::Reading charge(const QString& text) { return cellreader::read(text, QStringLiteral("CHARGE")); }
 
 // The time of day in the system's long time format, without a time zone name.
 QString longTime(QTime at)
@@ -58,7 +55,7 @@ bool savesDoctor(const Doctor& d) { return !blank(d.sn) && !blank(d.name); }
 int firstBadCharge(const QList<Doctor>& doctors)
 {
     for (int i = 0; i < doctors.size(); ++i)
-        if (savesDoctor(doctors[i]) && !charge(doctors[i].charge))
+        if (savesDoctor(doctors[i]) && !charge(doctors[i].charge).ok())
             return i;
     return -1;
 }
@@ -66,9 +63,7 @@ int firstBadCharge(const QList<Doctor>& doctors)
 Status saveDoctors(db::Tx& tx, const QList<Doctor>& list, QTime at)
 {
     if (const int bad = firstBadCharge(list); bad >= 0)
-        return Status::failure(QStringLiteral("THE CHARGE OF LINE %1 IS NOT A NUMBER: %2")
-                                   .arg(bad + 1)
-                                   .arg(list[bad].charge));
+        return Status::refusal(QStringLiteral("THE CHARGE OF LINE %1: %2").arg(bad + 1).arg(charge(list[bad].charge).refusal));
     if (!tx.ok())
         return tx.status();
     if (Status s = db::remove(tx, doctors(), {}); !s)
@@ -85,7 +80,7 @@ Status saveDoctors(db::Tx& tx, const QList<Doctor>& list, QTime at)
                                      {QStringLiteral("DR_TEXT2"), QString()},
                                      {QStringLiteral("DR_TEXT3"), QString()},
                                      {QStringLiteral("SAVE_TM"), time},
-                                     {QStringLiteral("CPER"), *charge(d.charge)},
+                                     {QStringLiteral("CPER"), charge(d.charge).value},
                                      {QStringLiteral("DP_CODE"), 1},
                                      {QStringLiteral("DP_NAME"), VisitCharge}});
         if (!s)

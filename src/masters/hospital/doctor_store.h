@@ -28,8 +28,9 @@ Result<QList<Doctor>> loadDoctors(QSqlDatabase db);
 // Whether saveDoctors writes the doctor: an SN and a name that are neither empty nor
 // one blank.
 bool savesDoctor(const Doctor& d);
-// The index of the first doctor that would be written with a charge that is not a
-// number (an empty charge is 0); -1 when every charge reads.
+// The index of the first doctor that would be written with a charge that is not an
+// amount of money, or one below 0 or past the paisa (an empty charge is 0); -1 when
+// every charge reads.
 int firstBadCharge(const QList<Doctor>& doctors);
 
 // Writes DNMK anew from the list, in list order: the doctors savesDoctor refuses are

@@ -55,16 +55,16 @@ Result<db::Values> typedValues(const EmployeeEntry& e)
     // or one past the largest amount saves nothing.
     for (const auto& [column, figure] : e.numbers) {
         if (!figure.refusal.isEmpty())
-            return Result<db::Values>::failure(figure.refusal);
+            return Result<db::Values>::refusal(figure.refusal);
         if (!figure.value)
-            return Result<db::Values>::failure(notANumber(column, figure.typed));
+            return Result<db::Values>::refusal(notANumber(column, figure.typed));
         const QString shown = money::plainText(*figure.value);
         if (figure.value->isNegative())
-            return Result<db::Values>::failure(money::belowZeroRefusal(column, shown));
+            return Result<db::Values>::refusal(money::belowZeroRefusal(column, shown));
         if (!figure.value->fits())
-            return Result<db::Values>::failure(notANumber(column, shown));
+            return Result<db::Values>::refusal(notANumber(column, shown));
         if (const QString paise = paiseRefusal(column, figure.value->rupees(), shown); !paise.isEmpty())
-            return Result<db::Values>::failure(paise);
+            return Result<db::Values>::refusal(paise);
         v << qMakePair(column, QVariant(figure.value->rupees()));
     }
     if (const Status s = totalOfItsParts(v); !s)
@@ -82,7 +82,7 @@ Result<qint64> codeOf(const QString& text)
 {
     if (const auto c = employeeCode(text))
         return *c;
-    return Result<qint64>::failure(QStringLiteral("EMPLOYEE CODE \"%1\" is not a whole number from 1 to %2")
+    return Result<qint64>::refusal(QStringLiteral("EMPLOYEE CODE \"%1\" is not a whole number from 1 to %2")
                                        .arg(text)
                                        .arg(std::numeric_limits<qint32>::max()));
 }
@@ -104,7 +104,7 @@ Result<Parsed> parsed(const EmployeeEntry& e)
     return Parsed{*code, *v};
 }
 
-Status unknown(qint64 code) { return Status::failure(QStringLiteral("EMPLOYEE CODE %1 IS NOT IN THE MASTER").arg(code)); }
+Status unknown(qint64 code) { return Status::refusal(QStringLiteral("EMPLOYEE CODE %1 IS NOT IN THE MASTER").arg(code)); }
 
 } // namespace
 
@@ -138,7 +138,7 @@ Status addEmployee(db::Tx& tx, const EmployeeEntry& e)
     if (!taken)
         return taken.status();
     if (*taken)
-        return Status::failure(QStringLiteral("EMPLOYEE CODE %1 IS IN THE MASTER ALREADY").arg(p->code));
+        return Status::refusal(QStringLiteral("EMPLOYEE CODE %1 IS IN THE MASTER ALREADY").arg(p->code));
     const db::TableRef staging = db::TableRef::fixed(QStringLiteral("EMPMSAT"));
     db::Values all{{"EMP_CODE", p->code}};
     all += p->values;

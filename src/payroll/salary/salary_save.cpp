@@ -74,27 +74,6 @@ const RateColumn Rates[] = {{"daar", "CLA", &EmployeeMonth::claRate}, {"hra", "H
 const AmountColumn MonthAmounts[] = {{"da_amt", "BASIC_50%", &EmployeeMonth::halfBasic},
                                      {"in_ariear", "IR", &EmployeeMonth::interimRelief}};
 
-// Every column the save writes from a working row, with its field, and the code that
-// finds the row's master row: what the working rows must hold.
-const db::FieldMap& checked()
-{
-    static const db::FieldMap map = [] {
-        db::FieldMap m{{"EMP_CODE", "emp_code"}};
-        for (const CountColumn& c : Counts)
-            m << qMakePair(QLatin1String(c.column), QLatin1String(c.field));
-        for (const AmountColumn& a : Amounts)
-            m << qMakePair(QLatin1String(a.column), QLatin1String(a.field));
-        for (const auto& [column, field] : WorkedOut)
-            m << qMakePair(QLatin1String(column), QLatin1String(field));
-        for (const RateColumn& r : Rates)
-            m << qMakePair(QLatin1String(r.column), QLatin1String(r.field));
-        for (const AmountColumn& a : MonthAmounts)
-            m << qMakePair(QLatin1String(a.column), QLatin1String(a.field));
-        return m;
-    }();
-    return map;
-}
-
 const db::TableRef& masterTable()
 {
     static const db::TableRef t = db::TableRef::fixed(QStringLiteral("EMPMAST"));
@@ -125,6 +104,27 @@ QVariant storedRupees(const std::optional<Paise>& amount) { return amount ? QVar
 QVariant storedNumber(const std::optional<double>& count) { return count ? QVariant(*count) : QVariant(); }
 
 } // namespace
+
+// Every column the save writes from a working row, with its field, and the code that
+// finds the row's master row: what the working rows must hold.
+const db::FieldMap& salaryMonthFields()
+{
+    static const db::FieldMap map = [] {
+        db::FieldMap m{{"EMP_CODE", "emp_code"}};
+        for (const CountColumn& c : Counts)
+            m << qMakePair(QLatin1String(c.column), QLatin1String(c.field));
+        for (const AmountColumn& a : Amounts)
+            m << qMakePair(QLatin1String(a.column), QLatin1String(a.field));
+        for (const auto& [column, field] : WorkedOut)
+            m << qMakePair(QLatin1String(column), QLatin1String(field));
+        for (const RateColumn& r : Rates)
+            m << qMakePair(QLatin1String(r.column), QLatin1String(r.field));
+        for (const AmountColumn& a : MonthAmounts)
+            m << qMakePair(QLatin1String(a.column), QLatin1String(a.field));
+        return m;
+    }();
+    return map;
+}
 
 db::Values salaryMonthColumns(const EmployeeMonth& e, const SalaryFigures& f, const SalaryMonth& m)
 {
@@ -170,7 +170,7 @@ db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const Salar
 
 Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth& m)
 {
-    if (const Status s = db::checkFieldMap(masterTable(), rows, checked()); !s)
+    if (const Status s = db::checkFieldMap(masterTable(), rows, salaryMonthFields()); !s)
         return s;
     if (const QString refusal = salaryYearRefusal(m); !refusal.isEmpty())
         return Status::refusal(refusal);

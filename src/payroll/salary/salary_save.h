@@ -49,5 +49,8 @@ Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const SalaryMonthSave& 
 // count and amount of the row (none where the row holds none), the figures worked out
 // from them, and the month.
 db::Values salaryMonthColumns(const EmployeeMonth& employee, const SalaryFigures& figures, const SalaryMonth& month);
+// Every column the save takes from a working row of the grid, with the grid's field
+// that holds it, and the code that finds the row's master row.
+const db::FieldMap& salaryMonthFields();
 
 } // namespace payroll

@@ -52,7 +52,9 @@ TEST_F(AccountStatementTest, OpeningRowsTotalAndClosingFollowThePeriod)
     env.post({"2024-06-16", "CASH", 999, 0, "", "JOURNAL", 2});   // after it
     env.post({"2024-05-10", "BANK", 5, 0, "", "CONTRA", 1});      // another account
 
-    const auto opening = accounts::accountOpening(db::data(), AccountsEnv::Year, "cash");
+    const auto read = accounts::accountOpening(db::data(), AccountsEnv::Year, "cash");
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    const accounts::AccountOpening& opening = *read;
     EXPECT_TRUE(opening.found);
     EXPECT_EQ(opening.name, "CASH");
     const auto st = accounts::accountStatement(db::data(), AccountsEnv::Year, opening.name, opening.dr, opening.cr,
@@ -147,7 +149,9 @@ TEST_F(AccountStatementTest, GroupStatementListsTheGroupsRowsWithTheirAccounts)
     env.post({"2024-05-02", "SBI", 100, 0, "Bank Accounts", "CONTRA", 2});
     env.post({"2024-05-03", "CASH", 7, 0, "Cash in Hands", "PAYMENT", 3});
 
-    const auto opening = accounts::groupOpening(db::data(), AccountsEnv::Year, "Bank Accounts");
+    const auto read = accounts::groupOpening(db::data(), AccountsEnv::Year, "Bank Accounts");
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    const accounts::AccountOpening& opening = *read;
     EXPECT_DOUBLE_EQ(opening.dr, 100);
     EXPECT_DOUBLE_EQ(opening.cr, 50);
     const auto st = accounts::groupStatement(db::data(), AccountsEnv::Year, "Bank Accounts", opening.dr, opening.cr,
@@ -167,16 +171,20 @@ TEST_F(AccountStatementTest, TheOpeningLookUpTakesTheFirstRowAndItsExactSide)
     env.account("Ravi", "Sundry Debtors", 250.5, "C");
     env.account("RAVI", "Sundry Debtors", 999, "D");
     env.account("Small", "Sundry Debtors", 40, "d");
-    const auto ravi = accounts::accountOpening(db::data(), AccountsEnv::Year, "ravi");
+    const auto ravi = *accounts::accountOpening(db::data(), AccountsEnv::Year, "ravi");
     EXPECT_EQ(ravi.name, "Ravi");
     EXPECT_DOUBLE_EQ(ravi.dr, 0);
     EXPECT_DOUBLE_EQ(ravi.cr, 250.5);
-    const auto small = accounts::accountOpening(db::data(), AccountsEnv::Year, "Small");
+    const auto small = *accounts::accountOpening(db::data(), AccountsEnv::Year, "Small");
     EXPECT_TRUE(small.found);
     EXPECT_DOUBLE_EQ(small.dr + small.cr, 0);
-    const auto none = accounts::accountOpening(db::data(), AccountsEnv::Year, "END");
+    const auto none = *accounts::accountOpening(db::data(), AccountsEnv::Year, "END");
     EXPECT_FALSE(none.found);
     EXPECT_TRUE(none.name.isEmpty());
+    // A year whose accounts cannot be read is a failure, never an account without an
+    // opening: the receipt's dues and the ledger would start from 0.
+    for (const auto& read : {accounts::accountOpening(db::data(), 97, "Ravi"), accounts::groupOpening(db::data(), 97, "Sundry Debtors")})
+        EXPECT_TRUE(read.isFailure()) << (read.ok() ? "read" : read.error().toStdString());
 }
 
 TEST_F(AccountStatementTest, DrillDownOpensTheDocumentsFormOrNothing)

@@ -3,6 +3,7 @@
 // character is drawn as an empty box.
 #include "opdscreen.h"
 #include "qtprint.h"
+#include "drawnfonts.h"
 
 #include <QGlyphRun>
 #include <QRawFont>
@@ -24,13 +25,13 @@ QString withoutGlyphs(const QFont& font, const QString& text)
     for (const QGlyphRun& run : layout.glyphRuns())
         for (const quint32 glyph : run.glyphIndexes())
             if (glyph == 0)
-                missing += QStringLiteral("[%1]").arg(run.rawFont().familyName());
+                missing += QStringLiteral("[%1]").arg(drawnfonts::familyOf(run));
     for (const QChar c : text) {
         if (c.isSpace() || c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining)
             continue;
         bool covered = false;
         for (const QGlyphRun& run : layout.glyphRuns())
-            covered = covered || run.rawFont().supportsCharacter(c);
+            covered = covered || drawnfonts::holds(run, c);
         if (!covered)
             missing += c;
     }

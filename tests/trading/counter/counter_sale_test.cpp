@@ -14,6 +14,7 @@
 #include "trading/counter/kot_print.h"
 #include "trading/counter/kot_store.h"
 #include "platform/report/fonts.h"
+#include "drawnfonts.h"
 
 #include <QFontDatabase>
 #include <algorithm>
@@ -272,7 +273,7 @@ QStringList drawingFamilies(const report::Font& font, const QString& text)
     const QStringList installed = QFontDatabase::families();
     for (const QGlyphRun& run : layout.glyphRuns()) {
         // A family as the system spells it: a fallback is named as the screens ask for it.
-        const QString asked = run.rawFont().familyName();
+        const QString asked = drawnfonts::familyOf(run);
         const auto spelt = std::find_if(installed.begin(), installed.end(), [&](const QString& f) {
             return f.compare(asked, Qt::CaseInsensitive) == 0;
         });

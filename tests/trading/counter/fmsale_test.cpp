@@ -12,6 +12,7 @@
 #include "trading/counter/frmkot.h"
 #include "trading/counter/frmprrad.h"
 #include "trading/registers/cancelled_bills.h"
+#include "drawnfonts.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -746,6 +747,8 @@ TEST_F(CounterScreen, AnItemNamedInHindiIsListedAndBilledAsStored)
 {
     const QString name = QStringLiteral("चाय स्पेशल");
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('31', ?, 15, 0)", {name});
+    const QString absent = drawnfonts::missing({QStringLiteral("Lohit Devanagari")});
+    ASSERT_TRUE(absent.isEmpty()) << absent.toStdString();
     auto* f = showActive<fmsale>();
     ASSERT_EQ(f->List1->findItems(name, Qt::MatchExactly).size(), 1);
     QTextLayout layout(name, f->List1->font());
@@ -755,10 +758,10 @@ TEST_F(CounterScreen, AnItemNamedInHindiIsListedAndBilledAsStored)
     const QStringList installed = QFontDatabase::families();
     for (const QGlyphRun& run : layout.glyphRuns()) {
         // Families are named in either case: a fallback is named as the screens ask for it.
-        EXPECT_TRUE(installed.contains(run.rawFont().familyName(), Qt::CaseInsensitive))
-            << run.rawFont().familyName().toStdString();
+        const QString family = drawnfonts::familyOf(run);
+        EXPECT_TRUE(installed.contains(family, Qt::CaseInsensitive)) << family.toStdString();
         for (const quint32 glyph : run.glyphIndexes())
-            EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+            EXPECT_NE(glyph, 0u) << family.toStdString();
     }
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
