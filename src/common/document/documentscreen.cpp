@@ -94,8 +94,9 @@ bool DocumentFlow::refusesNumber(const QString& typed, const QString& notFound)
     if (m_doc.names(typed))
         return false;
     const std::optional<double> value = typedValue(typed);
-    // A text that begins with no digit is no number typed: the caller puts the box back.
-    if (!value && !billload::beginsAsANumber(typed))
+    // An empty box is no number typed: the caller puts the box back. A text with no
+    // digit ("abc") names no document, as "12x" does not.
+    if (!value && typed.trimmed().isEmpty())
         return false;
     // No document number column is wider than 32 bits: a number past it reaches no store.
     const qint64 largest = m_hooks.largestNumber > 0 ? m_hooks.largestNumber : std::numeric_limits<int32_t>::max();
@@ -290,7 +291,12 @@ bool DocumentFlow::takesAsNew(qint64 number)
         text(m_hooks.texts.notNextQuestion,
              QStringLiteral("%1 NO. %2 IS NOT THE NEXT NUMBER (%3). START A NEW %1 UNDER NO. %2 ?")
                  .arg(m_hooks.what, QStringLiteral("%1"), QStringLiteral("%2")));
-    return MessageBox::confirm(question.arg(number).arg(*next));
+    if (MessageBox::confirm(question.arg(number).arg(*next)))
+        return true;
+    // No: the box shows the screen's number again and keeps the keyboard, however it was
+    // left.
+    m_box->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool DocumentFlow::takeHandOver()
@@ -393,12 +399,19 @@ bool DocumentFlow::saveDocument(const Saving& doc)
     };
     if (m_doc.isCancelled())
         return refused(Status::refusal(billload::cancelledRefusal(m_hooks.what, m_doc.actsOn())), notSaved);
-    if (!m_hooks.texts.saveQuestion.isEmpty()
-        && MessageBox::show(m_hooks.texts.saveQuestion, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+    const auto declined = [this] {
         if (m_hooks.saveDeclined)
             m_hooks.saveDeclined();
         return false;
-    }
+    };
+    if (!m_hooks.texts.saveQuestion.isEmpty()
+        && MessageBox::show(m_hooks.texts.saveQuestion, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return declined();
+    if (const QString& again = m_hooks.texts.loadedSaveQuestion; m_doc.isLoaded() && !again.isEmpty()
+        && MessageBox::show(again.contains(QLatin1String("%1")) ? again.arg(m_doc.actsOn()) : again, MessageBox::YesNo,
+                            MessageBox::Question, QString(), MessageBox::No)
+               != MessageBox::Yes)
+        return declined();
     if (const Status read = doc.gather(); !read)
         return refused(read, notSaved);
 

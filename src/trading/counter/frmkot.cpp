@@ -157,6 +157,9 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     h.wiresNumberBox = false;
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
+    // A number past the next one is asked about first: a slip of the keys does not move
+    // the series on in silence.
+    h.nextNumber = [] { return trading::kot::nextNumber(db::data()); };
     // The order's number column is a 32-bit number.
     h.largestNumber = std::numeric_limits<int32_t>::max();
     h.texts.notSaved = QStringLiteral("ERROR");
@@ -285,6 +288,15 @@ void FRMKOT::wire()
     connect(DataGrid1, &QAbstractItemView::activated, this, [this](const QModelIndex& at) {
         if (!m_busy && at.column() == QTY)
             quantityEntered(at.row());
+    });
+    // A bare Enter on the empty line after the order's lines goes on to SAVE, on a new
+    // order as on a reloaded one; the key goes no further.
+    events::onEnterIf(DataGrid1, [this] {
+        const QModelIndex at = DataGrid1->currentIndex();
+        if (m_busy || !at.isValid() || at.column() == QTY || !emptyLineAfterLines(at.row()))
+            return false;
+        Command1->setFocus(Qt::OtherFocusReason);
+        return true;
     });
     connect(Command1, &QPushButton::clicked, this, [this] { m_screen->save(); });
     connect(Command2, &QPushButton::clicked, this, [this] { reprintStored(); });

@@ -100,6 +100,9 @@ private:
     // The stored order of that number on the screen; false when none is stored.
     Result<bool> load(qint64 number);
     bool unsavedLines() const;
+    // The line holds nothing typed (no code, item or quantity) and some line before it
+    // holds an item.
+    bool emptyLineAfterLines(int row) const;
     void setCell(int row, int column, const QVariant& value);
 
     RecordSet m_lines;

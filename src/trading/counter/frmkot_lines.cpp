@@ -305,6 +305,23 @@ void FRMKOT::cellMoved()
 
 bool FRMKOT::unsavedLines() const { return m_cellTyped || linesOf(m_lines) != m_shown; }
 
+bool FRMKOT::emptyLineAfterLines(int row) const
+{
+    // A figure of an empty line is none or 0 (a line added empty holds 0s).
+    const auto blank = [this](int at, const char* field) {
+        const QVariant v = m_lines.value(at, QLatin1String(field));
+        bool number = false;
+        const double n = v.toDouble(&number);
+        return v.toString().trimmed().isEmpty() || (number && n == 0);
+    };
+    if (row < 0 || row >= m_lines.rowCount() || !blank(row, "ICODE") || !blank(row, "ITEM") || !blank(row, "QTY"))
+        return false;
+    for (int above = 0; above < row; ++above)
+        if (!blank(above, "ITEM"))
+            return true;
+    return false;
+}
+
 Result<bool> FRMKOT::load(qint64 number)
 {
     KK = 0;
