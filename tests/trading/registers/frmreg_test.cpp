@@ -373,6 +373,7 @@ TEST_F(SaleRegisterScreen, ASupervisorPasswordStillInClearTextIsHashedWhenItFirs
 
 TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     env.exec("INSERT INTO COUNTER_SALES (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-02', 'TEA')");
     FRMREG* f = open();
     typePeriod(f, "01042025", "30042025");
