@@ -427,6 +427,20 @@ TEST_F(IpdEditSaving, AChangeCancelOrDeleteAfterTheYearsEndIsRefusedInWordsAndWr
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(f->loadedNo(), 7) << "the screen keeps the bill and the edit";
 
+    // A discharge typed past the year's end, no figure moved: the bill as the year closed
+    // on it stays too.
+    env.answer(MessageBox::Yes); // the unsaved edit of bill 7 goes
+    FRMNKOTE* discharged = openSaved("8");
+    ASSERT_EQ(discharged->loadedNo(), 8);
+    QTest::mouseClick(discharged->txt_d_dt, Qt::LeftButton);
+    typeDate(discharged->txt_d_dt, "02/04/2026");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Ok);
+    enterInPayment(discharged);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", ended}));
+    EXPECT_EQ(stored(), before);
+
     for (QPushButton* act : {f->Command1, f->Command7}) {
         SCOPED_TRACE(act->text().toStdString());
         env.msgs.clear();
