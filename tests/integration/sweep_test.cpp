@@ -566,8 +566,8 @@ const Known enterOpen[] = {
      "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
      "and its lines are reached by Tab or a click"},
     {"FRMREC",
-     "TXTBKDT, txtadno, TXTNAME",
-     "the bank's date follows a bank account on a line and the admission search a patient's receipt: the walk's lines pick neither"},
+     "txtadno, TXTNAME",
+     "the admission number follows a bank typed in BANK, which the walk leaves empty, and the name shows the admission's"},
     {"FRMREMI",
      "TXT_REP, TXTDES",
      "the walk keeps the mobile number empty, a code it has no entry for, and the name goes back to it"},
