@@ -78,7 +78,7 @@ class Documents : public YearTest
 public:
     Documents()
     {
-        setWorkingYear();
+        keepYearFourOpen();
         registerTradingForms();
         registerMastersForms();
         for (const char* c : {"CGST PURCHASE", "CGST SALE"})

@@ -16,6 +16,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "app/frmmm.h"
+#include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
@@ -51,6 +52,7 @@
 #include "typedgstbill.h"
 #include "typedvatbill.h"
 #include "typedvoucher.h"
+#include "years/year_store.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1142,6 +1144,66 @@ TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, DoneAfterTheCommit, ::testing::ValuesIn(Steps),
+                         [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
+
+// The steps a year that has ended does not hold: they post nothing in its books.
+const char* const OutsideTheYearsBooks[] = {"KitchenOrderCancel", "AdmissionDelete"};
+
+class AfterTheYearsEnd : public ::testing::TestWithParam<Step>
+{
+};
+
+// The stocked year ended yesterday: every cancel and delete of one of its documents is
+// refused before its question, in words naming the year's end and the year to use, and
+// every unchanged re-save passes; neither writes a row, so the books, stock and registers
+// to any of its days (the trial balance to its last day among them) read as they did.
+TEST_P(AfterTheYearsEnd, AnActOnADocumentOfTheYearWritesNothingAndNamesTheYearToUse)
+{
+    const Step& st = GetParam();
+    Stocked s(QLatin1String(st.user));
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    const QDate end = QDate::currentDate().addDays(-1);
+    const docguard::YearPeriod year{end.addYears(-1).addDays(1), end};
+    ASSERT_LE(year.start, Stocked::earlierDay());
+    const int code = app().YearCode;
+    p.env.exec(QStringLiteral("UPDATE FFYR SET FDATE1 = ?, FDATE2 = ? WHERE YCODE = ?"), {year.start, year.end, code});
+    {
+        const appstatewatch::ProgramStep step;
+        ASSERT_TRUE(years::selectYear(db::employee(), code));
+    }
+    settle();
+    Form* f = openedAsItsOpenerOpensIt(s, st.document.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    Case document = st.document;
+    if (st.number)
+        document.number = st.number;
+    loadStored(p, document, f);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    p.env.msgs.clear();
+    st.take(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList said = p.env.msgs.texts();
+    const QStringList changed = differences(before, everyRow());
+    if (std::any_of(std::begin(OutsideTheYearsBooks), std::end(OutsideTheYearsBooks),
+                    [&](const char* n) { return std::strcmp(n, st.name) == 0; })) {
+        EXPECT_NE(changed, QStringList()) << "the step was refused: " << said.join(" | ").toStdString();
+        return;
+    }
+    EXPECT_EQ(changed, QStringList()) << said.join(" | ").toStdString();
+    if (st.changes) {
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.first(), docguard::yearEndedRefusal(year)) << "said first: " << said.join(" | ").toStdString();
+    } else {
+        EXPECT_FALSE(said.join(QLatin1Char(' ')).contains(QLatin1String(" ENDED ON ")))
+            << "an unchanged re-save is refused: " << said.join(" | ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, AfterTheYearsEnd, ::testing::ValuesIn(Steps),
                          [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
 
 // A form showing a new document under the number it proposed, and the kind of document

@@ -474,6 +474,7 @@ DocumentFlow::Change DocumentFlow::deletion() const
     c.done = t.deleted;
     c.act = m_hooks.remove;
     c.after = m_hooks.removed;
+    c.postsInTheYear = m_hooks.postsInTheYear;
     return c;
 }
 
@@ -511,6 +512,17 @@ bool DocumentFlow::change(const Change& c)
         return false;
     if (!c.nothingLoadedFirst && nothingLoaded())
         return false;
+    const QString notDone = c.reasonAlone ? QString()
+                            : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
+                                                  : c.notDone;
+    // A document of a year already over stays as the year closed: the act is refused
+    // before it is asked about (its store refuses it too).
+    if (const Status open = c.postsInTheYear ? docguard::checkYearOpen(db::data(), working(*m_box).YearCode)
+                                             : Status::success();
+        !open) {
+        sayNotDone(open, notDone);
+        return false;
+    }
     const QString title = c.title.isEmpty() ? QString() : c.title.arg(number);
     if (!c.question.isEmpty()) {
         QString question = c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question;
@@ -525,9 +537,6 @@ bool DocumentFlow::change(const Change& c)
         if (!MessageBox::confirm(question, title))
             return false;
     }
-    const QString notDone = c.reasonAlone ? QString()
-                            : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
-                                                  : c.notDone;
     // The unit of work ends before anything is said: a refusal leaves nothing open, and
     // the message of success names what every other desk already reads.
     const auto committed = [&]() -> bool {

@@ -201,6 +201,10 @@ public:
         std::function<Result<deletewords::Named>(qint64)> deleteNamed;
         // The stored document of that number removed in the unit of work.
         std::function<Status(db::Tx&, qint64)> remove;
+        // Whether a delete posts in the working year (its books, stock or registers):
+        // refused, before its question, once the year is over (docguard::checkYearOpen).
+        // False for documents that run across the years (kitchen orders).
+        bool postsInTheYear = true;
         // After the delete was committed: the next document.
         std::function<void()> removed;
     };
@@ -231,6 +235,10 @@ public:
         // Nothing loaded is said before the right is read (the right is not asked for
         // nothing); unset: the right first.
         bool nothingLoadedFirst = false;
+        // The change posts in the working year: once the year is over it is refused
+        // before its question, as its store refuses it. False for a change that posts
+        // nothing (an admission's delete) or acts on documents that run across the years.
+        bool postsInTheYear = true;
     };
 
     DocumentFlow(QLineEdit* numberBox, Hooks hooks);

@@ -158,6 +158,8 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     // CANCEL zeroes the quantities and amounts of the order on the screen; the table's
     // flag follows the open lines left.
     h.remove = [](db::Tx& tx, qint64 number) { return cancelKot(tx, number); };
+    // A kitchen order belongs to no year: its cancel is the kitchen's whatever year is chosen.
+    h.postsInTheYear = false;
     h.removed = [this] {
         CLEAR_FIELDS();
         LINEBUF();

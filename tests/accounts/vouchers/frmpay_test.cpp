@@ -221,6 +221,7 @@ TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLin
 
 TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelReversesTheRowsAndNothingLoadedSaysSo)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -589,8 +590,9 @@ TEST_F(PaymentScreen, SaveRefusesAHalfTypedDateAndPutsTheKeyboardInTheDateBox)
 // vouchers stayed with them until the stored one came.
 TEST_F(PaymentScreen, ANewVoucherAfterAReloadedOneOfAnEarlierDayProposesAndSavesTheDayForToday)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     env.useSettings({{"SD_V_PAY_YN", "N"}});
-    const QDate today = datecheck::proposedDay(yearStart(), yearEnd());
+    const QDate today = QDate::currentDate();
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
