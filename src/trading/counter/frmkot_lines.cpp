@@ -363,8 +363,8 @@ Result<KotOrder> FRMKOT::gather()
     // The check reads a copy of the lines: what it makes of an empty tax goes into the
     // order, not back into the screen's lines.
     RecordSet lines = m_lines;
-    const SaveCheck check = SAVECHK(cellreader::readText(txtkot), cellreader::readText(txtdt), tcombo->text(),
-                                    wcombo->text(), lines);
+    const QString table = cellreader::readText(tcombo), waiterName = cellreader::readText(wcombo);
+    const SaveCheck check = SAVECHK(cellreader::readText(txtkot), cellreader::readText(txtdt), table, waiterName, lines);
     if (!check.ok) {
         MessageBox::show(check.message, MessageBox::OkOnly, MessageBox::Information);
         QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
@@ -395,21 +395,21 @@ Result<KotOrder> FRMKOT::gather()
         return DocumentFlow::refusalSaid();
     }
     // The table and waiter are those of the masters; the store refuses any other too.
-    const auto table = knownTable(db::data(), tcombo->text());
-    const auto waiter = knownWaiter(db::data(), wcombo->text());
-    if (!table || !waiter) {
-        MessageBox::show(QStringLiteral("ERROR") + (table ? waiter.error() : table.error()));
+    const auto tableNo = knownTable(db::data(), table);
+    const auto waiter = knownWaiter(db::data(), waiterName);
+    if (!tableNo || !waiter) {
+        MessageBox::show(QStringLiteral("ERROR") + (tableNo ? waiter.error() : tableNo.error()));
         return DocumentFlow::refusalSaid();
     }
-    if (!*table) {
-        refuseBox(tcombo, notInList(TableNotFound, tcombo->text()));
+    if (!*tableNo) {
+        refuseBox(tcombo, notInList(TableNotFound, table));
         return DocumentFlow::refusalSaid();
     }
     if (!*waiter) {
-        refuseBox(wcombo, notInList(WaiterNotFound, wcombo->text()));
+        refuseBox(wcombo, notInList(WaiterNotFound, waiterName));
         return DocumentFlow::refusalSaid();
     }
-    o.table = **table;
+    o.table = **tableNo;
     o.waiter = **waiter;
     o.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     o.lines = linesOf(lines);
