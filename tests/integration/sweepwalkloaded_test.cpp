@@ -466,8 +466,11 @@ struct Walked
     const char* notWalked = nullptr;
     // Enter walks this form's boxes round: after one round the clerk saves by this button.
     const char* roundSavedBy = nullptr;
+    // The state the document is stocked in, for a form stocked with more than one.
+    const char* state = nullptr;
 };
 void PrintTo(const Walked& w, std::ostream* os) { *os << w.form; }
+std::string walkedName(const Walked& w) { return w.state ? std::string(w.form) + '_' + w.state : std::string(w.form); }
 
 
 const Walked Documents[] = {
@@ -491,7 +494,23 @@ const Walked Documents[] = {
     {"FRMCNADD"},
     {"FRMKOT", "1", nullptr, "SAVE"},
     {"FRMAC", "1", nullptr, "SAVE"},
+    // The further states the year is stocked with (stockedStates()).
+    {"FRMNKOTO", "2", nullptr, nullptr, "credit"},
+    {"FRMNKOTO", "3", nullptr, nullptr, "bank"},
+    {"FRMNKOTR", "3", nullptr, nullptr, "bank"},
+    {"FRMPAY", "2", nullptr, nullptr, "lines"},
 };
+
+// Every stocked state has its row in Documents.
+TEST(WalkLoadedTable, EveryStockedStateIsWalked)
+{
+    for (const StockedDocument& d : stockedStates()) {
+        const bool walked = std::any_of(std::begin(Documents), std::end(Documents), [&](const Walked& w) {
+            return std::strcmp(w.form, d.form) == 0 && std::strcmp(w.number, d.number) == 0;
+        });
+        EXPECT_TRUE(walked) << d.kind << " " << d.number << " (" << d.word << ") has no row in Documents";
+    }
+}
 
 class WalkLoaded : public ::testing::TestWithParam<Walked>
 {
@@ -639,9 +658,37 @@ QString rowsDiffer(const QMap<QString, QList<QStringList>>& before, const QMap<Q
     return differ.join(QLatin1Char('\n'));
 }
 
+// A column a walk's save writes afresh, on the tables of a form (or of every form), and
+// why the rows the year held may differ there.
+struct Rewritten
+{
+    const char* form; // nullptr: every form
+    const char* table;
+    const char* column;
+    const char* reason;
+};
+const std::vector<Rewritten> walkRewrites = {
+};
+
+// The rows with every column a walk of `form` writes afresh left out.
+QMap<QString, QList<QStringList>> withoutRewrites(QMap<QString, QList<QStringList>> rows, const QString& form)
+{
+    for (auto t = rows.begin(); t != rows.end(); ++t)
+        for (const Rewritten& r : walkRewrites) {
+            if ((r.form && form != QLatin1String(r.form)) || !rowsOfTable(t.key(), QLatin1String(r.table)))
+                continue;
+            const QString column = QLatin1String(r.column) + QLatin1Char('=');
+            for (QStringList& row : t.value())
+                row.erase(std::remove_if(row.begin(), row.end(), [&](const QString& c) { return c.startsWith(column); }),
+                          row.end());
+            std::sort(t.value().begin(), t.value().end());
+        }
+    return rows;
+}
+
 // The stored document walked by Enter from its number box to its save, twice: on the way
-// its money figures never change, and the second save writes the rows the first left
-// (the first may fill working columns the fixture stored the document without).
+// its money figures never change, and each save leaves every row as the stocked year held
+// it, every column but those walkRewrites names with its reason.
 TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
 {
     const Walked& w = GetParam();
@@ -653,18 +700,16 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
     Program& p = s.p;
     Form* f = openedForTheWalk(s, form);
     ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
-    QMap<QString, QList<QStringList>> saved;
+    const QMap<QString, QList<QStringList>> stocked = withoutRewrites(everyRow(), form);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        const QMap<QString, QList<QStringList>> before = everyRow();
         const Walk walk = walkByEnter(p, f, form, w.number, w.roundSavedBy);
         const std::string path = walk.walked.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(walk.changed, QString()) << path;
         ASSERT_TRUE(walk.saved) << "the walk by Enter never reached the save; it went " << path
                                 << "; said: " << p.env.msgs.texts().join(" | ").toStdString();
-        if (round == 2) {
-            EXPECT_EQ(rowsDiffer(before, everyRow()), QString()) << "the second walk's save changed rows; it went " << path;
-        }
+        EXPECT_EQ(rowsDiffer(stocked, withoutRewrites(everyRow(), form)), QString())
+            << "the walk's save changed the rows the year held; it went " << path;
         forms().unload(form);
         settle();
         f = openedOnStocked(s, form);
@@ -673,7 +718,7 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, WalkLoaded, ::testing::ValuesIn(Documents),
-                         [](const ::testing::TestParamInfo<Walked>& info) { return std::string(info.param.form); });
+                         [](const ::testing::TestParamInfo<Walked>& info) { return walkedName(info.param); });
 
 // A percent box of a document screen that a reload fills from the stored figure, with the
 // stored document its walk loads; a box the clerk cannot reach on its screen says why.
