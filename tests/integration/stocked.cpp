@@ -230,8 +230,8 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
             r.cell[Qty] = qty;
             r.cell[Rate] = rate;
             r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
-            // The rates the screen keeps beside the line: before and after the discount and
-            // without tax, the rate itself on a line with no discount and no tax.
+            // The rates before and after the line's discount and before tax, as the
+            // screen fills them from the rate typed.
             r.line.BFD_RATE = r.line.AFD_RATE = r.line.PR_EX_TX = rate;
         };
         line(b.bill.items[0], "PEN", "10.00", "12.50", "125.00");
@@ -338,14 +338,17 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
         r.date = day;
         r.payerCode = QStringLiteral("1");
         r.name = QStringLiteral("SITA O'BRIEN");
-        // The admission's address, as the screen shows it with the payer.
         r.address1 = QStringLiteral("LAKE ROAD");
         // An advance, and a part of the IPD bill the admission's patient owes.
         r.lines = {{QStringLiteral("ADVANCE"), money::Paise(40000), 0}, {QStringLiteral("CASH"), money::Paise(25050), 1}};
         r.payMode = QStringLiteral("CASH");
         r.payment = money::Paise(65050);
         if (state == StockedState::ByBank) {
-            // A further advance by cheque, every bank box filled.
+            // A debtor's payment by cheque, every bank box filled: the admissions' dues
+            // stay as their discharge summary and delete hold them.
+            r.payerCode.clear();
+            r.name = QStringLiteral("ACME STORES");
+            r.address1 = QStringLiteral("MAIN ROAD");
             r.lines = {{QStringLiteral("ADVANCE"), money::Paise(30000), 0}};
             r.payMode = QStringLiteral("STATE BANK");
             r.bank = QStringLiteral("STATE BANK");

@@ -2001,8 +2001,6 @@ const Known noDelete[] = {
     {"FRMNKOTR", "", "a receipt is not deleted on its screen: the receipt screen has no DELETE, as it is specified"},
     {"FRMNKOT", "", "the IPD bill is deleted on the IPD edit screen (FRMNKOTE), whose delete the sweep of done steps "
                     "judges; the bill screen has no DELETE"},
-    {"FRMBILL", "", "the lab bill's screen has no DELETE: its lines go by F7, and a bill is not deleted there, as it is "
-                    "specified"},
     {"FRMAC", "", "the stocked admission 1 holds IPD bills and receipts, and an admission with transactions is not "
                   "deleted (\"YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO\"), as "
                   "its screen is specified; the registration's own tests judge the delete of one without"},
@@ -2037,7 +2035,8 @@ const char* deleteCaptionOf(const char* form) { return qstrcmp(form, "FRMKOT") =
 const Known* rowFor(const Known* rows, std::size_t count, const char* form, const QString& box)
 {
     for (std::size_t i = 0; i < count; ++i)
-        if (qstrcmp(form, rows[i].form) == 0 && box == QLatin1String("box ") + QLatin1String(rows[i].finding))
+        if (qstrcmp(form, rows[i].form) == 0
+            && QString::fromLatin1(rows[i].finding).split(QStringLiteral(", ")).contains(box.mid(4)))
             return &rows[i];
     return nullptr;
 }
@@ -2204,7 +2203,40 @@ INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, StartsAfresh, ::testing::ValuesIn(re
 
 // A box a clerk fills on a document screen that no stocked document of the form fills,
 // and why: there StartsAfresh cannot see the box kept from a loaded document.
+// Each row names its boxes, comma-separated.
 const std::vector<Known> unstockedBoxes = {
+    {"FRMBILL", "TXTINV, TXT_MSG, TXT_SALES_PER, txtdisp",
+     "not stocked yet: the stocked lab bill has no invoice, message, referrer or discount; until a state fills them a "
+     "box kept there goes unseen"},
+    {"FRMREC", "TXTBANK, TXTBKDT, TXTNAME, txtadno",
+     "not stocked yet: the stocked receipt voucher is a cash receipt with no bank, cheque date or admission (its "
+     "bank boxes are the receipt voucher's own mend, whose test types them and presses NEW)"},
+    {"FRMPUR2", "TXTCHQDD, TXTCODE, Txtad3", "not stocked yet: the stocked GST purchase is paid in cash by a party of "
+                                             "two address lines"},
+    {"FRMPRR2", "TXTCODE, Txtad3", "not stocked yet: the stocked GST purchase return's party has two address lines"},
+    {"FRMSRR2", "TXTAD2, TXTCODE, Txtad3", "not stocked yet: the stocked GST sales return's party has one address line"},
+    {"FRMPURN", "TXTBKDT, TXTCHQDD, TXTCODE, TXTDISP, TXTPAYMENT, Txtad3",
+     "not stocked yet: the stocked VAT purchase is on credit in cash, with no discount and a party of two address lines"},
+    {"FRMSRRN", "TXTAD2, TXTBKDT, TXTCHQDD, TXTCODE, TXTDISP, TXTPAYMENT, Txtad3",
+     "not stocked yet: the stocked VAT sales return is on credit in cash, with no discount and a party of one address "
+     "line"},
+    {"FRMPRRN", "TXTBKDT, TXTCHQDD, TXTCODE, TXTDISP, TXTPAYMENT, Txtad3",
+     "not stocked yet: the stocked VAT purchase return is on credit in cash, with no discount"},
+    {"fmsale", "TXTDISP, TXTTBL, TXTTXP", "not stocked yet: the stocked counter bill has no discount, table or extra"},
+    {"FRMPRRAD", "TXTDISP, TXTTXP", "not stocked yet: the stocked older purchase return has no discount or extra"},
+    {"r", "TXTDISP, TXTTXP", "not stocked yet: the stocked older sales return has no discount or extra"},
+    {"FRMNKOTR", "TXTAD2, Txtad3", "the receipt's payer address comes with the admission, whose stocked address is one "
+                                   "line"},
+    {"FRMAC",
+     "TXTAD2, TXTAD3, TXTAD4, TXTADM_SUB, TXTALTADM, TXTCP, TXTEMAIL, TXTFAX, TXTMOBILE, TXTTEL, TXTTM, txtadty, txtbs, "
+     "txtccateg, txtfcateg, txtfocu, txtfree, txthsub, txtmocu, txtpg, txtreason, txtrem, txtsex, txttc, txttcdt, txttcn",
+     "not stocked yet: the stocked admission fills its ward, bed, doctor, patient and parents; the box clearing of "
+     "the rest is judged by the admission's own tests"},
+    {"FRMNKOT",
+     "TXTBANK, TXTBDT, TXTBKDT, TXTCHQDD, TXTFEECATEG, TXTFNAME, TXTMOBILE, TXTROLL, TXTTXP, TXT_AMT, TXT_DR, "
+     "TXT_DR_AMT, TXT_PR, TXT_PRODUCT, TXT_Q_UN, TXT_TM, txt_dt_tm, txtadty",
+     "not stocked yet: the stocked IPD bill is paid in cash with no bank boxes, and its entry boxes (charge, doctor, "
+     "time) hold a line only while it is typed"},
 };
 
 class StockedFills : public ::testing::TestWithParam<Case>
