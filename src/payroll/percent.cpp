@@ -56,9 +56,9 @@ money::Paise percentPaise(double rate, money::Paise amount)
     return money::Paise(qint64(halfAway(n, Scale)));
 }
 
-QList<qint64> sharedWhole(double rate, const QList<money::Paise>& amounts)
+QList<money::Paise> sharedPaise(double rate, const QList<money::Paise>& amounts)
 {
-    const Wide d = Wide(Scale) * 100;
+    const Wide d = Scale;
     QList<qint64> shares;
     QList<Wide> remainders;
     Wide sum = 0;
@@ -76,9 +76,9 @@ QList<qint64> sharedWhole(double rate, const QList<money::Paise>& amounts)
         remainders << r;
         floors += qint64(q);
     }
-    // Rounding the sum leaves between none and one rupee a share above the shares rounded
+    // Rounding the sum leaves between none and one paisa a share above the shares rounded
     // down.
-    qint64 left = qint64(halfEven(sum, d)) - floors;
+    qint64 left = qint64(halfAway(sum, d)) - floors;
     QList<int> order(amounts.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return remainders[a] > remainders[b]; });
@@ -88,7 +88,10 @@ QList<qint64> sharedWhole(double rate, const QList<money::Paise>& amounts)
         ++shares[i];
         --left;
     }
-    return shares;
+    QList<money::Paise> out;
+    for (const qint64 p : shares)
+        out << money::Paise(p);
+    return out;
 }
 
 std::optional<money::Paise> wholeShare(double rate, money::Paise amount)

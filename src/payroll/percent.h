@@ -19,11 +19,11 @@ double percentPaise(double rate, double amount);
 // The same over an amount in paise: whole rupees, or the share to the paisa.
 qint64 percentWhole(double rate, money::Paise amount);
 money::Paise percentPaise(double rate, money::Paise amount);
-// Whole rupees of the rate of each of `amounts`, adding up to percentWhole of their sum:
-// each share rounded down, and the rupees that leaves going one each to the largest
+// The rate of each of `amounts` to the paisa, adding up to percentPaise of their sum:
+// each share rounded down, and the paise that leaves going one each to the largest
 // remainders, the first of equal ones first. A month's insurance is shared out over its
 // members so, the members' shares adding up to the month's figure.
-QList<qint64> sharedWhole(double rate, const QList<money::Paise>& amounts);
+QList<money::Paise> sharedPaise(double rate, const QList<money::Paise>& amounts);
 // Whole rupees of the rate, as percentWhole, as an amount; none when the rate or the
 // result goes past the largest amount a document holds (money::MaxAmount), so that no
 // share is ever worked out beyond it.

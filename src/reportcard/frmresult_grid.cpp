@@ -277,6 +277,9 @@ bool FRMRESULT::editorCommitted(int row, int column)
     // exam is passed over.
     const Cell next = nextExamCell(grid, {row + 1, column}, true);
     showGrid(grid);
+    // The row's term totals and grades, the TOTAL row, the grade points and the ranks
+    // follow the mark at once, worked out as SAVE works them out.
+    generateAll(TermBoxes::TypedKept);
     MF2->moveTo(next.row - 1, next.column - 1);
     return false;
 }

@@ -55,9 +55,9 @@ Result<std::optional<CompanyDetails>> loadCompany(QSqlDatabase db, int code)
 
 Status saveCompany(db::Tx& tx, int code, const CompanyDetails& details)
 {
-    if (details.COMP_N.isEmpty())
+    if (isBlank(details.COMP_N))
         return Status::refusal(CompanyNameBlank, RefusedNameBlank);
-    if (details.REMARKS.isEmpty())
+    if (isBlank(details.REMARKS))
         return Status::refusal(YearLabelBlank, RefusedYearLabelBlank);
     db::Values values;
     for (const Field& f : kFields)

@@ -182,7 +182,7 @@ bool FRMCPDT::mobileIsAPhone()
 
 bool FRMCPDT::blankOnEnter(QLineEdit* box, const QString& message)
 {
-    if (!box->text().isEmpty())
+    if (!years::isBlank(box->text()))
         return true;
     MessageBox::show(message, MessageBox::OkOnly, MessageBox::Critical);
     box->setFocus();
@@ -197,7 +197,7 @@ bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const QString& messa
     if (m_checking || !isVisible())
         return true;
     QScopedValueRollback<bool> guard(m_checking, true);
-    if (box->text().isEmpty()) {
+    if (years::isBlank(box->text())) {
         MessageBox::show(message, MessageBox::OkOnly, MessageBox::Critical);
         box->setFocus(Qt::OtherFocusReason);
         events::setBackColor(box, kFocus);

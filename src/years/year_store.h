@@ -135,11 +135,14 @@ Result<std::optional<CompanyDetails>> loadCompany(QSqlDatabase db, int code);
 inline const QString CompanyNameBlank = QStringLiteral("COMPANY NAME IS BLANK");
 inline const QString YearLabelBlank = QStringLiteral("FINANCIAL YEAR IS BLANK");
 enum CompanyRefusal { RefusedNameBlank = 9101, RefusedYearLabelBlank };
+// A name or year label is blank when it holds nothing but blanks: the store and the
+// screen's boxes judge it alike.
+inline bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
 // Writes the texts into the record of `code` in one statement; the status counts the
 // records written (0 when the year has no record). An empty name or year label is
-// refused first (CompanyNameBlank, YearLabelBlank, with their reasons), and nothing is
-// written. The program-wide values are the
+// refused first (CompanyNameBlank, YearLabelBlank, with their reasons), a text of blanks
+// alike (isBlank), and nothing is written. The program-wide values are the
 // caller's to refresh once the work is committed (selectYear).
 Status saveCompany(db::Tx& tx, int code, const CompanyDetails& details);
 

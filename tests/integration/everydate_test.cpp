@@ -56,8 +56,11 @@ using namespace trading;
 
 constexpr int Year = 4;
 const QDate BillDay(2025, 6, 2);
-// The year is over, so a cancel or delete made today is posted on its last day.
-const QDate ActDay(2026, 3, 31);
+// The year runs past today (keepYearFourOpen), so a cancel, delete or change made today
+// is posted today.
+const QDate ActDay = QDate::currentDate();
+// The act's day as the registers show it.
+const QString actDayShown = ActDay.toString(QStringLiteral("dd/MM/yyyy"));
 
 QString money(double amount) { return QString::number(amount, 'f', 2); }
 Status status(const auto& result) { return result.status(); }
@@ -233,7 +236,7 @@ class DayBooks : public YearTest
 public:
     DayBooks()
     {
-        setWorkingYear();
+        keepYearFourOpen();
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
                  "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts'), "
@@ -881,8 +884,8 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
     ASSERT_TRUE(deleted) << deleted.error().toStdString();
 
     EXPECT_EQ(registerOf(BillDay), ownDay);
-    EXPECT_EQ(registerOf(ActDay), (QList<QStringList>{{"31/03/2026", "", "CHANGED ACME TRADERS", "", "PEN", "", "250.00"},
-                                                      {"31/03/2026", "", "DELETED ACME TRADERS", "", "PEN", "", "-500.00"}}));
+    EXPECT_EQ(registerOf(ActDay), (QList<QStringList>{{actDayShown, "", "CHANGED ACME TRADERS", "", "PEN", "", "250.00"},
+                                                      {actDayShown, "", "DELETED ACME TRADERS", "", "PEN", "", "-500.00"}}));
     expectRegistersAsTheBooks("GstPurchase", {BillDay, ActDay});
 
     // The bill-wise register tells the same: party, gross and net of each act.
@@ -900,8 +903,8 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
         return rows;
     };
     EXPECT_EQ(billWise(BillDay), (QList<QStringList>{{"02/06/2025", "ACME TRADERS", "250.00", "250.00"}}));
-    EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{"31/03/2026", "CHANGED ACME TRADERS", "250.00", "250.00"},
-                                                    {"31/03/2026", "DELETED ACME TRADERS", "-500.00", "-500.00"}}));
+    EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{actDayShown, "CHANGED ACME TRADERS", "250.00", "250.00"},
+                                                    {actDayShown, "DELETED ACME TRADERS", "-500.00", "-500.00"}}));
 }
 
 // The rows of the bill-wise purchase tax register of a period, at the four rates.
@@ -964,7 +967,7 @@ TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
               (QStringList{"02/06/2025", "ACME TRADERS", "1", "350.00", "5", "12.50", "", "", "18", "18.00", "380.50"}));
     const QList<QStringList> changeDay = billWise(ActDay);
     ASSERT_EQ(changeDay.size(), 2);
-    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "", "5", "-12.50", "12", "30.00", "", "",
+    EXPECT_EQ(changeDay[0], (QStringList{actDayShown, "CHANGED ACME TRADERS", "1", "", "5", "-12.50", "12", "30.00", "", "",
                                          "17.50"}));
     EXPECT_EQ(changeDay[1], (QStringList{"TOTAL", "", "", "0.00", "", "-12.50", "", "30.00", "", "0.00", "17.50"}));
     for (const QDate& day : {BillDay, ActDay}) {
@@ -988,7 +991,7 @@ TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
     QStringList changedRow;
     for (int c = 0; c < 15; ++c)
         changedRow << shown->MF2->text(1, c);
-    EXPECT_EQ(changedRow, (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "", "5", "-12.50", "12", "30.00", "", "",
+    EXPECT_EQ(changedRow, (QStringList{actDayShown, "CHANGED ACME TRADERS", "1", "", "5", "-12.50", "12", "30.00", "", "",
                                        "17.50", "", "", "", ""}));
     forms().unloadAll();
 }

@@ -91,8 +91,10 @@ TEST(KitchenOrderMenu, ARefusedCellKeepsTheOrderInFrontWithTheKeyboardOnIt)
     EXPECT_TRUE(f->icombo->hasFocus());
     EXPECT_EQ(forms().mdiArea()->activeSubWindow(), f->subWindow());
     EXPECT_EQ(real.texts, (QStringList{"THE AMOUNT OF 9999999999 x 412.35 IS TOO LARGE FOR ONE ORDER",
-                                       "CODE NOT FOUND", "ITEM  NOT FOUND"}));
-    f->icombo->clearEditText();
+                                       "CODE NOT FOUND", "ITEM  NOT FOUND: \"NO SUCH DISH\" IS NOT IN THE LIST"}));
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(f->icombo, Qt::Key_Backspace);
+    ASSERT_EQ(f->icombo->text(), "");
     QTest::keyClick(f->icombo, Qt::Key_Tab);
 
     // SAVE, and Enter on "PRINT INVOICE" (Yes): with no printer installed the ticket

@@ -272,22 +272,35 @@ TEST(StockedLabBill, OneEscOverAShownHeaderListClosesItAlone)
     }
 }
 
+// The lab bill opened with the supervisor password set to "Boss1".
+FRMBILL* labBillGuarded(Stocked& s)
+{
+    s.p.env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+    return labBill(s);
+}
+
+// F10 from the patient's name and the supervisor password: the bill number box opens,
+// the keyboard in it.
+void unlockNumber(FRMBILL* f)
+{
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClick(f->txtname, Qt::Key_F10);
+    ASSERT_EQ(focused(), f->TXTPASS);
+    QTest::keyClicks(f->TXTPASS, "Boss1");
+    pressEnter(f->TXTPASS);
+}
+
 // After F10 and the supervisor password the bill number box holds the proposed number
 // selected: the number typed replaces it and reopens that bill.
 TEST(StockedLabBill, TheUnlockedBillNumberIsTypedOverTheProposedOne)
 {
     Stocked s;
     ASSERT_NE(s.mm, nullptr);
-    s.p.env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
-    FRMBILL* f = labBill(s);
+    FRMBILL* f = labBillGuarded(s);
     ASSERT_NE(f, nullptr);
     const QString proposed = f->TXTKOT->text();
     ASSERT_NE(proposed, "1");
-    QTest::mouseClick(f->txtname, Qt::LeftButton);
-    QTest::keyClick(f->txtname, Qt::Key_F10);
-    ASSERT_EQ(focused(), f->TXTPASS);
-    QTest::keyClicks(f->TXTPASS, "Boss1");
-    pressEnter(f->TXTPASS);
+    unlockNumber(f);
     ASSERT_EQ(focused(), f->TXTKOT);
     EXPECT_EQ(f->TXTKOT->selectedText(), proposed);
     QTest::keyClicks(f->TXTKOT, "1");
@@ -296,6 +309,36 @@ TEST(StockedLabBill, TheUnlockedBillNumberIsTypedOverTheProposedOne)
     settle();
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_FALSE(f->txtname->text().isEmpty()) << "bill 1 was not reopened";
+}
+
+// A number past the next one typed into the unlocked box is asked about once, No the
+// default: No shows the proposed number again, Yes makes it the new bill's.
+TEST(StockedLabBill, AnUnlockedNumberPastTheNextIsAskedAboutBeforeANewBillTakesIt)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    FRMBILL* f = labBillGuarded(s);
+    ASSERT_NE(f, nullptr);
+    const QString proposed = f->TXTKOT->text();
+    const QString past = QString::number(proposed.toLongLong() + 2498);
+    const QString question =
+        QStringLiteral("BILL NO. %1 IS NOT THE NEXT NUMBER (%2). START A NEW BILL UNDER NO. %1 ?").arg(past, proposed);
+    for (const MessageBox::Answer answer : {MessageBox::No, MessageBox::Yes}) {
+        unlockNumber(f);
+        ASSERT_EQ(focused(), f->TXTKOT);
+        QTest::keyClicks(f->TXTKOT, past);
+        s.p.env.msgs.clear();
+        s.p.env.msgs.enterWhenOut = answer == MessageBox::No;
+        if (answer == MessageBox::Yes)
+            s.p.env.answer(MessageBox::Yes);
+        pressEnter(f->TXTKOT);
+        settle();
+        s.p.env.msgs.enterWhenOut = false;
+        ASSERT_EQ(s.p.env.msgs.shown.size(), 1u) << s.p.env.msgs.texts().join(" | ").toStdString();
+        EXPECT_EQ(s.p.env.msgs.shown.front().text, question);
+        EXPECT_EQ(s.p.env.msgs.shown.front().enterAnswers, MessageBox::No);
+        EXPECT_EQ(f->TXTKOT->text(), answer == MessageBox::No ? proposed : past);
+    }
 }
 
 } // namespace

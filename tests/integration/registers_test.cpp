@@ -292,7 +292,8 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_EQ(book.value("D6"), "CONSULTATION");
     // The dates and their heading as they read, with no blank before them.
     EXPECT_EQ(book.value("A6"), "DATE");
-    EXPECT_EQ(book.value("A7"), today.toString("dd-MM-yyyy"));
+    EXPECT_EQ(book.value("A7"), QString::number(QDate(1899, 12, 30).daysTo(today))); // a date cell
+    EXPECT_EQ(readFirstSheetFormats(TestEnv::launches().opened.first()).value("A7"), "dd-mm-yyyy");
 
     // A second pick shows nothing of the first doctor's register.
     QTest::mouseClick(reg->txtclp, Qt::LeftButton);

@@ -78,7 +78,7 @@ class Documents : public YearTest
 public:
     Documents()
     {
-        setWorkingYear();
+        keepYearFourOpen();
         registerTradingForms();
         registerMastersForms();
         for (const char* c : {"CGST PURCHASE", "CGST SALE"})
@@ -316,14 +316,14 @@ const Case Cases[] = {
      {"SRR", "SRSUND", "DSRR"}},
     {"OlderSalesReturnWithVatAndADiscount",
      [](Documents& t) {
-         // ASPIRIN 3 at 10.50 (tax 5): 31.50; 2.5 % off, 5 % VAT: net 33.
+         // ASPIRIN 3 at 10.50 (tax 5): 31.50; 2.5 % off (0.79), 5 % VAT (1.58): net 32.
          older::OlderReturn ret;
          ret.number = 1;
          ret.date = QDate(2025, 6, 2);
          ret.party = "RAVI & SONS";
          ret.lines = {{1, "ASPIRIN", 3, money::Paise(1050), money::Paise(3150), 5}};
          ret.percents = {2.5, 5};
-         ASSERT_EQ(ret.figures().footer.net, money::Paise::wholeRupees(33));
+         ASSERT_EQ(ret.figures().footer.net, money::Paise::wholeRupees(32));
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
      },
      [](Documents& t) {
@@ -331,8 +331,9 @@ const Case Cases[] = {
          retype(f->TXTKOT, "1");
          pressEnter(f->TXTKOT);
          EXPECT_EQ(f->TXTTXP->text(), "5");
-         EXPECT_EQ(f->LBLNETAMT->text(), "33.00");
-         t.env.msgs.answers = {MessageBox::No};
+         EXPECT_EQ(f->LBLNETAMT->text(), "32.00");
+         // Yes to saving the loaded return again, No to its print.
+         t.env.msgs.answers = {MessageBox::Yes, MessageBox::No};
          QTest::mouseClick(f->TXTDISP, Qt::LeftButton);
          pressEnter(f->TXTDISP);
          pressEnter(f->TXTTXP);
@@ -754,6 +755,7 @@ const Case Cases[] = {
          retype(f->TXTKOT, "1");
          pressEnter(f->TXTKOT);
          EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
+         t.env.msgs.answers = {MessageBox::Yes, MessageBox::No};
          QTest::mouseClick(f->TXTDISP, Qt::LeftButton);
          pressEnter(f->TXTDISP);
          pressEnter(f->TXTTXP);
@@ -775,7 +777,8 @@ const Case Cases[] = {
          pressEnter(f->TXTKOT);
          EXPECT_EQ(f->TXTTXP->text(), "5");
          EXPECT_EQ(f->LBLNETAMT->text(), "2,386.00");
-         t.env.msgs.answers = {MessageBox::No};
+         // Yes to saving the loaded bill again, No to its print.
+         t.env.msgs.answers = {MessageBox::Yes, MessageBox::No};
          QTest::mouseClick(f->TXTDISP, Qt::LeftButton);
          pressEnter(f->TXTDISP);
          pressEnter(f->TXTTXP);

@@ -44,6 +44,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace sweepwalk;
@@ -55,7 +56,7 @@ namespace {
 const QStringList StockedFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
 
 // Stores one document in a unit of work of its own; a refusal fails the test, naming it.
-template <class Save> void stored(const char* what, Save save)
+template <class Save> void storedOnce(const char* what, Save save)
 {
     db::Tx tx(db::data());
     ASSERT_TRUE(tx.ok()) << what;
@@ -70,7 +71,7 @@ Status status(const auto& result) { return result.status(); }
 // dining table, a ward, a waiter, the doctors, the charges and the items.
 void storeMasters(int year)
 {
-    stored("the accounts", [&](db::Tx& tx) {
+    storedOnce("the accounts", [&](db::Tx& tx) {
         for (const auto& [name, group] : {std::pair{"ACME TRADERS", "Sundry Creditors"}, {"ACME STORES", "Sundry Debtors"},
                                           {"CASH", "Cash in Hands"}, {"STATE BANK", "Bank Accounts"}}) {
             accounts::Account a;
@@ -94,16 +95,16 @@ void storeMasters(int year)
             return Status::success();
         };
     };
-    stored("the tax classes", coded(masters::casteTable(), {"CGST PURCHASE", "CGST SALE"}));
-    stored("the payment types", coded(masters::paymentTypeTable(), {"ADVANCE", "CASH"}));
-    stored("the dining table", [&](db::Tx& tx) { return status(masters::saveWard(tx, {1, QStringLiteral("GARDEN")})); });
-    stored("the ward", [&](db::Tx& tx) { return status(masters::saveWard(tx, {2, QStringLiteral("GENERAL")})); });
-    stored("the waiter", [&](db::Tx& tx) { return status(masters::saveDepartment(tx, {1, QStringLiteral("RAJU"), 0, {}, {}})); });
-    stored("the doctors", [&](db::Tx& tx) {
+    storedOnce("the tax classes", coded(masters::casteTable(), {"CGST PURCHASE", "CGST SALE"}));
+    storedOnce("the payment types", coded(masters::paymentTypeTable(), {"ADVANCE", "CASH"}));
+    storedOnce("the dining table", [&](db::Tx& tx) { return status(masters::saveWard(tx, {1, QStringLiteral("GARDEN")})); });
+    storedOnce("the ward", [&](db::Tx& tx) { return status(masters::saveWard(tx, {2, QStringLiteral("GENERAL")})); });
+    storedOnce("the waiter", [&](db::Tx& tx) { return status(masters::saveDepartment(tx, {1, QStringLiteral("RAJU"), 0, {}, {}})); });
+    storedOnce("the doctors", [&](db::Tx& tx) {
         return masters::saveDoctors(tx, {{QStringLiteral("1"), QStringLiteral("DR RAO"), QStringLiteral("300")},
                                          {QStringLiteral("2"), QStringLiteral("DR SEN"), QStringLiteral("500")}});
     });
-    stored("the charges", [&](db::Tx& tx) {
+    storedOnce("the charges", [&](db::Tx& tx) {
         qint64 code = 0;
         for (const auto& [name, price] : {std::pair{"CONSULTATION", 500.0}, {"DRESSING", 75.5}, {"BED CHARGE", 1500.0}}) {
             masters::Charge c;
@@ -118,7 +119,7 @@ void storeMasters(int year)
         return Status::success();
     });
     // The lab's one test, priced for each patient type.
-    stored("the lab test", [&](db::Tx& tx) {
+    storedOnce("the lab test", [&](db::Tx& tx) {
         return db::insert(tx, db::TableRef::fixed(QStringLiteral("BNMK")),
                           {{QStringLiteral("TEST_NAME"), QStringLiteral("CBC")}, {QStringLiteral("TEST_CODE"), QStringLiteral("B100")},
                            {QStringLiteral("price"), 250.0}, {QStringLiteral("price_CGS"), 200.0},
@@ -131,7 +132,7 @@ void storeMasters(int year)
                            {QStringLiteral("TEST_PLACE"), QStringLiteral("INSIDE")}});
     });
     // The items the bills name, each sold by the box of ten pieces as well as by the piece.
-    stored("the items", [&](db::Tx& tx) {
+    storedOnce("the items", [&](db::Tx& tx) {
         int code = 0;
         for (const auto& [name, price] : {std::pair{"PEN", 12.5}, {"PAD", 40.0}, {"PAINT", 500.0}, {"BRUSH", 20.5},
                                           {"SOAP", 25.0}, {"OIL", 120.5}, {"TEA", 15.0}, {"COFFEE", 25.0}}) {
@@ -144,23 +145,28 @@ void storeMasters(int year)
         return Status::success();
     });
     // A bill sundry, so that an empty sundry line has an entry it could take unseen.
-    stored("the sundry", [&](db::Tx& tx) {
+    storedOnce("the sundry", [&](db::Tx& tx) {
         return status(masters::saveSundry(
             tx, year, {1, QStringLiteral("PACKING"), QStringLiteral("Additive"), QStringLiteral("Percentage"), 5}));
     });
 }
 
-// One document of every kind, number 1 each, dated `day` in the working year.
-void storeDocuments(int year, const QDate& day)
+// One document of every kind, number 1 each, dated `day` in the working year; or only
+// the kind `only` names, under `number`.
+void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint64 number = 1)
 {
+    const auto stored = [only](const char* what, auto save) {
+        if (!only || std::strcmp(only, what) == 0)
+            storedOnce(what, save);
+    };
     const accounts::VoucherYear vyear{year, app().YearStart, app().YearEnd};
     const auto voucher = [&](const char* debit, const char* credit, double amount) {
         const money::Paise a = money::Paise::fromRupees(amount);
-        return accounts::Voucher{1, day, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
+        return accounts::Voucher{number, day, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
     };
     stored("the OPD bill", [&](db::Tx& tx) {
         hospital::OpdBill b;
-        b.billNo = 1;
+        b.billNo = number;
         b.date = day;
         b.name = QStringLiteral("RAM O'NEIL");
         b.lines = {{"CONSULTATION", "1", "500.00", "500.00", ""}, {"DRESSING", "2", "75.50", "151.00", ""}};
@@ -185,7 +191,7 @@ void storeDocuments(int year, const QDate& day)
     });
     stored("the GST purchase", [&](db::Tx& tx) {
         testbills::TypedGstBill b;
-        b.proposedNo = 1;
+        b.proposedNo = number;
         b.date = day;
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
         b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
@@ -205,7 +211,7 @@ void storeDocuments(int year, const QDate& day)
     const Party debtor{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
     const auto gstBill = [&](const char* taxClass, const Party& party) {
         testbills::TypedGstBill b;
-        b.proposedNo = 1;
+        b.proposedNo = number;
         b.date = day;
         b.bill.taxClass = QLatin1String(taxClass);
         b.bill.party = party;
@@ -226,7 +232,7 @@ void storeDocuments(int year, const QDate& day)
     });
     const auto vatBill = [&](const Party& party) {
         BillDocument b = testbills::vatBill();
-        b.proposedNo = 1;
+        b.proposedNo = number;
         b.date = day;
         b.party() = party;
         testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "3", "20.50", "61.50", "5", ""}}));
@@ -240,7 +246,7 @@ void storeDocuments(int year, const QDate& day)
     stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchaseReturn()), {})); });
     const auto olderReturn = [&](const char* party) {
         older::OlderReturn ret;
-        ret.number = 1;
+        ret.number = number;
         ret.date = day;
         ret.party = QLatin1String(party);
         ret.lines = {{1, "SOAP", 2, money::Paise(2500), money::Paise(5000), 0}, {2, "OIL", 1, money::Paise(12050), money::Paise(12050), 0}};
@@ -254,7 +260,7 @@ void storeDocuments(int year, const QDate& day)
     });
     stored("the admission", [&](db::Tx& tx) {
         hospital::Admission adm;
-        adm.ipdNo = QStringLiteral("1");
+        adm.ipdNo = QString::number(number);
         adm.date = day;
         adm.ward = QStringLiteral("GENERAL");
         adm.doctor = QStringLiteral("DR RAO");
@@ -270,7 +276,7 @@ void storeDocuments(int year, const QDate& day)
     });
     stored("an admission with no bill", [&](db::Tx& tx) {
         hospital::Admission adm;
-        adm.ipdNo = QStringLiteral("2");
+        adm.ipdNo = QString::number(only ? number : 2);
         adm.date = day;
         adm.ward = QStringLiteral("GENERAL");
         adm.doctor = QStringLiteral("DR RAO");
@@ -279,11 +285,12 @@ void storeDocuments(int year, const QDate& day)
     });
     stored("the IPD bill", [&](db::Tx& tx) {
         hospital::IpdBill b;
-        b.billNo = QStringLiteral("1");
+        b.billNo = QString::number(number);
         b.date = b.admissionDate = b.dischargeDate = day;
-        b.ipdNo = QStringLiteral("1");
+        // Another bill goes to the admission that has none.
+        b.ipdNo = only ? QStringLiteral("2") : QStringLiteral("1");
         b.ward = QStringLiteral("GENERAL");
-        b.name = QStringLiteral("SITA O'BRIEN");
+        b.name = only ? QStringLiteral("GITA RAO") : QStringLiteral("SITA O'BRIEN");
         // Each charge counts one day, the stay's only one: the IPD edit shows the end of a
         // line's period from its FROM and days, and opens and saves the bill as it stands.
         b.lines = {{day, "09:00", "BED CHARGE", 1, money::Paise(150000), money::Paise(150000), "3", "WARD"},
@@ -293,7 +300,7 @@ void storeDocuments(int year, const QDate& day)
     });
     stored("the receipt on the IPD bill", [&](db::Tx& tx) {
         hospital::Receipt r;
-        r.receiptNo = 1;
+        r.receiptNo = number;
         r.date = day;
         r.payerCode = QStringLiteral("1");
         r.name = QStringLiteral("SITA O'BRIEN");
@@ -315,7 +322,7 @@ void storeDocuments(int year, const QDate& day)
     });
     stored("the lab bill", [&](db::Tx& tx) {
         hospital::LabBill b;
-        b.billNo = 1;
+        b.billNo = number;
         b.date = b.medDate = day;
         b.ref = QStringLiteral("1");
         b.patientType = QStringLiteral("CASH");
@@ -338,13 +345,14 @@ void storeDocuments(int year, const QDate& day)
         return status(hospital::saveLabBill(tx, b, hospital::LabNumber::Proposed));
     });
     stored("the counter bill", [&](db::Tx& tx) {
-        counter::CounterBill b{0, day, "10:00:00", 0, "ACME STORES", {}, {}};
+        // Another bill is the dining table's, covering its open kitchen order.
+        counter::CounterBill b{only ? number : 0, day, "10:00:00", only ? 1 : 0, "ACME STORES", {}, {}};
         b.lines = counter::linesOf({{"TEA", 2, money::Paise(1500), money::Paise(3000), 0},
                                     {"COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}});
         return status(counter::saveCounterBill(tx, b, {}));
     });
     stored("the kitchen order", [&](db::Tx& tx) {
-        kot::KotOrder o{1, day, 1, "RAJU", "10:00:00",
+        kot::KotOrder o{number, day, 1, "RAJU", "10:00:00",
                         {{1, 0, "TEA", 2, money::Paise(1500), money::Paise(3000), 0},
                          {2, 0, "COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}}};
         return status(kot::saveKot(tx, o, {}));
@@ -361,6 +369,11 @@ void closeFiles()
 }
 
 } // namespace
+
+void storeAnother(const char* kind, qint64 number)
+{
+    storeDocuments(app().YearCode, Stocked::earlierDay(), kind, number);
+}
 
 QDate Stocked::earlierDay() { return std::max(QDate::currentDate().addDays(-7), app().YearStart); }
 

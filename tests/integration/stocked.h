@@ -22,6 +22,11 @@ QPushButton* buttonOf(QWidget* f, const char* caption);
 // Yes to editing the month stored.
 void thisMonth(Program& p, Form*);
 
+// One more document of a stocked kind, named as the fixture names it ("the OPD bill",
+// "the counter bill"), stored through its store as the fixture stores its first, under
+// `number` and dated the stocked documents' earlier day; a refusal fails the test.
+void storeAnother(const char* kind, qint64 number);
+
 // The program on the stocked first start, signed in (as ADMIN unless told; with the
 // installation's service code set first where told): the stocked files of an earlier
 // test of this program copied in, else the masters and documents made now, as ADMIN,

@@ -33,6 +33,7 @@
 #include "typedvatbill.h"
 #include "typedgstbill.h"
 #include "workingyear.h"
+#include "years/year_store.h"
 #include "yearenv.h"
 
 #include <QSqlQuery>
@@ -104,6 +105,9 @@ accounts::Voucher voucher(const QDate& date, const char* debit, const char* cred
 Status status(const auto& result) { return result.status(); }
 
 const accounts::VoucherYear VoucherYear{Year, yearStart(), yearEnd()};
+
+// The first day after year 4 as keepYearFourOpen stretches it past today.
+QDate dayAfterTheYear() { return years::financialYearOf(QDate::currentDate()).end.addDays(1); }
 
 const Case Cases[] = {
     {"OpdBill", [] { return hospital::opdBillKind(Year); },
@@ -235,7 +239,7 @@ class StoreGuard : public YearTest, public ::testing::WithParamInterface<Case>
 public:
     StoreGuard()
     {
-        setWorkingYear();
+        keepYearFourOpen();
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
         env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, 'GARDEN', 0)");
         env.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (1, 'RAJU')");
@@ -323,7 +327,7 @@ TEST_P(StoreGuard, WhatAnotherDeskChangedCancelledOrDeletedAndWhatLiesOutsideThe
     // Dates outside the year and a figure beyond the limit, new and over the stored one.
     for (const billnumber::LoadedFrom& from : {billnumber::LoadedFrom(), billnumber::LoadedFrom(1, mark())}) {
         if (yearly)
-            for (const QDate& d : {QDate(1900, 1, 1), QDate(9999, 12, 31), QDate(100, 1, 1), QDate(2026, 4, 1)}) {
+            for (const QDate& d : {QDate(1900, 1, 1), QDate(9999, 12, 31), QDate(100, 1, 1), dayAfterTheYear()}) {
                 s = saveAt(env.db(), from, d, 150);
                 EXPECT_TRUE(s.isRefusal()) << d.toString(Qt::ISODate).toStdString() << " " << s.error().toStdString();
                 EXPECT_TRUE(s.error().contains("DATE")) << s.error().toStdString();

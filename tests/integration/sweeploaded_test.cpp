@@ -16,6 +16,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "app/frmmm.h"
+#include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
@@ -51,6 +52,7 @@
 #include "typedgstbill.h"
 #include "typedvatbill.h"
 #include "typedvoucher.h"
+#include "years/year_store.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -274,7 +276,7 @@ const Case Cases[] = {
     {"FRMCNAD"},
     {"FRMREC"},
     {"FRMPUR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
-    {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
     {"FRMKOT"},
     {"FRMNKOTOE", nullptr, nullptr, "1", "its save stores the other charges typed as a bill of their own: the loaded bill is cancelled or deleted here"},
     {"FRMNKOTR", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
@@ -289,8 +291,8 @@ const Case Cases[] = {
     {"FRMPURN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
     {"FRMSRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
     {"FRMPRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
-    {"FRMPRRAD", nullptr, enterIn("TXTTXP", {MessageBox::No})},
-    {"r", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"FRMPRRAD", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
+    {"r", nullptr, enterIn("TXTTXP", {MessageBox::Yes, MessageBox::No})},
     {"FRMJVADD"},
     {"FRMCNADD"},
 };
@@ -1145,6 +1147,66 @@ TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, DoneAfterTheCommit, ::testing::ValuesIn(Steps),
                          [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
 
+// The steps a year that has ended does not hold: they post nothing in its books.
+const char* const OutsideTheYearsBooks[] = {"KitchenOrderCancel", "AdmissionDelete"};
+
+class AfterTheYearsEnd : public ::testing::TestWithParam<Step>
+{
+};
+
+// The stocked year ended yesterday: every cancel and delete of one of its documents is
+// refused before its question, in words naming the year's end and the year to use, and
+// every unchanged re-save passes; neither writes a row, so the books, stock and registers
+// to any of its days (the trial balance to its last day among them) read as they did.
+TEST_P(AfterTheYearsEnd, AnActOnADocumentOfTheYearWritesNothingAndNamesTheYearToUse)
+{
+    const Step& st = GetParam();
+    Stocked s(QLatin1String(st.user));
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    const QDate end = QDate::currentDate().addDays(-1);
+    const docguard::YearPeriod year{end.addYears(-1).addDays(1), end};
+    ASSERT_LE(year.start, Stocked::earlierDay());
+    const int code = app().YearCode;
+    p.env.exec(QStringLiteral("UPDATE FFYR SET FDATE1 = ?, FDATE2 = ? WHERE YCODE = ?"), {year.start, year.end, code});
+    {
+        const appstatewatch::ProgramStep step;
+        ASSERT_TRUE(years::selectYear(db::employee(), code));
+    }
+    settle();
+    Form* f = openedAsItsOpenerOpensIt(s, st.document.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    Case document = st.document;
+    if (st.number)
+        document.number = st.number;
+    loadStored(p, document, f);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    p.env.msgs.clear();
+    st.take(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList said = p.env.msgs.texts();
+    const QStringList changed = differences(before, everyRow());
+    if (std::any_of(std::begin(OutsideTheYearsBooks), std::end(OutsideTheYearsBooks),
+                    [&](const char* n) { return std::strcmp(n, st.name) == 0; })) {
+        EXPECT_NE(changed, QStringList()) << "the step was refused: " << said.join(" | ").toStdString();
+        return;
+    }
+    EXPECT_EQ(changed, QStringList()) << said.join(" | ").toStdString();
+    if (st.changes) {
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.first(), docguard::yearEndedRefusal(year)) << "said first: " << said.join(" | ").toStdString();
+    } else {
+        EXPECT_FALSE(said.join(QLatin1Char(' ')).contains(QLatin1String(" ENDED ON ")))
+            << "an unchanged re-save is refused: " << said.join(" | ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, AfterTheYearsEnd, ::testing::ValuesIn(Steps),
+                         [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
+
 // A form showing a new document under the number it proposed, and the kind of document
 // its number box opens.
 struct Proposed
@@ -1176,6 +1238,261 @@ const Proposed ProposingForms[] = {
     {"FRMAC", [](int y) { return hospital::admissionKind(y); }},
     {"FRMNKOT", [](int y) { return hospital::ipdBillKind(y); }},
 };
+
+// A delete or cancel of a document saved on the stocked year: the stocked kind another
+// document of it is stored as, and the number that one takes.
+struct Undone
+{
+    const char* step;
+    const char* kind;
+    const char* number;
+};
+void PrintTo(const Undone& u, std::ostream* os) { *os << u.step; }
+
+// The VAT bills take the second number of their GST kind's series and the hospital
+// receipt the second of the receipt vouchers', so that another one of those kinds is
+// third.
+const Undone Undoings[] = {
+    {"OpdBillCancelOnTheBill", "the OPD bill", "2"},
+    {"OpdBillCancel", "the OPD bill", "2"},
+    {"OpdBillDelete", "the OPD bill", "2"},
+    {"PaymentDelete", "the payment voucher", "2"},
+    {"PaymentCancel", "the payment voucher", "2"},
+    {"JournalDelete", "the journal voucher", "2"},
+    {"JournalCancel", "the journal voucher", "2"},
+    {"ContraDelete", "the contra voucher", "2"},
+    {"ContraCancel", "the contra voucher", "2"},
+    {"ReceiptVoucherDelete", "the receipt voucher", "3"},
+    {"ReceiptVoucherCancel", "the receipt voucher", "3"},
+    {"GstPurchaseDelete", "the GST purchase", "3"},
+    {"GstPurchaseReturnDelete", "the GST purchase return", "3"},
+    {"GstSalesReturnDelete", "the GST sales return", "3"},
+    {"OlderSalesReturnDelete", "the older sales return", "2"},
+    {"CounterBillDelete", "the counter bill", "2"},
+    {"KitchenOrderCancel", "the kitchen order", "2"},
+    {"AdmissionDelete", "an admission with no bill", "3"},
+    {"IpdBillCancel", "the IPD bill", "2"},
+    {"IpdBillDelete", "the IPD bill", "2"},
+};
+
+const Step& stepNamed(const char* name)
+{
+    for (const Step& st : Steps)
+        if (std::strcmp(st.name, name) == 0)
+            return st;
+    ADD_FAILURE() << "no step " << name;
+    return Steps[0];
+}
+
+// The tables an act of undoing writes its own story in, each with its reason; a table
+// named "" holds for every step. Every other table reads after the act as it read before
+// the document was saved.
+struct Story
+{
+    const char* step;
+    const char* table;
+    const char* reason;
+};
+const Story Stories[] = {
+    {"", "EMPLOYEE.db:1LEDGER", "a delete or cancel posts its mirror on its own day, the saved rows kept: the rows it "
+                                "adds are judged apart, netting to nothing on every account"},
+    {"", "EMPLOYEE.db:RETIRED_NO", "a deleted document's number is not given again: the delete retires it"},
+    {"", "EMPLOYEE.db:1LINES_GONE", "a deleted bill's lines are kept for the stock to the day of the delete"},
+    {"", "EMPLOYEE.db:1SALES_CAN", "the cancelled bills list holds each cancelled or deleted bill's lines on the day "
+                                   "of the act"},
+};
+
+bool storyTable(const char* step, const QString& table)
+{
+    // The registers' story: every act on a document, its figures as they stood after it,
+    // on the day of the act.
+    if (table.contains(QLatin1String("STORY")))
+        return true;
+    return std::any_of(std::begin(Stories), std::end(Stories), [&](const Story& st) {
+        return (!*st.step || std::strcmp(st.step, step) == 0) && table == QLatin1String(st.table);
+    });
+}
+
+// The form whose kind of document a screen acts on: the edit screens act on their bill's.
+const char* kindFormOf(const char* form)
+{
+    if (std::strcmp(form, "FRMNKOTOE") == 0)
+        return "FRMNKOTO";
+    if (std::strcmp(form, "FRMNKOTE") == 0)
+        return "FRMNKOT";
+    return form;
+}
+
+// The kind's own tables ("file:table" as everyRow names them, by the table) and the
+// column each numbers its documents by.
+QMap<QString, QString> ownParts(const char* form)
+{
+    QMap<QString, QString> parts;
+    for (const Proposed& c : ProposingForms)
+        if (std::strcmp(c.form, kindFormOf(form)) == 0)
+            for (const docguard::Part& part : c.kind(app().YearCode).parts)
+                parts.insert(part.table.name(), part.numberColumn);
+    return parts;
+}
+
+// The rows of an own table that changed but are no rows of the document `number`.
+QStringList othersChanged(const QString& table, const QString& numberColumn, const QString& number,
+                          const QList<QStringList>& was, const QList<QStringList>& now)
+{
+    const auto ofDocument = [&](const QStringList& row) {
+        return row.contains(numberColumn + QLatin1Char('=') + number, Qt::CaseInsensitive);
+    };
+    QStringList out;
+    for (const QStringList& row : was)
+        if (!now.contains(row) && !ofDocument(row))
+            out << table + QStringLiteral(" lost: ") + row.join(QLatin1Char(' '));
+    for (const QStringList& row : now)
+        if (!was.contains(row) && !ofDocument(row))
+            out << table + QStringLiteral(" got: ") + row.join(QLatin1Char(' '));
+    return out;
+}
+
+// Each account's month in the ledger's monthly sums, debit less credit in paise.
+QMap<QString, qint64> monthNets(const QList<QStringList>& rows)
+{
+    QMap<QString, qint64> nets;
+    for (const QStringList& row : rows) {
+        QString key;
+        qint64 net = 0;
+        for (const QString& cell : row) {
+            const QString column = cell.section(QLatin1Char('='), 0, 0).toUpper();
+            const QString value = cell.section(QLatin1Char('='), 1);
+            if (column == QLatin1String("NAME") || column == QLatin1String("YM"))
+                key += value + QLatin1Char(' ');
+            else if (column == QLatin1String("DEBIT_P"))
+                net += value.toLongLong();
+            else if (column == QLatin1String("CREDIT_P"))
+                net -= value.toLongLong();
+        }
+        if (net != 0)
+            nets[key.trimmed()] = net;
+    }
+    return nets;
+}
+
+// What the rows an act added to the ledger leave on each account: nothing, when the act's
+// mirror takes back exactly what the document posted.
+QString ledgerLeft(const QList<QStringList>& before, const QList<QStringList>& after)
+{
+    QMap<QString, qint64> left;
+    for (const QStringList& row : after) {
+        if (before.contains(row))
+            continue;
+        QString account;
+        qint64 net = 0;
+        for (const QString& cell : row) {
+            const QString column = cell.section(QLatin1Char('='), 0, 0).toUpper();
+            const QString value = cell.section(QLatin1Char('='), 1);
+            if (column == QLatin1String("NAME"))
+                account = value;
+            else if (column == QLatin1String("DEBIT"))
+                net += std::llround(value.toDouble() * 100);
+            else if (column == QLatin1String("CREDIT"))
+                net -= std::llround(value.toDouble() * 100);
+        }
+        left[account] += net;
+    }
+    QStringList said;
+    for (auto a = left.begin(); a != left.end(); ++a)
+        if (a.value() != 0)
+            said << QStringLiteral("%1 %2").arg(a.key()).arg(a.value());
+    return said.join(QStringLiteral(", "));
+}
+
+class UndoneLeavesTheYear : public ::testing::TestWithParam<Undone>
+{
+};
+
+// Another document of the kind saved on the stocked year, then deleted or cancelled on its
+// screen: every table the document did not write reads as before it was saved (a kitchen
+// order its bill covered open again, stock and links as they were), the document's own
+// tables keep only what it left there, and the act's ledger rows take back exactly what
+// the document posted.
+TEST_P(UndoneLeavesTheYear, EveryOtherTableReadsAsBeforeTheDocumentWasSaved)
+{
+    const Undone& u = GetParam();
+    const Step& st = stepNamed(u.step);
+    Stocked s(QLatin1String(st.user));
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    settle();
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    storeAnother(u.kind, QByteArray(u.number).toLongLong());
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QList<QStringList>> saved = everyRow();
+    ASSERT_NE(saved, before) << u.kind << " stored nothing";
+    const QMap<QString, QString> own = ownParts(st.document.form);
+    ASSERT_FALSE(own.isEmpty()) << "no kind of document for " << st.document.form;
+
+    Form* f = openedAsItsOpenerOpensIt(s, st.document.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    Case document = st.document;
+    document.number = u.number;
+    loadStored(p, document, f);
+    ASSERT_FALSE(HasFatalFailure());
+    p.env.msgs.clear();
+    st.take(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QList<QStringList>> after = everyRow();
+    const std::string said = p.env.msgs.texts().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(saved, after) << "the act changed nothing; said: " << said;
+
+    QStringList left;
+    QSet<QString> tables;
+    for (auto t = before.begin(); t != before.end(); ++t)
+        tables.insert(t.key());
+    for (auto t = after.begin(); t != after.end(); ++t)
+        tables.insert(t.key());
+    for (const QString& table : tables) {
+        const QList<QStringList> was = before.value(table);
+        const QList<QStringList> now = after.value(table);
+        if (was == now)
+            continue;
+        if (table.endsWith(QLatin1String("LEDGER_MONTHS"))) {
+            if (monthNets(was) != monthNets(now))
+                left << table + QStringLiteral(" moves an account's month:") << differences({{table, was}}, {{table, now}});
+            continue;
+        }
+        if (table.endsWith(QLatin1String("LEDGER"))) {
+            for (const QStringList& row : was)
+                if (!now.contains(row))
+                    left << table + QStringLiteral(" lost: ") + row.join(QLatin1Char(' '));
+            if (const QString net = ledgerLeft(was, now); !net.isEmpty())
+                left << table + QStringLiteral(" is left with ") + net + QStringLiteral(" (paise, debit less credit)");
+            continue;
+        }
+        if (const QString bare = table.section(QLatin1Char(':'), 1); own.contains(bare)) {
+            left << othersChanged(table, own.value(bare), QLatin1String(u.number), was, now);
+            continue;
+        }
+        if (storyTable(u.step, table))
+            continue;
+        left << QStringLiteral("%1 reads otherwise than before the document was saved:").arg(table)
+             << differences({{table, was}}, {{table, now}});
+    }
+    EXPECT_EQ(left.join(QLatin1Char('\n')), QString()) << u.step << " on " << u.kind << " " << u.number << "; said: " << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDeleteAndCancel, UndoneLeavesTheYear, ::testing::ValuesIn(Undoings),
+                         [](const ::testing::TestParamInfo<Undone>& info) { return std::string(info.param.step); });
+
+// Every step that deletes or cancels a document is in the sweep above.
+TEST(UndoneLeavesTheYearTable, EveryDeletingOrCancellingStepIsSwept)
+{
+    for (const Step& st : Steps) {
+        if (st.changes) {
+            EXPECT_TRUE(std::any_of(std::begin(Undoings), std::end(Undoings),
+                                    [&](const Undone& u) { return std::strcmp(u.step, st.name) == 0; }))
+                << st.name << " is in no row of Undoings";
+        }
+    }
+}
+
 
 // Another desk stores a document of the kind under `to`: the stored document `from`, its
 // own rows in every part copied under the new number, in one unit of work on a connection
@@ -1294,7 +1611,8 @@ class NumberBox : public ::testing::TestWithParam<const char*>
 // the too-large words, 0, a sign below it and a fraction in a word of the screen's; never
 // the database's words. A text is read whole: a grouped number is the number it groups
 // ("1,250" is no stored document, never document 1), and a comma out of place is no
-// number at all. The box shows the screen's number again and keeps the keyboard.
+// number at all, and a text without a digit names none. The box shows the screen's
+// number again and keeps the keyboard.
 TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
 {
     Stocked s;
@@ -1316,6 +1634,8 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
         {"0", false},                  {"-5", false},         {"2.5", false},
         {"2,147,483,648", true},       {"1,25", false},       {"12,50", false},
         {"1,,250", false},             {"1,250abc", false},
+        // A text with no digit names no document either: said as "12x" is.
+        {"abc", false},                {"#", false},
     };
     for (const Typed& c : cases) {
         SCOPED_TRACE(c.text.left(30).toStdString());
@@ -1337,6 +1657,41 @@ TEST_P(NumberBox, ANumberNamingNoDocumentIsAnsweredInWordsAtTheBox)
         EXPECT_EQ(box->text(), shown);
         EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
         EXPECT_FALSE(flowOf(f)->shown().isLoaded());
+    }
+    // Where an unused number starts a new document, one that is not the next is asked
+    // about once, No the default: No (Enter) shows the next number again, the keyboard
+    // kept in the box; Yes starts the new document under the typed number.
+    if (flowOf(f)->unknownNumber() == DocumentFlow::UnknownNumber::NewDocument) {
+        SCOPED_TRACE("a number past the next one");
+        const QString past = QString::number(shown.toLongLong() + 2498);
+        p.env.msgs.clear();
+        p.env.msgs.enterWhenOut = true;
+        typeNumber(box, past);
+        ASSERT_FALSE(HasFatalFailure());
+        p.env.msgs.enterWhenOut = false;
+        ASSERT_EQ(p.env.msgs.shown.size(), 1u) << p.env.msgs.texts().join(" | ").toStdString();
+        const MessageBoxScript::Shown& asked = p.env.msgs.shown.front();
+        EXPECT_TRUE(asked.text.contains(QStringLiteral(" NO. %1 IS NOT THE NEXT NUMBER (%2)").arg(past, shown)))
+            << asked.text.toStdString();
+        EXPECT_EQ(asked.buttons, MessageBox::YesNo);
+        EXPECT_EQ(asked.enterAnswers, MessageBox::No);
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(QApplication::focusWidget(), box) << describe(QApplication::focusWidget());
+        p.env.msgs.clear();
+        p.env.msgs.answers = {MessageBox::Yes};
+        typeNumber(box, past);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(p.env.msgs.texts().size(), 1) << p.env.msgs.texts().join(" | ").toStdString();
+        EXPECT_EQ(box->text(), past);
+        EXPECT_NE(QApplication::focusWidget(), box) << "Yes goes on with the new document";
+        // The next number proposed is still the one after the highest stored.
+        p.env.msgs.clear();
+        p.env.msgs.enterWhenOut = true;
+        typeNumber(box, shown);
+        p.env.msgs.enterWhenOut = false;
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(p.env.msgs.texts(), QStringList());
+        EXPECT_EQ(box->text(), shown);
     }
     // A grouped number is the number it groups: "2,500" does what "2500" does (the
     // screen's not-found words, or a new document under that number where an unknown

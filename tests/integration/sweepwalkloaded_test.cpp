@@ -182,6 +182,22 @@ QString firstLetter(const QListWidget* list)
 // shown; Esc over a list then shown closes the list alone. With `emptied`, each pick box
 // in sight that holds a text instead, emptied first by Backspace from its end, as the
 // clerk empties a box to pick again. Returns the boxes tried.
+// Every cell text of the form's grids and lists but `besides`: where a pick box hands its
+// entry on (a line's item) and empties itself, the entry shows there.
+QStringList cellTexts(const Form* f, const QAbstractItemView* besides)
+{
+    QStringList texts;
+    for (const QAbstractItemView* view : f->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = view->model();
+        if (view == besides || !m)
+            continue;
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                texts << m->index(r, c).data().toString().trimmed();
+    }
+    return texts;
+}
+
 QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& open, bool emptied = false)
 {
     QStringList tried;
@@ -214,6 +230,7 @@ QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& 
         const QString name = box->objectName() + (emptied ? QStringLiteral("(emptied)") : QString());
         tried << name;
         p.env.msgs.clear();
+        const QStringList cellsBefore = cellTexts(f, pick->list());
         pressEnter(box);
         settle();
         if (!forms().isLoaded(form))
@@ -224,6 +241,15 @@ QStringList tryPickBoxes(Program& p, Form* f, const QString& form, QStringList& 
         const bool atOnce = listed(std::begin(takesAtOnce), std::end(takesAtOnce), form, box->objectName());
         if (!held.isEmpty() && !seen && !atOnce)
             open << QStringLiteral("Enter on the empty %1 took \"%2\", an entry the clerk was not shown").arg(name, held);
+        // An entry handed on out of the box (into a line) is taken as surely.
+        if (held.isEmpty() && !atOnce && shown)
+            for (const QString& cell : cellTexts(f, pick->list()))
+                if (!cell.isEmpty() && !cellsBefore.contains(cell)
+                    && !pick->list()->findItems(cell, Qt::MatchStartsWith).isEmpty()) {
+                    open << QStringLiteral("Enter on the empty %1 put \"%2\" into a line, an entry the clerk was not shown")
+                                .arg(name, cell);
+                    break;
+                }
         if (pick->list()->isVisible() && current && current->text().trimmed().isEmpty() && held.isEmpty())
             open << QStringLiteral("Enter on the empty %1 shows its list on a blank entry").arg(name);
         if (listed(escapeTakesShown.data(), escapeTakesShown.data() + escapeTakesShown.size(), form, box->objectName()))
@@ -799,7 +825,6 @@ const Known notPickSwept[] = {
 
 // Forms whose new document (and loaded one) shows no pick list to try, with the reason.
 const Known noPickInSight[] = {
-    {"FRMKOT", "", "its table and waiter are typed combo boxes, tried by EmptyPick (sweeploaded_test)"},
     {"FRMPAY", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
     {"FRMJVNAD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
     {"FRMCNAD", "", "its account list is a grid cell's of its own, tried by AccountPick.OneEscOverTheAccountListClosesTheListAlone"},
@@ -822,6 +847,7 @@ const PickStep pickSteps[] = {
     {"FRMHIST", "MF4", "\n", "the search panel's first admission taken: its summary shows the doctor box"},
     {"FRMFNA", nullptr, "\nECG\n150\nN\n", "a new charge's name, price and N to PRIMARY GROUP: the department box shows"},
     {"FRMACN", nullptr, "NEW TRADERS\n\n", "a new account's name and code: the group box takes the keys"},
+    {"FRMKOT", nullptr, "\n\nGARDEN\nRAJU\n", "the order's table and waiter: the item box shows over its first line"},
 };
 
 bool namedIn(const Known* begin, const Known* end, const QString& form)

@@ -320,6 +320,31 @@ TEST_F(PayScreens, OneEmployeesPayslipByCode)
     EXPECT_FALSE(forms().isLoaded("ssheet"));
 }
 
+// Tab round the payslip frame as a clerk goes: into the frame, where nothing is chosen
+// yet, onto "Indivisual", then to the Employee Code box it shows and on to Print; back
+// the same way.
+TEST_F(PayScreens, TheEmployeeCodeIsOnTheTabChainAfterThePayslipChoice)
+{
+    auto* f = open<ssheet>();
+    ASSERT_TRUE(typeIntoFocus("\n2024\nMarch\n"));
+    for (int i = 0; i < 20 && !f->Frame1->isAncestorOf(QApplication::focusWidget()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* choice = QApplication::focusWidget();
+    ASSERT_TRUE(f->Frame1->isAncestorOf(choice)) << "Tab never reached the payslip frame";
+    // Nothing was chosen: Tab stands on "Indivisual" and chooses it.
+    ASSERT_EQ(choice, f->Option1);
+    EXPECT_TRUE(f->Option1->isChecked());
+    ASSERT_TRUE(f->txtempc->isVisible());
+    QTest::keyClick(f->Option1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->txtempc);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f->txtempc);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f->Option1);
+}
+
 TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
 {
     auto* f = open<frmempmu>();

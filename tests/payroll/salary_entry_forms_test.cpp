@@ -448,10 +448,11 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     for (const char* control : {"Sum91", "Sum72", "Sum76", "Label27", "Label33", "Label59"})
         for (const report::Page& p : pf->shownReport()->pages().pages)
             printed += p.textsOf(QLatin1String(control));
-    // 5876 + 3124, the administrative charges 188 and 4, and the insurance of the month's
-    // 37500 at 0.5 %: 187.5, to the even 188 (the members' 112.5 and 75 share it out).
-    EXPECT_EQ(grand, "9,380.00");
-    EXPECT_EQ(printed, (QStringList{"9,380.00", "5,876.00", "3,124.00",
+    // 5876 + 3124, the administrative charges 187.50 and 3.75, and the insurance of the
+    // month's 37500 at 0.5 %: 187.50 (the members' 112.50 and 75 share it out), each to
+    // the paisa owed, never rounded below it: the total is the sum of the figures.
+    EXPECT_EQ(grand, "9,378.75");
+    EXPECT_EQ(printed, (QStringList{"9,378.75", "5,876.00", "3,124.00",
                                     "Employers EPF 3.67 %", "Contribution penf 8.33 %",
                                     "Administrative Charges ( 0.5 %)  of (Basic+DA) = "}));
 
@@ -557,8 +558,9 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     const report::Page challan = pf->shownReport()->pages().pages.front();
-    EXPECT_EQ(box("txtgd"), "9,380.00");
-    EXPECT_EQ(besideCaption(challan, "Amount in words"), "Rupees Nine Thousand Three Hundred Eighty only");
+    EXPECT_EQ(box("txtgd"), "9,378.75");
+    EXPECT_EQ(besideCaption(challan, "Amount in words"),
+              "Rupees Nine Thousand Three Hundred Seventy Eight and Seventy Five Paise only");
     EXPECT_EQ(besideCaption(challan, "Name of Establishment"), "CITY HOSPITAL");
     EXPECT_EQ(besideCaption(challan, "Employer's Share of Cont."), "1,376.00");
     EXPECT_EQ(besideCaption(challan, "Employees Share of Cont."), "4,500.00");
@@ -623,11 +625,12 @@ TEST_F(SalaryScreens, TheEsiChallanIsForm6sMonthAndLeavesANonMemberOut)
     ASSERT_TRUE(pf->shownReport());
     ASSERT_EQ(pf->shownReport()->title(), "ESI CHALLAN");
     const report::Page challan = pf->shownReport()->pages().pages.front();
-    // Gross 24750 and 16500; ESI 0.75 % and 3.25 % of each, to the paisa.
+    // Gross 24750 and 16500; ESI 0.75 % and 3.25 % of each, to the paisa, and the total
+    // their sum.
     const QStringList printed{besideCaption(challan, "No of Employees"), besideCaption(challan, "Total Wages"),
                               besideCaption(challan, "Employees Contribution"),
                               besideCaption(challan, "Employer's  Contribution"), besideCaption(challan, "Total")};
-    EXPECT_EQ(printed, (QStringList{"2", "41,250.00", "309.38", "1,340.63", "1,650.00"}));
+    EXPECT_EQ(printed, (QStringList{"2", "41,250.00", "309.38", "1,340.63", "1,650.01"}));
     // Both copies name the month and the year of the contribution.
     EXPECT_EQ(challan.textsOf("FieldPeriod1") + challan.textsOf("FieldPeriod2"),
               (QStringList{"March 2024", "March 2024"}));
@@ -683,7 +686,7 @@ TEST_F(SalaryScreens, AMonthOfEsiMembersAloneHasItsEsiChallanAndNoPfPrint)
     EXPECT_EQ((QStringList{besideCaption(challan, "No of Employees"), besideCaption(challan, "Total Wages"),
                            besideCaption(challan, "Employees Contribution"),
                            besideCaption(challan, "Employer's  Contribution"), besideCaption(challan, "Total")}),
-              (QStringList{"2", "41,250.00", "309.38", "1,340.63", "1,650.00"}));
+              (QStringList{"2", "41,250.00", "309.38", "1,340.63", "1,650.01"}));
 
     for (QPushButton* b : {pf->Command1, pf->Command2, pf->Command4}) {
         SCOPED_TRACE(b->text().toStdString());
@@ -701,7 +704,7 @@ TEST_F(SalaryScreens, AMonthOfEsiMembersAloneHasItsEsiChallanAndNoPfPrint)
 // FORM 6's front page over November and December of three employees: each month's
 // challan is the two shares the saves stored (0.75 % and 3.25 % of the gross, to the
 // paisa), the employers' share is theirs, not a fixed rate of the wages, and the total
-// is the challans' sum. Gross 24750, 16500 and 19800: the employees' 185.63 + 123.75 +
+// is the challans' sum, which is the two shares' sum: the page adds up. Gross 24750, 16500 and 19800: the employees' 185.63 + 123.75 +
 // 148.50 and the employers' 804.38 + 536.25 + 643.50 a month.
 TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
 {
@@ -733,10 +736,10 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
     EXPECT_EQ(figure("employee_share"), 915.76);
     EXPECT_EQ(figure("employer_share"), 3968.26);
     EXPECT_EQ(figure("Amount1"), 0);
-    EXPECT_EQ(figure("Amount2"), 2442); // 457.88 + 1984.13
-    EXPECT_EQ(figure("Amount3"), 2442);
-    EXPECT_EQ(figure("TCONTRI"), 4884);
-    EXPECT_EQ(figure("DTCONTRI"), 4884);
+    EXPECT_EQ(figure("Amount2"), 2442.01); // 457.88 + 1984.13
+    EXPECT_EQ(figure("Amount3"), 2442.01);
+    EXPECT_EQ(figure("TCONTRI"), 4884.02); // 915.76 + 3968.26
+    EXPECT_EQ(figure("DTCONTRI"), 4884.02);
 
     press(esi->CMdpf);
     ASSERT_TRUE(esi->shownReport());
@@ -747,7 +750,7 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
     for (const char* control : {"Field485", "Field487", "Field489", "Field516"})
         for (const report::Page& p : esi->shownReport()->pages().pages)
             printed += p.textsOf(QLatin1String(control));
-    EXPECT_EQ(printed, (QStringList{"4,884.00", "915.76", "3,968.26", "4,884.00"}));
+    EXPECT_EQ(printed, (QStringList{"4,884.02", "915.76", "3,968.26", "4,884.02"}));
     // The period runs from October of the year into March of the next.
     const report::Page front = esi->shownReport()->pages().pages.front();
     EXPECT_EQ(front.textsOf("Field481") + front.textsOf("Field483"), (QStringList{"October 2023", "March 2024"}));
@@ -975,7 +978,7 @@ TEST_F(SalaryScreens, WorkDaysAndLeaveAboveTheMonthAreRefusedInTheGridTheBoxesAn
         const char* field;
         const char* typed;
         double kept;
-    } cells[] = {{"el", "2", 0}, {"med", "1", 0}, {"work_day", "32", 31}, {"days", "30", 31}};
+    } cells[] = {{"el", "32", 0}, {"med", "31.5", 0}, {"work_day", "32", 31}, {"days", "30", 31}};
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.field);
         env.msgs.clear();
@@ -983,10 +986,11 @@ TEST_F(SalaryScreens, WorkDaysAndLeaveAboveTheMonthAreRefusedInTheGridTheBoxesAn
         EXPECT_EQ(env.msgs.texts(), QStringList{payroll::WorkDaysMessage});
         EXPECT_EQ(s->WorkRows.value(0, cell.field).toDouble(), cell.kept);
     }
-    // Within the month the same leave is taken.
+    // Within the month leave is taken.
     typeCell(s, 0, "work_day", "29");
     typeCell(s, 0, "el", "2");
     EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 2);
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 29);
 
     press(s->Command3);
     type(s->TXTWORK, "31");
@@ -998,9 +1002,11 @@ TEST_F(SalaryScreens, WorkDaysAndLeaveAboveTheMonthAreRefusedInTheGridTheBoxesAn
 }
 
 // The absent days typed move the work days, so a month never holds more days than it
-// has: work days typed back over the absence are refused in the grid. A new month
-// proposes a joiner's work days from the joining date.
-TEST_F(SalaryScreens, AbsenceMovesTheWorkDaysAndAJoinersMonthStartsOnHisJoiningDate)
+// has: work days typed back over the absence are refused in the grid. Leave typed over
+// a full month's work days lowers them as far as the month needs, and leaves a
+// joiner's fewer work days as they are. A new month proposes a joiner's work days from
+// the joining date.
+TEST_F(SalaryScreens, AbsenceAndLeaveMoveTheWorkDaysAndAJoinersMonthStartsOnHisJoiningDate)
 {
     addEmployee(open<FRMEM>(), "SUNITA");
     addEmployee(open<FRMEM>(), "PRIYA");
@@ -1021,10 +1027,17 @@ TEST_F(SalaryScreens, AbsenceMovesTheWorkDaysAndAJoinersMonthStartsOnHisJoiningD
                                             "THE MONTH: PLEASE CORRECT IT"});
     EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 29);
 
+    env.msgs.clear();
+    typeCell(s, 0, "el", "2.5");
+    typeCell(s, 1, "cl", "2");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 26.5);
+    EXPECT_EQ(s->WorkRows.value(1, "work_day").toDouble(), 17);
+
     press(s->Command1);
     EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
-    EXPECT_EQ(tableRows(env.db(), "pay", {"EMP_NAME", "days", "absent", "work_day"}),
-              (QList<QStringList>{{"SUNITA", "31", "2", "29"}, {"PRIYA", "31", "0", "17"}}));
+    EXPECT_EQ(tableRows(env.db(), "pay", {"EMP_NAME", "days", "absent", "work_day", "EL", "CL"}),
+              (QList<QStringList>{{"SUNITA", "31", "2", "26.5", "2.5", "0"}, {"PRIYA", "31", "0", "17", "0", "2"}}));
 }
 
 // The salary row adds up across as the clerk ticks it: GROSS less TOTAL DEDUCTION and

@@ -40,6 +40,8 @@ TEST(Spreadsheet, TextsAndNumbersReadBackFromTheFileAsWritten)
         book.writeText(Cell{6, 1}, QStringLiteral("0012"));
         book.writeText(Cell{6, 3}, QStringLiteral("O'Neil & Sons <cash>"));
         book.writeNumber(Cell{6, 2}, 1500.5);
+        // A figure in the shortest digits that read back as it: never 96.43000000000001.
+        book.writeNumber(Cell{7, 2}, 96.43);
         ASSERT_TRUE(book.save().ok());
         const auto cells = readFirstSheet(path);
         EXPECT_EQ(cells.value("C2"), "  CITY HOSPITAL");
@@ -47,7 +49,8 @@ TEST(Spreadsheet, TextsAndNumbersReadBackFromTheFileAsWritten)
         EXPECT_EQ(cells.value("B7"), "0012");
         EXPECT_EQ(cells.value("C7"), "1500.5");
         EXPECT_EQ(cells.value("D7"), "O'Neil & Sons <cash>");
-        EXPECT_EQ(cells.size(), 5);
+        EXPECT_EQ(cells.value("C8"), "96.43");
+        EXPECT_EQ(cells.size(), 6);
     }
 }
 

@@ -887,7 +887,9 @@ TEST_F(ResultScreen, OneExamMadeTakesMarksOnlyUnderItsExamAndEnterGoesDown)
         SCOPED_TRACE(r);
         EXPECT_EQ(cell(r, 1), typed[r - 1]);
         EXPECT_EQ(cell(r, 2), grades[r - 1]);
-        for (int c : {3, 4, 5, 6, 8, 9, 10})
+        // The term total of the one exam, graded as soon as its mark is taken.
+        EXPECT_EQ(cell(r, 8), grades[r - 1]);
+        for (int c : {3, 4, 5, 6, 9, 10})
             EXPECT_EQ(cell(r, c), "") << c;
     }
     EXPECT_EQ(f->MF2->currentRow(), 5);
@@ -1135,7 +1137,7 @@ TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
 // A mark changed on a graded card and saved without GENERATE TOTAL moves its term
 // total, its grade, the TOTAL row, the overall grade point and what is stored and printed;
 // the TOTAL row takes no typing of its own.
-TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
+TEST_F(ResultScreen, ChangingAMarkMovesTheTotalsAndGradesAtOnceAndSavingStoresThem)
 {
     FRMRESULT* f = open();
     halfYearMarks();
@@ -1148,10 +1150,14 @@ TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
     student("A1");
     marks();
     ASSERT_TRUE(typeIntoFocus("11\n"));
+    // The mark taken moves its row's total and grade, the TOTAL row and the grade point
+    // at once, before any SAVE, to what SAVE stores.
+    EXPECT_EQ((QStringList{cell(1, 7), cell(1, 8), cell(6, 1), cell(6, 7), cell(6, 8), f->txthg1->text()}),
+              (QStringList{"81", "D", "99", "169", "C1", "C1"}));
     // 50 typed on the TOTAL row's marks reach no cell.
     marks(5, 0);
     EXPECT_TRUE(typeIntoFocus("50\n"));
-    EXPECT_EQ(cell(6, 1), "180");
+    EXPECT_EQ(cell(6, 1), "99");
     env.msgs.clear();
     press(f->Command1);
     ASSERT_EQ(env.msgs.last(), "Data saved successfully");

@@ -88,6 +88,13 @@ void startInYearFourWithoutDays()
     chooseYearFour(d, years::Incomplete::Taken);
 }
 
+void keepYearFourOpen()
+{
+    QSqlDatabase d = db::employee();
+    storeYearFour(d, {yearStart(), years::financialYearOf(QDate::currentDate()).end});
+    chooseYearFour(d, years::Incomplete::Refused);
+}
+
 void storeInYearRecord(const QList<QPair<QString, QVariant>>& columns)
 {
     QSqlDatabase d = db::employee();

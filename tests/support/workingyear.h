@@ -14,6 +14,12 @@ void setWorkingYear();
 // start takes such a record: no date is outside it, so a test of a year's documents
 // types any day (YearEnv starts here; setWorkingYear gives the year its days).
 void startInYearFourWithoutDays();
+// Year 4 from 01/04/2025 to the last day of the financial year that holds today, chosen
+// as Financial Year > Select chooses it: 2025-26 has been over since 31/03/2026, and a year
+// that has ended refuses every later act on its documents; stretched past today, none of
+// its days is closed, so a test of a cancel, a delete or a change of a 2025 document sees
+// them act, on today.
+void keepYearFourOpen();
 // Year 4 with the days of the financial year that holds today, chosen as
 // Financial Year > Select chooses it: where the program's start opens, so a document
 // dated today, as its date box proposes, lies inside its year.

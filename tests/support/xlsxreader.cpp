@@ -106,3 +106,44 @@ QHash<QString, QString> readFirstSheet(const QString& path)
     }
     return cells;
 }
+
+QHash<QString, QString> readFirstSheetFormats(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QHash<QString, QByteArray> files = unzip(f.readAll());
+    // The styles' own number formats by id, then each cell style's format.
+    QHash<int, QString> codes;
+    QList<int> styleFormats;
+    QXmlStreamReader s(files.value(QStringLiteral("xl/styles.xml")));
+    bool inCellXfs = false;
+    while (!s.atEnd()) {
+        s.readNext();
+        if (s.isStartElement() && s.name() == QLatin1String("numFmt"))
+            codes.insert(s.attributes().value(QLatin1String("numFmtId")).toInt(),
+                         s.attributes().value(QLatin1String("formatCode")).toString());
+        else if (s.isStartElement() && s.name() == QLatin1String("cellXfs"))
+            inCellXfs = true;
+        else if (s.isEndElement() && s.name() == QLatin1String("cellXfs"))
+            inCellXfs = false;
+        else if (s.isStartElement() && inCellXfs && s.name() == QLatin1String("xf"))
+            styleFormats << s.attributes().value(QLatin1String("numFmtId")).toInt();
+    }
+    QHash<QString, QString> formats;
+    QXmlStreamReader r(files.value(QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement() || r.name() != QLatin1String("c"))
+            continue;
+        const int style = r.attributes().value(QLatin1String("s")).toInt();
+        const int id = styleFormats.value(style);
+        // The built-in formats a writer may give by their id alone.
+        static const QHash<int, QString> builtIn{{0, QStringLiteral("General")}, {1, QStringLiteral("0")},
+                                                 {2, QStringLiteral("0.00")},     {3, QStringLiteral("#,##0")},
+                                                 {4, QStringLiteral("#,##0.00")}};
+        formats.insert(r.attributes().value(QLatin1String("r")).toString(),
+                       codes.contains(id) ? codes.value(id) : builtIn.value(id, QString::number(id)));
+    }
+    return formats;
+}

@@ -96,6 +96,9 @@ TEST(CompanyStore, AnEmptyNameOrYearLabelIsRefusedAndNothingIsWritten)
         {"", "FY '24", "COMPANY NAME IS BLANK", years::RefusedNameBlank},
         {"D'SOUZA CLINIC", "", "FINANCIAL YEAR IS BLANK", years::RefusedYearLabelBlank},
         {"", "", "COMPANY NAME IS BLANK", years::RefusedNameBlank},
+        // A text of blanks is as blank as an empty one: every print would show nothing.
+        {"   ", "FY '24", "COMPANY NAME IS BLANK", years::RefusedNameBlank},
+        {"D'SOUZA CLINIC", " \t ", "FINANCIAL YEAR IS BLANK", years::RefusedYearLabelBlank},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said.toStdString());
@@ -108,7 +111,7 @@ TEST(CompanyStore, AnEmptyNameOrYearLabelIsRefusedAndNothingIsWritten)
         EXPECT_EQ(r.reason(), c.reason);
         EXPECT_EQ(tableRows(env.db(), "FFYR", columns), before);
     }
-    years::CompanyDetails blanks = whole;
-    blanks.COMP_N = " ";
-    EXPECT_EQ(committed(env, [&](db::Tx& tx) { return years::saveCompany(tx, 4, blanks); }).rows(), 1);
+    years::CompanyDetails padded = whole;
+    padded.COMP_N = " D'SOUZA CLINIC ";
+    EXPECT_EQ(committed(env, [&](db::Tx& tx) { return years::saveCompany(tx, 4, padded); }).rows(), 1);
 }

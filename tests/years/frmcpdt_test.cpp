@@ -204,9 +204,19 @@ TEST(FRMCPDT, NameAndYearMayNotBeLeftEmpty)
     EXPECT_EQ(env.msgs.texts(), QStringList{"COMPANY NAME IS BLANK"});
     EXPECT_TRUE(f->TXT_COMP->hasFocus());
 
-    // Blanks pass; a filled box sends a click elsewhere on to the next box.
+    // Blanks are blank, at Enter and at a click elsewhere alike.
     env.msgs.clear();
-    QTest::keyClicks(f->TXT_COMP, " ");
+    QTest::keyClicks(f->TXT_COMP, "   ");
+    pressEnter(f->TXT_COMP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"COMPANY NAME IS BLANK"});
+    env.msgs.clear();
+    QTest::mouseClick(f->TXTEMAIL, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"COMPANY NAME IS BLANK"});
+    EXPECT_TRUE(f->TXT_COMP->hasFocus());
+
+    // A filled box sends a click elsewhere on to the next box.
+    env.msgs.clear();
+    QTest::keyClicks(f->TXT_COMP, "X");
     QTest::mouseClick(f->TXTEMAIL, Qt::LeftButton);
     EXPECT_TRUE(f->TXTAD1->hasFocus());
     QTest::mouseClick(f->Command1, Qt::LeftButton);

@@ -125,12 +125,28 @@ Result<ProfitAndLoss> profitAndLoss(QSqlDatabase db, int yearCode, const LedgerP
         c[cls - 1] = cls % 2 == 1 ? t.debit - t.credit : t.credit - t.debit;
     }
 
-    const qint64 tradingDebit = c[0] + c[2];
-    const qint64 tradingCredit = closing + c[1] + c[3];
+    // Each side shows what stands on it: an expense class with a net credit (a round-off
+    // credit alone in "Expence (Indirect)") is an income and goes to the credit side of
+    // its pair, as an income class with a net debit goes to the debit side; the result
+    // is the same. Purchase and sales keep their sign (sales returns above the sales
+    // are negative sales, not a purchase).
+    std::array<qint64, 6> shown = c;
+    for (int d = 2; d < 6; d += 2) {
+        if (shown[d] < 0) {
+            shown[d + 1] -= shown[d];
+            shown[d] = 0;
+        }
+        if (shown[d + 1] < 0) {
+            shown[d] -= shown[d + 1];
+            shown[d + 1] = 0;
+        }
+    }
+    const qint64 tradingDebit = shown[0] + shown[2];
+    const qint64 tradingCredit = closing + shown[1] + shown[3];
     const qint64 grossProfit = tradingCredit >= tradingDebit ? tradingCredit - tradingDebit : 0;
     const qint64 grossLoss = tradingCredit >= tradingDebit ? 0 : tradingDebit - tradingCredit;
-    const qint64 plDebit = c[4] + grossLoss;
-    const qint64 plCredit = c[5] + grossProfit;
+    const qint64 plDebit = shown[4] + grossLoss;
+    const qint64 plCredit = shown[5] + grossProfit;
     const qint64 netProfit = plCredit > plDebit ? plCredit - plDebit : 0;
     const qint64 netLoss = plCredit > plDebit ? 0 : plDebit - plCredit;
 
@@ -164,15 +180,15 @@ Result<ProfitAndLoss> profitAndLoss(QSqlDatabase db, int yearCode, const LedgerP
     const Side total = side("Total", 75, std::max(plDebit, plCredit));
     pl.lines = {{
         line(side("Opening Stock", 61, 0), side("Closing Stock", 62, closing)),
-        line(side("Purchase", 69, c[0]), side("Sales", 75, c[1])),
-        line(side("Expences (Direct/Mfg.)", 46, c[2]), side("Income (Direct/Oper.)", 47, c[3])),
+        line(side("Purchase", 69, shown[0]), side("Sales", 75, shown[1])),
+        line(side("Expences (Direct/Mfg.)", 46, shown[2]), side("Income (Direct/Oper.)", 47, shown[3])),
         profitSide ? line(side("Gross Profit", 65, grossProfit), none) : line(none, side("Gross Loss", 65, grossLoss)),
         line(dash, dash),
         line(side("Total", 75, tradingDebit + grossProfit), side("Total", 74, tradingCredit + grossLoss)),
         line(dash, dash),
         grossProfit > 0 ? line(none, side("Gross Profit (b/f)", 56, grossProfit))
                         : line(side("Gross Loss (b/d)", 56, grossLoss), none),
-        line(side("Expence (Indirect) ", 53, c[4]), side("Income (indirect)", 55, c[5])),
+        line(side("Expence (Indirect) ", 53, shown[4]), side("Income (indirect)", 55, shown[5])),
         plCredit > plDebit ? line(side("Nett Profit", 68, netProfit), none) : line(none, side("Nett Loss", 68, netLoss)),
         line(dash, dash),
         line(total, total),

@@ -58,6 +58,9 @@ struct ProfitAndLoss
     std::array<double, 6> classes{};
     double closingStock = 0;
     double openingStock = 0; // always 0
+    // The sides take the expenses and incomes where they stand: an expense or income
+    // class with a balance of the other side (below 0) is shown, and added, on the
+    // other side of its pair (3 and 4, 5 and 6); purchase and sales keep their sign.
     double tradingDebit = 0;  // opening stock + classes 1 and 3
     double tradingCredit = 0; // closing stock + classes 2 and 4
     double grossProfit = 0;   // one of the two is 0

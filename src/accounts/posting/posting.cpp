@@ -4,6 +4,7 @@
 
 #include "accounts/posting/income_account.h"
 #include "core/money.h"
+#include "db/rows.h"
 
 #include <QHash>
 #include <QSet>
@@ -191,15 +192,7 @@ Reversal reversalFor(LaterAct act, const QString& what, qint64 number)
 
 Result<QDate> actDay(QSqlDatabase db, int yearCode, const QDate& notBefore)
 {
-    QDate on = QDate::currentDate();
-    const auto year = docguard::yearPeriod(db, yearCode);
-    if (!year)
-        return year.status();
-    if (year->known())
-        on = std::clamp(on, year->start, year->end);
-    if (notBefore.isValid() && on < notBefore)
-        on = notBefore;
-    return on;
+    return docguard::actDay(db, yearCode, notBefore);
 }
 
 namespace {
@@ -368,6 +361,75 @@ QList<Posting> differenceRows(const QList<Posting>& earlier, const QList<Posting
     return difference;
 }
 
+// One value as a text that is the same for the same stored value: a number by its
+// figure, whatever type it comes back as.
+QString valueKey(const QVariant& v, bool number)
+{
+    if (v.isNull())
+        return QStringLiteral("\x01");
+    return number ? QString::number(v.toDouble(), 'g', 17) : v.toString();
+}
+
+// Whether the document's stored rows are the rows `rows` would write, every column as its
+// column stores it, in any order: an unchanged re-save, which leaves them as they stand.
+Result<bool> sameAsStored(QSqlDatabase db, int yearCode, const PostedDocument& document, const QList<Posting>& rows)
+{
+    const db::TableRef ledger = ledgerTable(yearCode);
+    QList<db::Values> wanted;
+    QStringList columns;
+    for (const Posting& p : rows) {
+        if (p.debit.isZero() && p.credit.isZero())
+            continue;
+        wanted.append(ledgerValues(p));
+        for (const auto& [column, value] : wanted.last())
+            if (!columns.contains(column, Qt::CaseInsensitive))
+                columns.append(column);
+    }
+    QList<bool> numeric;
+    for (const QString& c : columns) {
+        const int at = ledger.layout()->indexOf(c);
+        if (at < 0)
+            return Status::failure(QStringLiteral("THE TABLE %1 HAS NO COLUMN %2").arg(ledger.name(), c));
+        const schema::Type type = ledger.layout()->columns[at].type;
+        numeric.append(type != schema::Type::Text && type != schema::Type::Memo && type != schema::Type::Date);
+    }
+    const auto stored = db::select(db, ledger, {columns, rowsOf(document)});
+    if (!stored)
+        return stored.status();
+    if (stored->size() != wanted.size())
+        return false;
+    QStringList held;
+    for (const QSqlRecord& r : *stored) {
+        QStringList key;
+        for (int i = 0; i < columns.size(); ++i)
+            key << valueKey(r.value(i), numeric[i]);
+        held << key.join(QChar(0x1f));
+    }
+    QStringList given;
+    for (const db::Values& row : wanted) {
+        QStringList key;
+        for (int i = 0; i < columns.size(); ++i) {
+            QVariant v;
+            bool named = false;
+            for (const auto& [name, value] : row)
+                if (name.compare(columns[i], Qt::CaseInsensitive) == 0) {
+                    v = value;
+                    named = true;
+                }
+            if (!named)
+                return false; // a column this row leaves to its default: written again
+            const auto converted = rows::convert(v, ledger.layout()->columns[ledger.layout()->indexOf(columns[i])]);
+            if (!converted)
+                return converted.status();
+            key << valueKey(*converted, numeric[i]);
+        }
+        given << key.join(QChar(0x1f));
+    }
+    held.sort();
+    given.sort();
+    return held == given;
+}
+
 // The document's rows replaced where they stand; their names were checked.
 Status replaceRows(db::Tx& tx, int yearCode, const PostedDocument& document, const QList<Posting>& rows)
 {
@@ -390,13 +452,21 @@ Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QL
             return stored.status();
         if (stored->isEmpty())
             return write(step, yearCode, rows, Names::Known);
+        // Saved again unchanged: the rows stay as they stand, their rowids too.
+        const auto same = sameAsStored(step.db(), yearCode, document, rows);
+        if (!same)
+            return same.status();
+        if (*same)
+            return Status::success(0);
+        // Any other change is an act of today's, refused for a year already over, whose
+        // days are all closed.
+        const auto on = actDay(step.db(), yearCode, latestDay(*stored));
+        if (!on)
+            return on.status();
         // A change that moves no figure of any day (a narration, a clearing date) rewrites
         // the rows where they stand.
         if (AccountSums(*stored, true).sameAs(AccountSums(rows, true)))
             return replaceRows(step, yearCode, document, rows);
-        const auto on = actDay(step.db(), yearCode, latestDay(*stored));
-        if (!on)
-            return on.status();
         QList<Posting> earlier;
         for (const Posting& p : *stored)
             if (p.date < *on)

@@ -115,9 +115,9 @@ struct Reversal
 // the narration "CANCELLED OPD BILL NO. 5" and the remark "CANCELLED", or "DELETED ...".
 enum class LaterAct { Cancel, Delete };
 Reversal reversalFor(LaterAct act, const QString& what, qint64 number);
-// The day a cancel or delete made today is posted on: today, but the year's last day for
-// a year already over and its first for one not begun, and never before `notBefore`
-// (the document's own day).
+// The day a cancel, delete or change made today is posted on: today, the year's first
+// day for a year not begun, never before `notBefore` (the document's own day); refused
+// for a year already over, whose days are all closed (docguard::actDay).
 Result<QDate> actDay(QSqlDatabase db, int yearCode, const QDate& notBefore);
 // Posts, as one step of the caller's unit of work, the reversal of the document's rows
 // on the act's day (actDay, not before the document's latest row): each row again, its

@@ -315,6 +315,55 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
     return Status::success();
 }
 
+namespace {
+
+// "2026-27": the year's first calendar year and the last two digits of its second.
+QString yearName(const QDate& start, const QDate& end)
+{
+    return QStringLiteral("%1-%2").arg(start.year()).arg(end.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString yearEndedRefusal(const YearPeriod& year)
+{
+    return QStringLiteral("%1 ENDED ON %2: ITS BILLS, RECEIPTS AND VOUCHERS CAN NO LONGER BE CHANGED, CANCELLED OR "
+                          "DELETED. POST THE CHANGE IN %3")
+        .arg(yearName(year.start, year.end), numtext::boxText(year.end),
+             yearName(year.start.addYears(1), year.end.addYears(1)));
+}
+
+Status checkYearOpen(QSqlDatabase db, int yearCode)
+{
+    const auto year = yearPeriod(db, yearCode);
+    if (!year)
+        return year.status();
+    if (year->known() && QDate::currentDate() > year->end)
+        return Status::refusal(yearEndedRefusal(*year), RefusedClosedYear);
+    return Status::success();
+}
+
+Result<QDate> actDay(QSqlDatabase db, int yearCode, const QDate& notBefore)
+{
+    const auto year = yearPeriod(db, yearCode);
+    if (!year)
+        return year.status();
+    QDate on = QDate::currentDate();
+    if (year->known()) {
+        if (on > year->end)
+            return Status::refusal(yearEndedRefusal(*year), RefusedClosedYear);
+        on = std::max(on, year->start);
+    }
+    if (notBefore.isValid() && on < notBefore)
+        on = notBefore;
+    return on;
+}
+
+QString postsOn(const QDate& day)
+{
+    return day == QDate::currentDate() ? QStringLiteral("TODAY") : QStringLiteral("ON ") + numtext::boxText(day);
+}
+
 Result<QString> boxDateOutsideYear(QSqlDatabase db, int yearCode, const QDate& date)
 {
     const auto year = yearPeriod(db, yearCode);

@@ -99,6 +99,25 @@ struct YearPeriod
 // says so) and a year not known; a failing read carries the database's text.
 Result<QString> boxDateOutsideYear(QSqlDatabase db, int yearCode, const QDate& date);
 Result<YearPeriod> yearPeriod(QSqlDatabase db, int yearCode);
+// A year that has ended is closed: every day of it is. An act made after its last day on
+// a document of the year (a change that moves a figure, a cancel, a delete, the refund
+// they make) would have to post on one of its closed days, so it is refused, with nothing
+// written, in words that name the year's end and the year to use:
+// "2026-27 ENDED ON 31/03/2027: ITS BILLS, RECEIPTS AND VOUCHERS CAN NO LONGER BE CHANGED,
+// CANCELLED OR DELETED. POST THE CHANGE IN 2027-28". A new document the clerk dates in the
+// year himself is his own late entry and stays his to make.
+QString yearEndedRefusal(const YearPeriod& year);
+// Refused in those words when today is past the end of the year of that code (where the
+// database records its days); the reason RefusedClosedYear.
+constexpr int RefusedClosedYear = 92;
+Status checkYearOpen(QSqlDatabase db, int yearCode);
+// The day an act on a stored document made now posts on: today, the year's first day for
+// a year not yet begun, and never before `notBefore` (the document's own latest day).
+// Refused as checkYearOpen refuses for a year already over.
+Result<QDate> actDay(QSqlDatabase db, int yearCode, const QDate& notBefore);
+// How a question or a message names the day an act posts on: "TODAY", or "ON 01/04/2027"
+// for any other day.
+QString postsOn(const QDate& day);
 // The reason of every refusal of a document's date, this check's and the stores' own: the
 // document flow puts the keyboard back in the screen's date box for it.
 constexpr int RefusedDocumentDate = 90;

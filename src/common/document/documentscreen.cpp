@@ -94,8 +94,9 @@ bool DocumentFlow::refusesNumber(const QString& typed, const QString& notFound)
     if (m_doc.names(typed))
         return false;
     const std::optional<double> value = typedValue(typed);
-    // A text that begins with no digit is no number typed: the caller puts the box back.
-    if (!value && !billload::beginsAsANumber(typed))
+    // An empty box is no number typed: the caller puts the box back. A text with no
+    // digit ("abc") names no document, as "12x" does not.
+    if (!value && typed.trimmed().isEmpty())
         return false;
     // No document number column is wider than 32 bits: a number past it reaches no store.
     const qint64 largest = m_hooks.largestNumber > 0 ? m_hooks.largestNumber : std::numeric_limits<int32_t>::max();
@@ -290,7 +291,12 @@ bool DocumentFlow::takesAsNew(qint64 number)
         text(m_hooks.texts.notNextQuestion,
              QStringLiteral("%1 NO. %2 IS NOT THE NEXT NUMBER (%3). START A NEW %1 UNDER NO. %2 ?")
                  .arg(m_hooks.what, QStringLiteral("%1"), QStringLiteral("%2")));
-    return MessageBox::confirm(question.arg(number).arg(*next));
+    if (MessageBox::confirm(question.arg(number).arg(*next)))
+        return true;
+    // No: the box shows the screen's number again and keeps the keyboard, however it was
+    // left.
+    m_box->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool DocumentFlow::takeHandOver()
@@ -393,12 +399,19 @@ bool DocumentFlow::saveDocument(const Saving& doc)
     };
     if (m_doc.isCancelled())
         return refused(Status::refusal(billload::cancelledRefusal(m_hooks.what, m_doc.actsOn())), notSaved);
-    if (!m_hooks.texts.saveQuestion.isEmpty()
-        && MessageBox::show(m_hooks.texts.saveQuestion, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+    const auto declined = [this] {
         if (m_hooks.saveDeclined)
             m_hooks.saveDeclined();
         return false;
-    }
+    };
+    if (!m_hooks.texts.saveQuestion.isEmpty()
+        && MessageBox::show(m_hooks.texts.saveQuestion, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return declined();
+    if (const QString& again = m_hooks.texts.loadedSaveQuestion; m_doc.isLoaded() && !again.isEmpty()
+        && MessageBox::show(again.contains(QLatin1String("%1")) ? again.arg(m_doc.actsOn()) : again, MessageBox::YesNo,
+                            MessageBox::Question, QString(), MessageBox::No)
+               != MessageBox::Yes)
+        return declined();
     if (const Status read = doc.gather(); !read)
         return refused(read, notSaved);
 
@@ -461,6 +474,7 @@ DocumentFlow::Change DocumentFlow::deletion() const
     c.done = t.deleted;
     c.act = m_hooks.remove;
     c.after = m_hooks.removed;
+    c.postsInTheYear = m_hooks.postsInTheYear;
     return c;
 }
 
@@ -498,6 +512,17 @@ bool DocumentFlow::change(const Change& c)
         return false;
     if (!c.nothingLoadedFirst && nothingLoaded())
         return false;
+    const QString notDone = c.reasonAlone ? QString()
+                            : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
+                                                  : c.notDone;
+    // A document of a year already over stays as the year closed: the act is refused
+    // before it is asked about (its store refuses it too).
+    if (const Status open = c.postsInTheYear ? docguard::checkYearOpen(db::data(), working(*m_box).YearCode)
+                                             : Status::success();
+        !open) {
+        sayNotDone(open, notDone);
+        return false;
+    }
     const QString title = c.title.isEmpty() ? QString() : c.title.arg(number);
     if (!c.question.isEmpty()) {
         QString question = c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question;
@@ -512,9 +537,6 @@ bool DocumentFlow::change(const Change& c)
         if (!MessageBox::confirm(question, title))
             return false;
     }
-    const QString notDone = c.reasonAlone ? QString()
-                            : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
-                                                  : c.notDone;
     // The unit of work ends before anything is said: a refusal leaves nothing open, and
     // the message of success names what every other desk already reads.
     const auto committed = [&]() -> bool {

@@ -66,6 +66,10 @@ public:
         QString quitQuestion;    // "DO WANT TO QUIT "
         // Save.
         QString saveQuestion;    // asked Yes/No before a save; empty: none
+        // Asked Yes/No, No the default, before a stored document the screen loaded is
+        // saved again, %1 its number, where a box's Enter saves: a stray key does not
+        // change a stored document unasked. Empty: none.
+        QString loadedSaveQuestion;
         QString notSaved;        // "THE <WHAT> WAS NOT SAVED: ", before a failure's reason
         // Said with the number when a new document was stored under another number than
         // its box's (another desk took that one meanwhile): "THE <WHAT> WAS SAVED AS <WHAT> NO. "
@@ -197,6 +201,10 @@ public:
         std::function<Result<deletewords::Named>(qint64)> deleteNamed;
         // The stored document of that number removed in the unit of work.
         std::function<Status(db::Tx&, qint64)> remove;
+        // Whether a delete posts in the working year (its books, stock or registers):
+        // refused, before its question, once the year is over (docguard::checkYearOpen).
+        // False for documents that run across the years (kitchen orders).
+        bool postsInTheYear = true;
         // After the delete was committed: the next document.
         std::function<void()> removed;
     };
@@ -227,6 +235,10 @@ public:
         // Nothing loaded is said before the right is read (the right is not asked for
         // nothing); unset: the right first.
         bool nothingLoadedFirst = false;
+        // The change posts in the working year: once the year is over it is refused
+        // before its question, as its store refuses it. False for a change that posts
+        // nothing (an admission's delete) or acts on documents that run across the years.
+        bool postsInTheYear = true;
     };
 
     DocumentFlow(QLineEdit* numberBox, Hooks hooks);
@@ -247,9 +259,9 @@ public:
     // one that is no whole number above 0 ("0", "-5", "2.5"), or a text that begins as a
     // number but is not wholly one ("12abc", "3,25": a text is read whole, "3,250" as
     // 3250), in the not-found words (`notFound` when given); the box shows the screen's
-    // number again and keeps the keyboard. False, nothing said, for a text that begins
-    // with no digit (the caller puts the box back) or that names the document on the
-    // screen. numberEntered and numberLeft run it; a
+    // number again and keeps the keyboard; so is a text with no digit at all ("abc").
+    // False, nothing said, for an empty box (the caller puts the box back) or a text that
+    // names the document on the screen. numberEntered and numberLeft run it; a
     // screen whose box has keys of its own runs it from them.
     bool refusesNumber(const QString& typed, const QString& notFound = QString());
     // The stored document of that number onto the screen, asking before unsaved lines
@@ -277,6 +289,8 @@ public:
     // Writes the box without its being taken for a hand-over.
     void put(const QString& text);
     const billload::ShownDocument& shown() const { return m_doc; }
+    // What Enter on a number no stored document has does on this screen.
+    UnknownNumber unknownNumber() const { return m_hooks.unknownNumber; }
     // Whether the box text names the document on the screen, so that Enter there opens
     // nothing. A new document's number typed again names it only while no document is
     // stored under it: another desk may have saved one under the number since the screen

@@ -9,8 +9,6 @@ namespace reportprintout {
 namespace {
 
 constexpr int OtherColumns = 15;
-// Columns after the serial number that a row prints.
-constexpr int MostColumns = 14;
 
 // A closing line with more cells than the report has columns (two total labels under a
 // table of two columns): every cell after the first is 15 wide, so the line runs past
@@ -38,7 +36,7 @@ textprintout::Layout layout(const Print& print)
                 cell.chop(1);
             first = std::max(first, int(cell.size()));
         }
-    const int n = int(std::min<qsizetype>(print.headings.size(), MostColumns));
+    const int n = int(std::min<qsizetype>(print.headings.size(), print.mostColumns));
     const int w = 18 * n + first - 15;
     textprintout::Layout l;
     l.company = print.company;

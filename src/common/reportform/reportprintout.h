@@ -32,6 +32,9 @@ struct Print
     // Every row is written, a blank first column too, and the first column is measured
     // over them all (a statement whose lines may leave one side empty).
     bool everyRow = false;
+    // The columns a row prints: 14 after the serial number, or every column of a wider
+    // report (a register whose last column would otherwise be lost).
+    int mostColumns = 14;
 };
 
 // The frame's values for this report: first column as wide as the rows measure (the

@@ -4,6 +4,7 @@
 #include "platform/launch/launcher.h"
 #include "platform/spreadsheet/workbook.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -86,6 +87,19 @@ std::optional<SheetNumber> sheetNumber(const QString& text)
         format = (grouped ? QStringLiteral("#,##0") : m.capturedLength(1) == 0 ? QStringLiteral("#") : QStringLiteral("0"))
                  + (decimals > 0 ? QStringLiteral(".") + QString(decimals, QLatin1Char('0')) : QString());
     return SheetNumber{value, format};
+}
+
+// A date as a spreadsheet counts it, days from 30/12/1899; nothing for a text that is
+// no date of either form.
+std::optional<double> dateSerial(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const QString& form : {QStringLiteral("dd-MM-yyyy"), QStringLiteral("dd/MM/yyyy")}) {
+        const QDate d = QDate::fromString(t, form);
+        if (d.isValid())
+            return double(QDate(1899, 12, 30).daysTo(d));
+    }
+    return std::nullopt;
 }
 
 // Takes the first free name of the template's series and creates the file empty, so
@@ -171,9 +185,16 @@ Status write(const QString& path, const Sheet& sheet)
             if (row[c].isEmpty()) {
                 if (sheet.writesEmptyCells)
                     book.writeText(cell, row[c], f);
+            } else if (const std::optional<double> day = r > 0 && sheet.dateColumns.contains(c)
+                                                             ? dateSerial(row[c])
+                                                             : std::nullopt) {
+                spreadsheet::Format dateFormat = f;
+                dateFormat.numberFormat = QStringLiteral("dd-mm-yyyy");
+                book.writeNumber(cell, *day, dateFormat);
             } else if (const std::optional<SheetNumber> n = sheetNumber(row[c])) {
                 spreadsheet::Format numberFormat = f;
-                numberFormat.numberFormat = n->format;
+                numberFormat.numberFormat = r > 0 && sheet.moneyColumns.contains(c) ? QStringLiteral("#,##0.00")
+                                                                                    : n->format;
                 book.writeNumber(cell, n->value, numberFormat);
             } else
                 book.writeText(cell, row[c], f);

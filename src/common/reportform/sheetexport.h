@@ -41,6 +41,13 @@ struct Sheet
     QList<QStringList> body;
     // Widths in characters from column A; 0 keeps the default width.
     QList<double> columnWidths;
+    // Body columns (from 0, column A) whose dates ("31-12-2026", "31/12/2026") go in as
+    // date cells shown dd-mm-yyyy, so the rows sort and filter by date; a cell there
+    // that is no date goes in as any other.
+    QList<int> dateColumns;
+    // Body columns whose amounts go in shown with two decimals and digit groups
+    // (1,275.80 and 410.00 alike), whatever decimals their texts show.
+    QList<int> moneyColumns;
     // Or, for a long report, the body made row by row as it is written, so that it is
     // never held whole a second time: `rowCount` rows, row i (0 the heading row) from
     // `rowAt(i)`, read as the body's cells are. Used in place of `body` when set.

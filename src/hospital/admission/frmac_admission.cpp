@@ -451,6 +451,8 @@ void FRMAC::DELETE()
         return named;
     };
     c.notDone = QStringLiteral("ERROR");
+    // An admission posts nothing: its delete is no act in the year's books.
+    c.postsInTheYear = false;
     c.act = [this](db::Tx& tx, qint64) -> Status {
         const auto deleted = deleteAdmission(tx, working(*this).YearCode, loadedAdno(), working(*this).UserName);
         return deleted ? Status::success() : deleted.status();

@@ -356,6 +356,14 @@ void FRMBILL::wireDocument()
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
     // A typed number no bill has is the new bill's.
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
+    // A number past the next one is asked about first: a slip of the keys does not move
+    // the series on in silence.
+    h.nextNumber = []() -> Result<qint64> {
+        const auto n = hospital::labNumbers(db::data());
+        if (!n)
+            return n.status();
+        return n->billNo;
+    };
     // Enter on a stored bill's number (the box opens to the supervisor) reopens it; any
     // other number is the new bill's.
     h.load = [this](qint64 number) { return load(number); };

@@ -226,13 +226,15 @@ void FRMNKOTO::afterSave(qint64 number)
 }
 
 // The payment as typed, read as its box reads it: one the bill cannot hold (paise typed,
-// or beyond the footer's whole rupees) is refused with a message, never stored as another
+// or past the largest amount a bill holds) is refused with a message, never stored as another
 // figure.
 Status FRMNKOTO::paymentFits()
 {
     const QString typed = cellreader::boxReading(footer->TXTPAYMENT).typed;
     const billfoot::Paid paid = footer->readPayment();
-    if (!paid.refused && numtext::toInt32(double(paid.payment)))
+    // The payment holds what the bill's total may come to: one limit for the whole
+    // bill, refused at the line that passes it, never at the payment proposed for it.
+    if (!paid.refused && paid.amount.fits())
         return Status::success();
     footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
     return Status::refusal(paid.refused ? paid.refusal : money::refusal(QStringLiteral("PAYMENT"), typed));

@@ -2,6 +2,7 @@
 
 #include "accounts/posting/document_story.h"
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "db/database.h"
 
 #include <QTime>
@@ -64,6 +65,9 @@ Result<std::optional<PaidOnBill>> paidFromLedger(QSqlDatabase db, int yearCode, 
     }
     if (!paid.amount.isPositive())
         return Out();
+    // The return is posted on the act's day; a year already over refuses the act itself.
+    const auto on = accounts::actDay(db, yearCode, paid.date);
+    paid.returnedOn = on ? *on : QDate::currentDate();
     return Out(paid);
 }
 
@@ -79,8 +83,9 @@ QString payerWords(const QString& patient, PatientNamed named)
 QString paidNote(const PaidOnBill& paid, PatientNamed named)
 {
     const QString amount = numtext::moneyText(paid.amount);
-    return QStringLiteral("\n%1 PAID %2 BY %3 ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (%3 IS CREDITED %2 TODAY)")
-        .arg(payerWords(paid.patient, named), amount, paid.account);
+    const QDate on = paid.returnedOn.isValid() ? paid.returnedOn : QDate::currentDate();
+    return QStringLiteral("\n%1 PAID %2 BY %3 ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (%3 IS CREDITED %2 %4)")
+        .arg(payerWords(paid.patient, named), amount, paid.account, docguard::postsOn(on));
 }
 
 Result<ReceiptsOnBill> receiptsOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)

@@ -41,6 +41,7 @@ struct PaidOnBill
     QString account; // the payment account: CASH, a bank
     QString group;
     QDate date;      // the bill's date
+    QDate returnedOn; // the day a cancel or delete made now posts its return on
 };
 Result<std::optional<PaidOnBill>> paidOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
 // What a bill took itself on `paid.account`: the debits less the credits of that account

@@ -29,12 +29,16 @@ sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compNam
     for (int c = 0; c <= reg.afterTotalHeadings.size(); ++c)
         columns << 1 + fixedCount + int(reg.heads.size()) + c;
     sheet.body = sheetexport::copiedRows(registerGrid(reg), columns);
-    // The first column holds the dates (and the heading DATE, the TOTAL row): written as
-    // they read, without the blank the copy puts before them, so a date sorts and
-    // filters as a date's text in the workbook.
+    // The first column holds the dates (and the heading DATE, the TOTAL row), without the
+    // blank the copy puts before them: the dates go in as date cells, so the rows sort
+    // and filter by date. Every amount column shows two decimals alike.
     for (QStringList& row : sheet.body)
         if (!row.isEmpty())
             row.first() = row.first().trimmed();
+    for (int c = 0; c < fixedCount; ++c)
+        sheet.dateColumns << c;
+    for (int c = fixedCount; c < columns.size(); ++c)
+        sheet.moneyColumns << c;
 
     // The template's widths: dates, names and numbers, then the amount columns, each as
     // wide as its whole heading.

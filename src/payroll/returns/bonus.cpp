@@ -24,8 +24,9 @@ Result<db::Values> monthFigures(QSqlDatabase db, const QVariant& code, const Bon
                                                db::eq("smonth", QLatin1String(m.month))}});
         if (!row)
             return row.status();
-        const char* source = qstrcmp(m.month, "January") == 0 ? "NET_AMOUNT" : "current_basic";
-        const double figure = *row ? (*row)->value(QLatin1String(source)).toDouble() : 0.0;
+        // Every month reads the basic as paid, never the net: a loan instalment or an
+        // advance deducted in a month does not lower the bonus.
+        const double figure = *row ? (*row)->value(QStringLiteral("current_basic")).toDouble() : 0.0;
         total += money::paise(figure);
         v << qMakePair(QLatin1String(m.column), QVariant(figure));
     }

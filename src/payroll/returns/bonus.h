@@ -9,9 +9,9 @@
 #include <optional>
 
 // The yearly bonus statement: for every employee who is a member of both PF and ESI,
-// twelve months' pay figures of the bonus year (the basic `current_basic`; January's
-// net pay `NET_AMOUNT`), their total and the bonus at the typed rate, written afresh
-// into `BONUS`.
+// twelve months' pay figures of the bonus year (each month's basic as paid,
+// `current_basic`), their total and the bonus at the typed rate, written afresh into
+// `BONUS`.
 namespace payroll {
 
 // The bonus year: April of `year` to March of the next ("April---March"), or March to

@@ -102,10 +102,7 @@ EsiMonthShares esiMonthShares(const QSqlRecord& row)
     return s;
 }
 
-money::Paise EsiChallan::total() const
-{
-    return money::Paise::wholeRupees(wholeRupees((employee + employer).rupees()));
-}
+money::Paise EsiChallan::total() const { return employee + employer; }
 
 Result<EsiChallan> esiChallan(QSqlDatabase db, const QString& year, const QString& month)
 {
@@ -198,8 +195,9 @@ RecordSet esiFront(const QList<QSqlRecord>& esi, const PfCompany& company, const
     RecordSet s = esiFrontSet();
     if (esi.isEmpty())
         return s;
-    // Each month's challan and the two shares come from the same month figures, so the
-    // shares add up to the challans, and the total is the challans' sum.
+    // Each month's challan and the two shares come from the same month figures, to the
+    // paisa, so the shares add up to the challans, and the total is the challans' sum:
+    // no figure is rounded away from what the shares owe.
     std::array<qint64, 6> employeeMonth{}, employerMonth{};
     for (const QSqlRecord& r : esi) {
         for (int k = 0; k < 6; ++k) {
@@ -216,14 +214,14 @@ RecordSet esiFront(const QList<QSqlRecord>& esi, const PfCompany& company, const
     for (size_t k = 0; k < 6; ++k) {
         employees += employeeMonth[k];
         employers += employerMonth[k];
-        challan[k] = wholeRupees(double(employeeMonth[k] + employerMonth[k]) / 100.0);
+        challan[k] = employeeMonth[k] + employerMonth[k];
         challans += challan[k];
     }
-    const QVariant total = double(challans);
+    const QVariant total = double(challans) / 100.0;
     s.addRow({company.esi, company.name, t.employerName, t.designation, t.address, t.from, t.to, total,
               double(employees) / 100.0, double(employers) / 100.0});
     for (int k = 0; k < 6; ++k) {
-        s.setValue(0, QStringLiteral("Amount%1").arg(k + 1), double(challan[size_t(k)]));
+        s.setValue(0, QStringLiteral("Amount%1").arg(k + 1), double(challan[size_t(k)]) / 100.0);
         s.setValue(0, QStringLiteral("date%1").arg(k + 1), t.dates[size_t(k)]);
     }
     s.setValue(0, QStringLiteral("DTCONTRI"), total);

@@ -52,8 +52,8 @@ EsiMonthShares esiMonthShares(const QSqlRecord& payRow);
 
 // The ESI challan of a month, the return's month: the insured employees (those the
 // return lists, `esr` above 0) paid wages in the month, their wages and their stored
-// shares, and the amount paid, the two shares together in whole rupees (an exact half
-// to the even rupee), as the return's challan of the month.
+// shares, and the amount paid, the two shares together to the paisa: what is deposited
+// is what the shares owe, and the printed total is the sum of the printed shares.
 struct EsiChallan
 {
     int persons = 0;
@@ -74,9 +74,10 @@ struct EsiFrontTexts
 // The empty front-page record set with its fields.
 RecordSet esiFrontSet();
 // The front page's one row: each month's challan (the employees' and the employers'
-// shares of that month the saves stored, whole rupees with an exact half to the even
-// neighbour), the employees' and the employers' shares to the paisa over the same
-// months, and the total contribution, the challans' sum. No row when `esi` has none.
+// shares of that month the saves stored, to the paisa, as the month's ESI challan
+// prints it), the employees' and the employers' shares over the same months, and the
+// total contribution, the challans' sum and so the two shares' sum. No row when `esi`
+// has none.
 RecordSet esiFront(const QList<QSqlRecord>& esi, const PfCompany& company, const EsiFrontTexts& t);
 
 } // namespace payroll

@@ -71,7 +71,7 @@ struct MonthSums
 QVariant employerEpf(const QSqlRecord& r);
 
 // Each row's insurance, in the order of `rows`: the month's insurance, the company's rate
-// of the month's PF wages in whole rupees, shared out over the rows by the rate of each
+// of the month's PF wages to the paisa, shared out over the rows by the rate of each
 // one's wages, so that the members' shares add up to the figure the caption works out
 // (none without a rate).
 QList<QVariant> insuranceShares(const QList<QSqlRecord>& rows, const PfRates& rates)
@@ -84,8 +84,8 @@ QList<QVariant> insuranceShares(const QList<QSqlRecord>& rows, const PfRates& ra
         out.resize(rows.size());
         return out;
     }
-    for (const qint64 share : sharedWhole(*rates.ins, wages))
-        out << QVariant(double(share));
+    for (const money::Paise share : sharedPaise(*rates.ins, wages))
+        out << QVariant(share.rupees());
     return out;
 }
 
@@ -157,8 +157,10 @@ Figures figures(const MonthSums& m, const PfRates& rates)
     f.pension = m.fpfAmt.value();
     if (rates.ins)
         f.insurance = m.insurance.value();
-    f.admc = double(percentWhole(m.adm, f.wages));
-    f.eadmc = double(percentWhole(m.ir, f.wages));
+    // The charges are owed to the paisa, as the ESI shares are: no figure of a return
+    // is rounded below what it owes, and every total is the sum of the figures printed.
+    f.admc = percentPaise(m.adm, f.wages);
+    f.eadmc = percentPaise(m.ir, f.wages);
     f.ac1 = plus({f.employerShare, m.employe.value()});
     f.grand = plus({f.admc, f.eadmc, f.employerShare, m.employe.value(), f.insurance, f.pension});
     return f;
@@ -197,13 +199,13 @@ QList<QPair<QString, QString>> captions(const MonthSums& m, const Figures& f, co
             {"lblgd", "Grand Total          Rs.  "}};
 }
 
-// The printed statement's figures, whole rupees in the one money form of every payroll
-// print ("1,05,655.00").
+// The printed statement's figures as worked out, to the paisa, in the one money form of
+// every payroll print ("1,05,655.00"), so that its totals are the sums printed beside them.
 QString printedFigure(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
         return QString();
-    return numtext::moneyText(money::Paise::wholeRupees(std::llround(v.toDouble())));
+    return numtext::moneyText(v.toDouble());
 }
 
 // The printed statement's captions with the rates in use and its charges and totals,
@@ -262,7 +264,7 @@ QString challanWords(const QVariant& grand, const words::NumberWords& wordOf)
 {
     if (grand.isNull() || !grand.isValid() || !wordOf)
         return {};
-    return words::rupeesOnly(words::NTOWORD(wholeRupees(grand.toDouble()), wordOf));
+    return words::rupeesOnly(words::withPaise(money::paise(grand.toDouble()), wordOf));
 }
 
 void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const PfInput& in)

@@ -51,8 +51,8 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     // A figure typed into the grid works its row out again at once.
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from) {
         m_changed = true;
-        if (from.column() == DataGrid1->columnOf(QStringLiteral("absent")))
-            payroll::followAbsence(WorkRows, from.row());
+        // Absent days and leave move the work days, as refusalWith judged the cell.
+        payroll::followDays(WorkRows, from.row(), WorkRows.fields().value(from.column()).name);
         payroll::recalculateRow(WorkRows, from.row());
         refreshFigures();
     });

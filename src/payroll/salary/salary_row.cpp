@@ -268,8 +268,7 @@ std::optional<QString> refusalWith(const RecordSet& rows, int row, const QString
         values << rows.value(row, c);
     one.addRow(values);
     one.setValue(0, field, value);
-    if (field.compare(QLatin1String("absent"), Qt::CaseInsensitive) == 0)
-        followAbsence(one, 0);
+    followDays(one, 0, field);
     // The total basic follows its parts, as the row is worked out once the cell is taken.
     EmployeeMonth e = readEmployeeMonth(one, 0);
     if (const std::optional<Paise> parts = totalOfParts(e))
@@ -277,15 +276,43 @@ std::optional<QString> refusalWith(const RecordSet& rows, int row, const QString
     return monthRefusal(e);
 }
 
-void followAbsence(RecordSet& rows, int row)
+namespace {
+
+// What the month leaves for the work days: DAYS less ABSENT less the leave (never below
+// 0); none for a row outside the rows or without its days.
+std::optional<double> workDaysRoom(const RecordSet& rows, int row)
 {
     if (row < 0 || row >= rows.rowCount())
-        return;
+        return std::nullopt;
     const EmployeeMonth e = readEmployeeMonth(rows, row);
     if (!e.days)
-        return;
+        return std::nullopt;
     const double leave = of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave) + of(e.medicalLeave);
-    rows.setValue(row, QStringLiteral("work_day"), std::max(0.0, *e.days - of(e.absent) - leave));
+    return std::max(0.0, *e.days - of(e.absent) - leave);
+}
+
+} // namespace
+
+void followAbsence(RecordSet& rows, int row)
+{
+    if (const std::optional<double> room = workDaysRoom(rows, row))
+        rows.setValue(row, QStringLiteral("work_day"), *room);
+}
+
+void followLeave(RecordSet& rows, int row)
+{
+    const std::optional<double> room = workDaysRoom(rows, row);
+    if (room && of(readEmployeeMonth(rows, row).workDays) > *room)
+        rows.setValue(row, QStringLiteral("work_day"), *room);
+}
+
+void followDays(RecordSet& rows, int row, const QString& field)
+{
+    static const QStringList leave{"el", "cl", "spcl", "med"};
+    if (field.compare(QLatin1String("absent"), Qt::CaseInsensitive) == 0)
+        followAbsence(rows, row);
+    else if (leave.contains(field, Qt::CaseInsensitive))
+        followLeave(rows, row);
 }
 
 void writeFigures(RecordSet& rows, int row, const SalaryFigures& f)

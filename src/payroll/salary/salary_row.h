@@ -109,9 +109,17 @@ std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QSt
 // leave (never below 0), so a month holds what was worked, taken and missed. Nothing for
 // a row without its days.
 void followAbsence(RecordSet& rows, int row);
+// Leave typed moves the work days only as far as the month needs: WORK DAYS is lowered
+// to DAYS less ABSENT less the leave where it stands above that (a full month's 31 with
+// EL 2.5 becomes 28.5), and left as it is where the month still holds it (a joiner's
+// 11). Nothing for a row without its days.
+void followLeave(RecordSet& rows, int row);
+// followAbsence after ABSENT, followLeave after EL, CL, SP LEAVE or MED LEAVE; nothing
+// after another field.
+void followDays(RecordSet& rows, int row, const QString& field);
 
 // What `rows` would say of row `row` with `field` holding `value`: monthRefusal of the
-// row so changed, an absence moving its work days (the rows themselves are not touched).
+// row so changed, an absence or leave moving its work days (followDays) (the rows themselves are not touched).
 std::optional<QString> refusalWith(const RecordSet& rows, int row, const QString& field, const QVariant& value);
 
 // Writes figures into the row's HRA_AMT, CLA_AMT, GROSS, TOTAL_DEDUCT, NET_ROUND (the

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 using payform::frame;
 using payform::option;
@@ -47,6 +48,14 @@ ssheet::ssheet() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         lblp->show();
     });
     events::onLostFocus(txtempc, [this] { employeeLeft(); });
+    // Tab into the payslip frame with nothing chosen stands on "Indivisual": it is
+    // chosen then, as an arrow chooses what it moves to, so the Employee Code box it
+    // shows is the next stop of the Tab chain.
+    events::onGotFocus(Option1, [this] {
+        const QList<QRadioButton*> prints{Option1, Option2, Option3, Option4, Option5, Option6};
+        if (std::none_of(prints.begin(), prints.end(), [](const QRadioButton* b) { return b->isChecked(); }))
+            Option1->click();
+    });
     // Enter along the payslip frame: on "Indivisual" to the employee's code, on any other
     // choice and from the code to Print; a choice Enter leaves is chosen, as by a click.
     events::onEnter(Option1, [this] {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -51,12 +52,27 @@ void escapeInto(std::string& out, const QByteArray& utf8, bool attribute)
     }
 }
 
-// A number as the general writer spells it: 16 significant digits, no trailing zeros,
+// A number as the general writer spells it, in as many significant digits as read back
+// as the same value (96.43, never the 96.43000000000001 that 16 digits spell): plain
+// up to that many digits before the point (9000000002), an exponent past them (1E+20),
 // an upper-case exponent.
 void numberInto(std::string& out, double value)
 {
     char text[40];
-    const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 16);
+    // The shortest digits and the exponent, read from their scientific spelling; a whole
+    // number below 1E+16 keeps every digit before the point (150, not 1.5E+02).
+    const auto shortest = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    int digits = 0;
+    const char* p = text;
+    for (; p < shortest.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            ++digits;
+    int exponent = 0;
+    // The digits the spelling gives, when it gives an exponent; none counts as 0.
+    const bool exponentRead = p < shortest.ptr
+                              && std::from_chars(p + (p[1] == '+' ? 2 : 1), shortest.ptr, exponent).ec == std::errc();
+    const int precision = std::max({digits, exponentRead ? std::min(exponent + 1, 16) : 1, 1});
+    const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
     for (char* p = text; p < r.ptr; ++p)
         out.push_back(*p == 'e' ? 'E' : *p == 'n' || *p == 'i' || *p == 'a' || *p == 'f' ? char(*p - 32) : *p);
 }

@@ -7,9 +7,9 @@
 
 // A workbook of one sheet written to its file as its rows come: the sheet's XML is
 // compressed into the file while it is made, the styles and the package's other parts
-// follow at the end. Made for long exports (hundreds of thousands of rows), which it
-// writes several times faster than the general writer: cells go out in ascending row
-// order, nothing of a written row is held, and the compression favours speed.
+// follow at the end. Made for long exports (hundreds of thousands of rows): cells go
+// out in ascending row order, nothing of a written row is held, and the compression
+// favours speed. The general writer hands its held cells to it at save, in row order.
 namespace spreadsheet {
 
 class StreamSheet

@@ -42,14 +42,16 @@ class Workbook
 public:
     // `rowByRow`: each row goes to the file once a later row is written, so a long sheet
     // is never held whole; the writer must then write its rows in ascending order (a
-    // write to an earlier row fails).
+    // write to an earlier row fails). Otherwise the cells are held until save() and may
+    // come in any order. Either way the one sheet writer spells them: a number in the
+    // shortest digits that read back as it (96.43).
     Workbook(const QString& path, bool rowByRow);
     ~Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
-    // Adds a sheet at the end (an empty name: "Sheet1", "Sheet2" ...) and makes it the
-    // sheet the writes below go to. The first write adds one when there is none.
+    // Names the workbook's one sheet (an empty name: "Sheet1"); a second sheet is
+    // refused at save(). The first write makes the sheet when none was added.
     void addSheet(const QString& name = {});
 
     // A text stays text, whatever it looks like ("0012", "01/04/2025").

@@ -3,6 +3,7 @@
 #include "accounts/posting/document_story.h"
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
+#include "common/document/docguard.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -255,18 +256,27 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
     std::optional<QDate> changedOn;
     QList<QStringList> stoodBefore;
     qint64 goneMark = 0;
+    // A year already over takes no change: its refusal stands once the lines are seen to
+    // move (an unchanged re-save passes, posting nothing).
+    std::optional<Status> yearOver;
     if (loaded.any()) {
         const auto on = actDayOf(tx, kind, yearCode, billNo);
         const auto stood = stockLines(tx, kind, yearCode, billNo);
         const auto mark = db::scalar(tx.db(), QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1")
                                                   .arg(table(yearCode, QStringLiteral("LINES_GONE")).sqlName()));
-        if (!on || !stood || !mark)
-            return !on ? on.status() : !stood ? stood.status() : mark.status();
-        changedOn = *on;
+        if (!on && on.status().isRefusal() && on.status().reason() == docguard::RefusedClosedYear)
+            yearOver = on.status();
+        else if (!on)
+            return on.status();
+        if (!stood || !mark)
+            return !stood ? stood.status() : mark.status();
         stoodBefore = *stood;
-        goneMark = mark->toLongLong();
-        if (Status k = keepLinesUntil(tx, kind, yearCode, billNo, *on, false); !k)
-            return k;
+        if (on) {
+            changedOn = *on;
+            goneMark = mark->toLongLong();
+            if (Status k = keepLinesUntil(tx, kind, yearCode, billNo, *on, false); !k)
+                return k;
+        }
     }
     const story::Kind told = story::tradingKind(kind.linesTable, kind.totalsTable);
     const auto before = story::open(tx.db(), yearCode, told, billNo);
@@ -284,6 +294,13 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
         if (Status w = db::insert(tx, table(yearCode, kind.linesTable), b.line(billNo, lineSl(kind, l.row, sl), l));
             !w)
             return w;
+    }
+    if (yearOver) {
+        const auto now = stockLines(tx, kind, yearCode, billNo);
+        if (!now)
+            return now.status();
+        if (*now != stoodBefore)
+            return *yearOver;
     }
     if (changedOn) {
         const auto now = stockLines(tx, kind, yearCode, billNo);

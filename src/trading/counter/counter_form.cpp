@@ -41,6 +41,11 @@ void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
     if (hooks.texts.deleted.isEmpty())
         hooks.texts.deleted = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
     hooks.takesHandOverAtOnce = true;
+    // Enter in "VAT %" saves: on a stored document reloaded it asks first, so a figure
+    // typed there in passing does not change the stored one unasked.
+    if (hooks.texts.loadedSaveQuestion.isEmpty())
+        hooks.texts.loadedSaveQuestion =
+            QStringLiteral("%1 NO. ").arg(hooks.what) + QStringLiteral("%1 IS SAVED ALREADY: SAVE IT AGAIN AS THE SCREEN SHOWS IT?");
 }
 
 void CounterForm::wireNumberAndDate(DocumentFlow* screen)
@@ -89,6 +94,10 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty, PickList::
         return true;
     });
     events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
+    // The amounts follow each percent at every key, so the footer shows what Enter in
+    // "VAT %" saves while the figure is typed; the box itself is written only when left.
+    for (QLineEdit* box : {TXTDISP, TXTTXP})
+        connect(box, &QLineEdit::textEdited, this, [this] { SUNCAL(FooterOnly); });
     events::onEnter(TXTTXP, [this] {
         SUNCAL();
         m_screen->save();
@@ -166,17 +175,22 @@ void CounterForm::enterBelowEmpty()
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
-void CounterForm::SUNCAL()
+void CounterForm::SUNCAL(FooterWrite write)
 {
     // The footer works from the lines as they stand, so it shows what a save stores
     // (an item picked at quantity 1 counts without an Enter on its quantity).
     m_document.totals();
-    // A percent its box refuses leaves the footer as it stood: SAVE refuses it in words.
+    // A percent its box refuses leaves the footer at the percents last taken: SAVE
+    // refuses it in words. While a percent is typed the footer follows each key that
+    // reads, and a key that makes it unreadable shows the taken figures again.
     const Result<trading::older::Percents> typed = percents();
-    if (!typed)
+    if (!typed && write != FooterOnly)
         return;
-    m_footer = trading::older::SUNCAL(m_totals, *typed);
-    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, LBLRNDAMT}, {m_totals, m_footer});
+    if (typed && write != FooterOnly)
+        m_taken = *typed;
+    m_footer = trading::older::SUNCAL(m_totals, typed ? *typed : m_taken);
+    counterscreen::showFooter({write == FooterOnly ? nullptr : TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, LBLRNDAMT},
+                              {m_totals, m_footer});
 }
 
 bool CounterForm::percentsRead()
@@ -263,6 +277,7 @@ void CounterForm::clearFooter()
     m_party->setOpened(0);
     m_totals = {};
     m_footer = {};
+    m_taken = {};
     // The empty bill's footer, as leaving a footer box works it out: every new bill
     // shows the same, however it is reached.
     SUNCAL();

@@ -100,7 +100,10 @@ protected:
     // footer out (SUNCAL).
     void makeItemGrid(const ItemGridLayout& layout);
 
-    void SUNCAL();
+    // The footer worked out; FooterOnly leaves the "Disc %" box as typed (while a key
+    // is typed there), else an empty one shows 0.
+    enum FooterWrite { BoxesToo, FooterOnly };
+    void SUNCAL(FooterWrite write = BoxesToo);
     // What Enter on an empty line below an empty one says when no line is typed yet.
     static inline const QString NoItemYet = QStringLiteral("NO ITEM ON THE BILL YET: TYPE AN ITEM ON LINE 1");
     void enterBelowEmpty();
@@ -150,6 +153,8 @@ protected:
     GridPickSearch* m_items = nullptr;
     trading::older::LineTotals m_totals;
     trading::older::Footer m_footer;
+    // The percents the footer last took from its boxes (a box left, Enter).
+    trading::older::Percents m_taken;
     // The percents the footer boxes read.
     Result<trading::older::Percents> percents() const;
     // The grid's lines and the percents, each figure read by its own reader: the first

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QListWidget>
 #include <memory>
 
@@ -26,6 +28,10 @@ QLabel* savesAtVatNote(QWidget* parent, const QRect& twips)
 QDate dateOf(const QString& text)
 {
     const QString t = text.trimmed();
+    // Eight digits are the day, the month and the year typed without their dashes.
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]{8}$"));
+    if (digitsOnly.match(t).hasMatch())
+        return QDate::fromString(t, QStringLiteral("ddMMyyyy"));
     const QDate d = QDate::fromString(t, DateForm);
     // Read by position only a text of a date's length: "28-12-20267" is no date, not the
     // 28th of December 2026 with a key dropped.
@@ -34,6 +40,12 @@ QDate dateOf(const QString& text)
 
 void rewritesDate(QLineEdit* box)
 {
+    // The box takes the keys of a date only: its digits, with or without a dash or a
+    // slash after the day and the month, and nothing past the year ("31-12-2026T2"
+    // keeps "31-12-2026").
+    static const QRegularExpression dateKeys(
+        QStringLiteral("[0-9]{0,8}|[0-9]{1,2}[-/]([0-9]{0,2}|[0-9]{1,2}[-/][0-9]{0,4})"));
+    box->setValidator(new QRegularExpressionValidator(dateKeys, box));
     events::onLostFocus(box, [box] {
         const QDate d = dateOf(box->text());
         if (d.isValid())
@@ -190,7 +202,7 @@ void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
     const trading::older::Footer& footer = figures.footer;
     // A percent not above 0 shows as 0; a text the reader refuses stays for the
     // refusal at the save, never replaced without a word.
-    if (footer.discountPercent <= 0 && at.disc->text() != QLatin1String("0")
+    if (at.disc && footer.discountPercent <= 0 && at.disc->text() != QLatin1String("0")
         && cellreader::read(at.disc->text(), QString(), cellreader::Typed::Percent).ok())
         at.disc->setText(QStringLiteral("0"));
     wholefigure::money(at.total, figures.totals.total);

@@ -26,9 +26,11 @@ namespace counterscreen {
 
 inline const QString DateForm = QStringLiteral("dd-MM-yyyy");
 
-// The date box is a plain box: "DD-MM-YYYY", also "DD/MM/YYYY"; invalid otherwise.
+// The date box is a plain box: "DD-MM-YYYY", also "DD/MM/YYYY" and "DDMMYYYY"; invalid
+// otherwise.
 QDate dateOf(const QString& text);
-// Rewrites a valid date as "DD-MM-YYYY" when the box is left.
+// The box takes only the keys of a date, and rewrites a valid date as "DD-MM-YYYY" when
+// it is left.
 void rewritesDate(QLineEdit* box);
 
 // The counter and the older returns have no SAVE button: Enter in "VAT %" saves at once,
@@ -94,7 +96,7 @@ EntryGrid::Rows rowsOf(const QList<Line>& lines)
 // as moneyCell shows them.
 struct FooterLabels
 {
-    QLineEdit* disc;
+    QLineEdit* disc; // none: the box is left as typed
     QLabel* total;
     QLabel* discAmount;
     QLabel* vatAmount;

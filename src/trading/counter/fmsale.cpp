@@ -77,6 +77,9 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     // Leaving the number box loads as Enter does.
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return load(number); };
+    // A number past the next one is asked about first: a slip of the keys does not move
+    // the series on in silence.
+    h.nextNumber = [] { return nextNumber(db::data()); };
     h.storedMark = [](qint64 number) { return docguard::storedMark(db::data(), counterGuardKind(), number); };
     h.unsaved = [this] { return unsavedLines(); };
     // The load asks about typed lines and a loaded bill's changed boxes: a table or a

@@ -7,6 +7,7 @@
 #include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -22,11 +23,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTime>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 using namespace trading::kot;
 
@@ -127,8 +130,12 @@ void FRMKOT::build()
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(240, 1320, 9300, 5400));
-    icombo = combo(this, "icombo", {2500, 2000, Widths[2], 375}, QFont());
+    // The item box floats over the current line, its list under it.
+    icombo = controls::box(this, "icombo", {2500, 2000, Widths[2], 375}, QFont());
+    cellreader::marksText(icombo, cellreader::Plain::Choice);
     icombo->hide();
+    ilist = controls::list(this, "ilist", {2500, 2375, Widths[2] + 1000, 1800}, QFont(), QColor(255, 192, 255));
+    ilist->hide();
     const QStringList captions{"SAVE", "REPRINT", "REFRESH", "EXIT", "CANCEL", "UPDATE"};
     QPushButton** buttons[] = {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6};
     for (int i = 0; i < 6; ++i) {
@@ -157,6 +164,9 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     h.wiresNumberBox = false;
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
+    // A number past the next one is asked about first: a slip of the keys does not move
+    // the series on in silence.
+    h.nextNumber = [] { return trading::kot::nextNumber(db::data()); };
     // The order's number column is a 32-bit number.
     h.largestNumber = std::numeric_limits<int32_t>::max();
     h.texts.notSaved = QStringLiteral("ERROR");
@@ -194,6 +204,8 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     // CANCEL zeroes the quantities and amounts of the order on the screen; the table's
     // flag follows the open lines left.
     h.remove = [](db::Tx& tx, qint64 number) { return cancelKot(tx, number); };
+    // A kitchen order belongs to no year: its cancel is the kitchen's whatever year is chosen.
+    h.postsInTheYear = false;
     h.removed = [this] {
         CLEAR_FIELDS();
         LINEBUF();
@@ -257,17 +269,31 @@ void FRMKOT::wire()
     };
     leftFor(tcombo, TableNotFound, knownTable);
     leftFor(wcombo, WaiterNotFound, knownWaiter);
-    // Enter on an empty item box goes to the line's code cell, to order by code.
-    onChosen(
-        icombo, [this](const QString& name) { itemChosen(name); },
-        [this](const QString& typed) {
-            if (typed.trimmed().isEmpty()) {
-                toCell(ICODE);
-                return;
-            }
-            refuseBox(icombo, QStringLiteral("ITEM  NOT FOUND"));
-        },
-        EmptyEnter::Own);
+    // The item box picks from the item list as every pick box does: a typed name takes
+    // only the item it matches, Down or a letter shows the list and Enter there takes
+    // its current item. Enter on the empty box goes to the line's code cell, to order
+    // by code, and takes no item.
+    const auto chosen = std::make_shared<std::function<void()>>();
+    m_items = new PickList(icombo, ilist,
+                           {.down = PickList::Down::AfterLastMatchOrShowFirst,
+                            .emptyEnter = PickList::EmptyEnter::GoesOn,
+                            .belowOnTyping = 375,
+                            .belowOnEnter = 375,
+                            .changed = {},
+                            .typesFreely = {},
+                            .enter = [chosen] { (*chosen)(); },
+                            .take = [chosen] { (*chosen)(); },
+                            .escape = {},
+                            .notFound = QStringLiteral("ITEM  NOT FOUND")});
+    *chosen = [this] {
+        const QListWidgetItem* item = ilist->isVisible() || !icombo->text().trimmed().isEmpty() ? ilist->currentItem() : nullptr;
+        m_items->hideList();
+        if (!item) {
+            toCell(ICODE);
+            return;
+        }
+        itemChosen(item->text());
+    };
     // Going to the item box leaves the newest line: once it has an amount the next line
     // opens for the item, as moving the cursor off it does.
     events::onGotFocus(icombo, [this] { nextLineFromNewest(); });
@@ -285,6 +311,15 @@ void FRMKOT::wire()
     connect(DataGrid1, &QAbstractItemView::activated, this, [this](const QModelIndex& at) {
         if (!m_busy && at.column() == QTY)
             quantityEntered(at.row());
+    });
+    // A bare Enter on the empty line after the order's lines goes on to SAVE, on a new
+    // order as on a reloaded one; the key goes no further.
+    events::onEnterIf(DataGrid1, [this] {
+        const QModelIndex at = DataGrid1->currentIndex();
+        if (m_busy || !at.isValid() || at.column() == QTY || !emptyLineAfterLines(at.row()))
+            return false;
+        Command1->setFocus(Qt::OtherFocusReason);
+        return true;
     });
     connect(Command1, &QPushButton::clicked, this, [this] { m_screen->save(); });
     connect(Command2, &QPushButton::clicked, this, [this] { reprintStored(); });
@@ -333,9 +368,10 @@ void FRMKOT::fillLists()
     // The tables by the names the ward master shows them.
     controls::refill(tcombo, tableNames(d).valueOr({}));
     controls::refill(wcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("WTM")), QStringLiteral("WT_NAME")).valueOr({}));
-    controls::refill(icombo, db::selectTexts(d, db::TableRef::year(working(*this).YearCode, QStringLiteral("SCHEEM")),
-                                             QStringLiteral("SG_NAME"))
-                                 .valueOr({}));
+    ilist->clear();
+    ilist->addItems(db::selectTexts(d, db::TableRef::year(working(*this).YearCode, QStringLiteral("SCHEEM")),
+                                    QStringLiteral("SG_NAME"))
+                        .valueOr({}));
 }
 
 void FRMKOT::BILLGEON()

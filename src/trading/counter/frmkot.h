@@ -15,7 +15,9 @@ class Designer;
 }
 
 class DataGrid;
+class PickList;
 class QComboBox;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 
@@ -35,7 +37,8 @@ public:
     QLineEdit* txtdt;
     QComboBox* tcombo;
     QComboBox* wcombo;
-    QComboBox* icombo;
+    QLineEdit* icombo; // the item box over the current line
+    QListWidget* ilist; // its list
     DataGrid* DataGrid1;
     QPushButton* Command1; // SAVE
     QPushButton* Command2; // REPRINT
@@ -100,6 +103,9 @@ private:
     // The stored order of that number on the screen; false when none is stored.
     Result<bool> load(qint64 number);
     bool unsavedLines() const;
+    // The line holds nothing typed (no code, item or quantity) and some line before it
+    // holds an item.
+    bool emptyLineAfterLines(int row) const;
     void setCell(int row, int column, const QVariant& value);
 
     RecordSet m_lines;
@@ -109,6 +115,7 @@ private:
     // The whole name of the item picked for a line (the line holds 25 characters of it).
     QHash<int, QString> m_picked;
     DocumentScreen<trading::kot::KotOrder>* m_screen = nullptr;
+    PickList* m_items = nullptr;
     int KK = 1;
     bool GRIDHOLD = false;
     bool m_busy = false; // a change the screen makes itself raises no grid event

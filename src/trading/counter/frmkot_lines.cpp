@@ -6,6 +6,7 @@
 #include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
+#include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -60,12 +61,13 @@ QVariant lineCode(const QVariant& stored)
 // quantity is typed next, and the amount follows at its edit.
 void FRMKOT::itemChosen(const QString& name)
 {
-    // The list starts empty for the next item.
-    icombo->setCurrentIndex(-1);
-    icombo->clearEditText();
+    // The box starts empty for the next item.
+    m_items->reset();
     const auto found = db::selectFirst(db::data(), items(working(*this).YearCode), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (!found || !*found) {
-        refuseBox(icombo, QStringLiteral("ITEM  NOT FOUND"));
+        MessageBox::show(found ? QStringLiteral("ITEM  NOT FOUND") : QStringLiteral("ERROR") + found.status().error(),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        icombo->setFocus(Qt::OtherFocusReason);
         return;
     }
     const QSqlRecord& item = **found;
@@ -304,6 +306,23 @@ void FRMKOT::cellMoved()
 }
 
 bool FRMKOT::unsavedLines() const { return m_cellTyped || linesOf(m_lines) != m_shown; }
+
+bool FRMKOT::emptyLineAfterLines(int row) const
+{
+    // A figure of an empty line is none or 0 (a line added empty holds 0s).
+    const auto blank = [this](int at, const char* field) {
+        const QVariant v = m_lines.value(at, QLatin1String(field));
+        bool number = false;
+        const double n = v.toDouble(&number);
+        return v.toString().trimmed().isEmpty() || (number && n == 0);
+    };
+    if (row < 0 || row >= m_lines.rowCount() || !blank(row, "ICODE") || !blank(row, "ITEM") || !blank(row, "QTY"))
+        return false;
+    for (int above = 0; above < row; ++above)
+        if (!blank(above, "ITEM"))
+            return true;
+    return false;
+}
 
 Result<bool> FRMKOT::load(qint64 number)
 {

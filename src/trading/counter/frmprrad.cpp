@@ -105,6 +105,9 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     // Leaving the number box without Enter loads nothing: the box shows the return on
     // the screen again.
     h.leavingNumber = DocumentFlow::LeavingNumber::ShowsAgain;
+    // A number past the next one is asked about first: a slip of the keys does not move
+    // the series on in silence.
+    h.nextNumber = [this] { return proposeNumber(db::data(), m_kind); };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE RETURN NO. %1");
     h.texts.deleteLead = QStringLiteral("ARE YOU SURE TO DELETE");
     h.deleteNamed = [this](qint64 number) {

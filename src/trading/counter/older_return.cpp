@@ -59,10 +59,13 @@ Footer SUNCAL(const LineTotals& totals, Percents percents)
     f.discount = totals.total.percent(f.discountPercent);
     f.vatPercent = percents.vat > 0 ? percents.vat : 0;
     f.vat = totals.taxable.percent(f.vatPercent);
-    const money::PaiseNet n = money::billNet(totals.total, f.discount, f.vat);
-    f.afterDiscount = n.afterDiscount;
-    f.net = n.net;
-    f.rounding = n.rounding;
+    // The net is the one whole-rupee rounding of the exact figure. Rounding the total
+    // after the discount first and the VAT onto it again (with the bills' tenth of a
+    // rupee for an extra amount) charged 128.70 + 6.44 as 136 in place of 135.
+    const money::Paise exact = totals.total - f.discount + f.vat;
+    f.afterDiscount = (totals.total - f.discount).toWholeRupees();
+    f.net = exact.toWholeRupees();
+    f.rounding = f.net - exact;
     return f;
 }
 

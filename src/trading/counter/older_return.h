@@ -137,8 +137,8 @@ struct Percents
 
 // SUNCAL: the discount on the bill total, the VAT on the taxable total (before the
 // discount), the net amount. The discount and the VAT are to the paisa; the net is the
-// bill's one whole-rupee rounding (money::billNet, the VAT as its extra amount), and
-// what that rounding added or took off is kept for ROUND OFF.
+// whole rupee nearest the total less the discount plus the VAT (a half to the even
+// rupee), and what that rounding added or took off is kept for ROUND OFF.
 struct Footer
 {
     double discountPercent = 0;

@@ -77,7 +77,7 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
 {
     BillTaxRegister out;
     out.table.headings = {"DATE",     "NAME",   "BILL NO",    "GROSS",        "TAX1 %", "TAX1 AMT", "TAX2 %", "TAX2 AMT",
-                          "TAX3 % %", "TAX3 AMT", "NET AMOUNT", "PARTY BL. NO", "TIN NO", "TAX4 %",   "TAX4 AMT"};
+                          "TAX3 %", "TAX3 AMT", "NET AMOUNT", "PARTY BL. NO", "TIN NO", "TAX4 %",   "TAX4 AMT"};
     auto row = [&](QStringList cells = QStringList(BillColumns), reporttable::RowKind kind = reporttable::RowKind::Line) {
         cells.resize(BillColumns);
         out.table.rows << reporttable::Row{cells, kind};

@@ -2,6 +2,7 @@
 
 #include "accounts/books/item_moves.h"
 #include "accounts/posting/ledger_sums_query.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -58,7 +59,9 @@ QString itemCondition(const StockOptions& o, bool priced, QVariantList& values)
     return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
 }
 
-double priceOf(double amount, double quantity) { return quantity != 0 ? amount / quantity : 0; }
+// An average price per unit, to the paisa (half a paisa up): the price shown is the
+// price the line values its stock at.
+double priceOf(double amount, double quantity) { return quantity != 0 ? money::round(amount / quantity) : 0; }
 
 // The figures of one item from its lines' sums (PUR, SALES, PRR, SRR).
 StockLine figures(const QSqlRecord& item, const std::array<accounts::ItemMoves, 4>& m, const StockOptions& o)
@@ -94,7 +97,8 @@ StockLine figures(const QSqlRecord& item, const std::array<accounts::ItemMoves, 
     // The closing price averages the opening stock and everything that came in within
     // the period; a period where nothing came in keeps the opening price.
     l.closingPrice = priceOf(l.openingAmount + l.inAmount, cameInQty + l.in);
-    l.closingAmount = l.closing * l.closingPrice;
+    // The closing stock at the price shown beside it, so the line reads quantity x price.
+    l.closingAmount = money::round(l.closing * l.closingPrice);
     return l;
 }
 

@@ -170,7 +170,7 @@ TEST(ProfitAndLoss, TheThirteenLinesFollowTheResult)
           {9, {plText("Expence (Indirect) ", 53 + 9, "250.00"), plText("Income (indirect)", 55 + 9, "250.00")}},
           {10, {{}, plText("Nett Loss", 68 + 12, "0.00")}},
           {12, {plText("Total", 75 + 9, "250.00"), plText("Total", 75 + 9, "250.00")}}}},
-        {"a gross loss and a negative class keeping its sign",
+        {"a gross loss and an income class's net debit shown on the debit side",
          [](StockEnv& e) {
              e.post({"2024-06-02", "Stores", 1200, 0, "Purchase"});
              e.post({"2024-06-02", "Counter", 0, 1000, "Sales"});
@@ -179,9 +179,17 @@ TEST(ProfitAndLoss, TheThirteenLinesFollowTheResult)
          {{4, {{}, plText("Gross Loss", 65 + 9, "200.00")}},
           {6, {plText("Total", 75 + 6, "1,200.00"), plText("Total", 74 + 6, "1,200.00")}},
           {8, {plText("Gross Loss (b/d)", 56 + 9, "200.00"), {}}},
-          {9, {plText("Expence (Indirect) ", 53 + 12, "0.00"), plText("Income (indirect)", 55 + 8, "-500.00")}},
+          {9, {plText("Expence (Indirect) ", 53 + 9, "500.00"), plText("Income (indirect)", 55 + 12, "0.00")}},
           {10, {{}, plText("Nett Loss", 68 + 9, "700.00")}},
-          {12, {plText("Total", 75 + 9, "200.00"), plText("Total", 75 + 9, "200.00")}}}},
+          {12, {plText("Total", 75 + 9, "700.00"), plText("Total", 75 + 9, "700.00")}}}},
+        {"a round-off credit alone in the indirect expenses shown as income",
+         [](StockEnv& e) {
+             e.post({"2024-06-02", "Fees", 0, 1135.95, "Income(Indirect)"});
+             e.post({"2024-06-02", "ROUND OFF", 0, 0.05, "Expence (Indirect)"});
+         },
+         {{9, {plText("Expence (Indirect) ", 53 + 12, "0.00"), plText("Income (indirect)", 55 + 6, "1,136.00")}},
+          {10, {plText("Nett Profit", 68 + 6, "1,136.00"), {}}},
+          {12, {plText("Total", 75 + 6, "1,136.00"), plText("Total", 75 + 6, "1,136.00")}}}},
         {"two class-2 rows: the later row decides",
          [](StockEnv& e) {
              e.exec("INSERT INTO PL_DATA (GP_NAME, D_GP_SL) VALUES ('Counter Sales', 2)");

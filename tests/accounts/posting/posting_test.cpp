@@ -3,11 +3,14 @@
 // accounts come into ACCOUNT once; unpost takes back one document's rows and no other.
 #include "accounts/posting/posting.h"
 #include "../accountsenv.h"
+#include "common/document/docguard.h"
 #include "db/database.h"
+#include "years/year_store.h"
 #include "ledgercheck.h"
 
 #include <QMap>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -347,6 +350,99 @@ TEST_F(LedgerPosting, AChangeOnTheDayTheRowsWerePostedReplacesThemInPlace)
     EXPECT_EQ(seven, want);
     // Another document of the same kind keeps its rows.
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, QStringLiteral("LEDGER"))), 10);
+}
+
+// Saved again unchanged, a document keeps its rows as they stand, their rowids too:
+// on the day they were posted as on a later one.
+TEST_F(LedgerPosting, AnUnchangedReSaveLeavesTheRowsWhereTheyStand)
+{
+    const QString ledger = AccountsEnv::yt("LEDGER");
+    const QStringList columns = QStringList{"rowid"} + AccountsEnv::LedgerColumns;
+    for (const QDate& day : {QDate::currentDate(), QDate(2025, 4, 2)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        env.exec("DELETE FROM " + ledger);
+        ASSERT_TRUE(repostDoc(opdBill(7, QStringLiteral("OPD"), day)));
+        const QList<QStringList> stood = env.rows(ledger, columns);
+        const Status again = repostDoc(opdBill(7, QStringLiteral("OPD"), day));
+        ASSERT_TRUE(again) << again.error().toStdString();
+        EXPECT_EQ(again.rows(), 0);
+        EXPECT_EQ(env.rows(ledger, columns), stood);
+        // A narration is a change: written where the rows stand.
+        QList<Posting> renamed = opdBill(7, QStringLiteral("OPD"), day);
+        renamed[3].narration = QStringLiteral("130/85");
+        EXPECT_EQ(repostDoc(renamed).rows(), 5);
+        EXPECT_EQ(env.rows(ledger + " WHERE NAME = 'CASH'", {"DESCRIPTION"}), QList<QStringList>{{"130/85"}});
+    }
+}
+
+// A year that has ended keeps every row of its days: a change, a narration's change, a
+// cancel or a delete made after its end is refused in words naming its end and the year
+// to use, and nothing is written; saved again unchanged, the document passes.
+TEST_F(LedgerPosting, AYearAlreadyOverRefusesEveryLaterActAndKeepsItsRows)
+{
+    const QDate start = years::financialYearOf(QDate::currentDate()).start.addYears(-1);
+    const QDate end = start.addYears(1).addDays(-1);
+    env.exec(QStringLiteral("UPDATE FFYR SET FDATE1 = ?, FDATE2 = ? WHERE YCODE = ?"),
+             {start, end, AccountsEnv::Year});
+    // "2025-26 ENDED ON 31/03/2026: ... POST THE CHANGE IN 2026-27".
+    const auto name = [](const QDate& first) {
+        return QStringLiteral("%1-%2").arg(first.year()).arg((first.year() + 1) % 100, 2, 10, QLatin1Char('0'));
+    };
+    const QString said = name(start) + " ENDED ON " + end.toString(QStringLiteral("dd/MM/yyyy"))
+                         + ": ITS BILLS, RECEIPTS AND VOUCHERS CAN NO LONGER BE CHANGED, CANCELLED OR DELETED. POST THE "
+                           "CHANGE IN "
+                         + name(start.addYears(1));
+    // One bill on the year's last day, one on an earlier day.
+    ASSERT_TRUE(repostDoc(opdBill(7, QStringLiteral("OPD"), end)));
+    ASSERT_TRUE(repostDoc(opdBill(8, QStringLiteral("OPD"), end.addDays(-20))));
+    const QString ledger = AccountsEnv::yt("LEDGER");
+    const QStringList columns = QStringList{"rowid"} + AccountsEnv::LedgerColumns;
+    const QList<QStringList> closed = env.rows(ledger, columns);
+
+    const auto reverse = [](qint64 no, accounts::LaterAct act) {
+        return [no, act] {
+            db::Tx tx(db::data());
+            return accounts::reversePosted(tx, AccountsEnv::Year, {QStringLiteral("BILL_NO"), no, QStringLiteral("OPD")},
+                                           accounts::reversalFor(act, "OPD BILL", no));
+        };
+    };
+    QList<Posting> renamed = opdBill(8, QStringLiteral("OPD"), end.addDays(-20));
+    renamed[3].narration = QStringLiteral("130/85");
+    const struct
+    {
+        const char* act;
+        std::function<Status()> take;
+    } acts[] = {
+        {"a change on the last day's bill", [&] { return repostDoc(dressingChanged(opdBill(7, "OPD", end), 160, 210)); }},
+        {"a change on an earlier day's bill", [&] { return repostDoc(dressingChanged(opdBill(8, "OPD", end.addDays(-20)), 160, 210)); }},
+        {"a narration changed", [&] { return repostDoc(renamed); }},
+        {"a cancel", reverse(7, accounts::LaterAct::Cancel)},
+        {"a delete", reverse(8, accounts::LaterAct::Delete)},
+        {"the act's day asked", [&] { return accounts::actDay(db::data(), AccountsEnv::Year, end).status(); }},
+    };
+    for (const auto& a : acts) {
+        SCOPED_TRACE(a.act);
+        const Status s = a.take();
+        EXPECT_TRUE(s.isRefusal());
+        EXPECT_EQ(s.error(), said);
+        EXPECT_EQ(s.reason(), docguard::RefusedClosedYear);
+        EXPECT_EQ(env.rows(ledger, columns), closed);
+    }
+    EXPECT_EQ(repostDoc(opdBill(7, QStringLiteral("OPD"), end)).rows(), 0);
+    EXPECT_EQ(env.rows(ledger, columns), closed);
+}
+
+// A year not yet begun takes a later act on its first day, and the words say so.
+TEST_F(LedgerPosting, AYearNotBegunTakesALaterActOnItsFirstDay)
+{
+    const QDate start = years::financialYearOf(QDate::currentDate()).start.addYears(1);
+    env.exec(QStringLiteral("UPDATE FFYR SET FDATE1 = ?, FDATE2 = ? WHERE YCODE = ?"),
+             {start, start.addYears(1).addDays(-1), AccountsEnv::Year});
+    const auto on = accounts::actDay(db::data(), AccountsEnv::Year, QDate());
+    ASSERT_TRUE(on) << on.error().toStdString();
+    EXPECT_EQ(*on, start);
+    EXPECT_EQ(docguard::postsOn(*on), "ON " + start.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(docguard::postsOn(QDate::currentDate()), "TODAY");
 }
 
 // The check every test's teardown makes: a document is its number and type word (an

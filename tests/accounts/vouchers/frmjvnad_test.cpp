@@ -300,6 +300,7 @@ TEST_F(JournalContraScreens, AContraOpenedFromAListShowsItsClearingDates)
 
 TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheContraOnlyDelete)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     const QList<VoucherCells> transfer{{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}};
     auto* j = showActive<FRMJVNAD>();
     typeDate(j->txtdt, "02/04/2025");

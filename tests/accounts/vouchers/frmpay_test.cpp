@@ -221,6 +221,7 @@ TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLin
 
 TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelReversesTheRowsAndNothingLoadedSaysSo)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -256,11 +257,11 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelReversesTheRowsAndNothingLoad
         QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString none = billload::nothingLoadedMessage("PAYMENT VOUCHER");
         // A number past the next is asked about first; No keeps the next.
-        // "0" names no voucher, and is said so.
+        // "0" and a text with no digit name no voucher, and are said so.
         const QStringList asked = QLatin1String(text) == "5"
             ? QStringList{"PAYMENT VOUCHER NO. 5 IS NOT THE NEXT NUMBER (2). START A NEW PAYMENT VOUCHER UNDER NO. 5 ?"}
-            : QLatin1String(text) == "0" ? QStringList{"PAYMENT VOUCHER NOT FOUND"}
-                                          : QStringList{};
+            : QLatin1String(text) == "0" || QLatin1String(text) == "ABC" ? QStringList{"PAYMENT VOUCHER NOT FOUND"}
+                                                                         : QStringList{};
         EXPECT_EQ(env.msgs.texts(), (asked + QStringList{none, none})) << text;
     }
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
@@ -589,8 +590,9 @@ TEST_F(PaymentScreen, SaveRefusesAHalfTypedDateAndPutsTheKeyboardInTheDateBox)
 // vouchers stayed with them until the stored one came.
 TEST_F(PaymentScreen, ANewVoucherAfterAReloadedOneOfAnEarlierDayProposesAndSavesTheDayForToday)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     env.useSettings({{"SD_V_PAY_YN", "N"}});
-    const QDate today = datecheck::proposedDay(yearStart(), yearEnd());
+    const QDate today = QDate::currentDate();
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);

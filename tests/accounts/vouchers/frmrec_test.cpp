@@ -263,6 +263,7 @@ TEST_F(ReceiptVoucherTest, ANumberOfTheReceiptsAgainstBillsIsNeverLoadedReplaced
 
 TEST_F(ReceiptVoucherTest, AFailingStatementMidSaveKeepsTheStoredVoucher)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     ASSERT_TRUE(save(recVoucher("1", {recLine("D", "Cash", "100", ""), recLine("C", "P Traders", "", "100")})).ok());
     const auto rows = receive();
     const auto postings = ledger();
@@ -276,6 +277,7 @@ TEST_F(ReceiptVoucherTest, AFailingStatementMidSaveKeepsTheStoredVoucher)
 
 TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenThereIsNoVoucher)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     const auto voucher = recVoucher("1", {recLine("D", "Cash", "100", ""), recLine("C", "P Traders", "", "100")});
     ASSERT_TRUE(save(voucher).ok());
     auto* f = showActive<FRMREC>();

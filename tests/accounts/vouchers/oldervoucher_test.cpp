@@ -138,7 +138,11 @@ TEST_F(OlderVoucherScreens, RefusalsAndAFailingStatementLeaveTheStoredVoucher)
 
     env.exec("CREATE TRIGGER refuse BEFORE INSERT ON " + AccountsEnv::yt("LEDGER")
              + " WHEN NEW.NAME = 'SBI Bank' BEGIN SELECT RAISE(ABORT, 'full'); END");
-    auto saved = save(accounts::olderContraVoucher(), threeLines(), true);
+    // A change that posts to the refused account (saved again unchanged, nothing is written).
+    const VoucherSheet changed = transfer("1", {{"D", "Bank", "300", "", "", "to bank", ""},
+                                                {"D", "SBI Bank", "250", "", "", "", ""},
+                                                {"C", "Cash", "", "550", "", "", ""}});
+    auto saved = save(accounts::olderContraVoucher(), changed, true);
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().startsWith("THE CONTRA VOUCHER WAS NOT SAVED: ")) << saved.error().toStdString();
     EXPECT_EQ(contra(), contraBefore);

@@ -143,6 +143,7 @@ protected:
 
 TEST_F(VoucherNumbers, ChangedLinesKeptUnderAnotherNumberAreSavedUnderTheNumberTheyWereLoadedFrom)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     onEachScreen([&](const VoucherScreen& s, VoucherForm*& f) {
         const auto second = stored(s, 2);
         typeNumber(f, "1");
@@ -251,6 +252,7 @@ TEST_F(VoucherNumbers, ATextThatIsNotWhollyANumberOpensNoVoucherAndKeepsTheLoade
 
 TEST_F(VoucherNumbers, DeleteAndCancelActOnTheLoadedVoucherNameItAndACancelledOneIsNotSavedAgain)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     onEachScreen([&](const VoucherScreen& s, VoucherForm*& f) {
         // Nothing loaded: the proposed number is no voucher to delete or cancel.
         pressButton(f->Command7);

@@ -158,6 +158,7 @@ TEST_F(VoucherSides, AChangedDebitIsStoredAsADebitAndTheLedgerBalances)
 // debit can be changed, and the change is stored whole.
 TEST_F(VoucherSides, AReloadedReceiptVouchersDebitIsChangedByKeys)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     {
         ReceiptSheet r;
         r.voucher = {"1", QDate(2025, 4, 2), {{"D", "Cash", "1500", "", "", "", ""}, {"C", "P Traders", "", "1500", "", "fees", ""}}};

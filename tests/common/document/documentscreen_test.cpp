@@ -162,7 +162,7 @@ TEST(DocumentScreen, TheNumberBoxLoadsAStoredDocumentOnlyByAWholeNumberAndShowsI
         {"0", {"BILL NOT FOUND"}, "13", ""},
         {"1,2", {"BILL NOT FOUND"}, "13", ""},
         {"12,50", {"BILL NOT FOUND"}, "13", ""},
-        {"abc", {}, "13", ""},
+        {"abc", {"BILL NOT FOUND"}, "13", ""},
         {"12", {}, "12", "TWELVE"},
         {"12,500", {"BILL NOT FOUND"}, "12", "TWELVE"},
         {"1,250", {}, "1250", "GROUPED"},

@@ -1026,7 +1026,8 @@ TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
          {"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 2 ?"}},
         {"a number without a bill", "99", true, MessageBox::Yes,
          {"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?", "IPD BILL NOT FOUND"}},
-        {"the box left holding no number", "x", false, MessageBox::Yes, {}},
+        // A text with no digit names no bill either, said as "2abc" is.
+        {"the box left holding a text with no digit", "x", false, MessageBox::Ok, {"IPD BILL NOT FOUND"}},
         // A text that only begins with a stored bill's number names none, and is said so
         // whether Enter or leaving the box reads it.
         {"a number and letters entered", "2abc", true, MessageBox::Ok, {"IPD BILL NOT FOUND"}},

@@ -404,6 +404,53 @@ TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
     EXPECT_EQ(storedBill7(), before);
 }
 
+// The bills' year 2025-26 has ended (31/03/2026 is past): a changed bill saved, a cancel
+// and a delete are each refused in words naming the year's end and the year to use, the
+// cancel and the delete before their questions, and no row of the bill or of the books
+// moves.
+TEST_F(IpdEditSaving, AChangeCancelOrDeleteAfterTheYearsEndIsRefusedInWordsAndWritesNothing)
+{
+    setWorkingYear();
+    env.signIn("ADMIN"); // whose stored type may cancel and delete
+    const QString ended = QStringLiteral("2025-26 ENDED ON 31/03/2026: ITS BILLS, RECEIPTS AND VOUCHERS CAN NO LONGER BE "
+                                         "CHANGED, CANCELLED OR DELETED. POST THE CHANGE IN 2026-27");
+    const auto stored = [&] {
+        return env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")) + env.rows(YearEnv::yt("LEDGER"));
+    };
+    const auto before = stored();
+    FRMNKOTE* f = openSaved("7");
+    typeInto(f, 1, NO_OF_DAYS, "3");
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Ok);
+    enterInPayment(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", ended}));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(f->loadedNo(), 7) << "the screen keeps the bill and the edit";
+
+    // A discharge typed past the year's end, no figure moved: the bill as the year closed
+    // on it stays too.
+    env.answer(MessageBox::Yes); // the unsaved edit of bill 7 goes
+    FRMNKOTE* discharged = openSaved("8");
+    ASSERT_EQ(discharged->loadedNo(), 8);
+    QTest::mouseClick(discharged->txt_d_dt, Qt::LeftButton);
+    typeDate(discharged->txt_d_dt, "02/04/2026");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Ok);
+    enterInPayment(discharged);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", ended}));
+    EXPECT_EQ(stored(), before);
+
+    for (QPushButton* act : {f->Command1, f->Command7}) {
+        SCOPED_TRACE(act->text().toStdString());
+        env.msgs.clear();
+        env.answer(MessageBox::Ok);
+        QTest::mouseClick(act, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), QStringList{ended});
+        EXPECT_EQ(stored(), before);
+    }
+}
+
 // REPRINT prints the opened bill as it is stored: an edit not saved is not on the page,
 // a change another desk stored since is. The page's figures and words agree with the
 // stored rows: the line's total, the gross, the discount, the net.

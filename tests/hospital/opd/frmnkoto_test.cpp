@@ -600,6 +600,38 @@ TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
     EXPECT_EQ(g->rows().size(), 2) << "the charge is not taken";
 }
 
+// A line within the one limit a bill holds makes a bill that saves: the payment proposed
+// for its net is taken, never refused as a figure the program cannot hold.
+TEST_F(OpdBillScreen, ALineWithinTheLimitSavesWithThePaymentProposedForIt)
+{
+    FRMNKOTO* f = open();
+    EntryGrid* g = f->MF2;
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec");
+    for (const auto& [column, text] : {std::pair{int(FRMNKOTO::QTY), QStringLiteral("2")},
+                                       std::pair{int(FRMNKOTO::RATE), QStringLiteral("99,99,99,99,999.99")}}) {
+        clickCellInSight(g, 0, column);
+        QTest::keyClicks(g, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    EXPECT_EQ(env.msgs.texts(), QStringList{});
+    EXPECT_EQ(f->footer->lbltot->text(), "1,99,99,99,99,999.98");
+    QTest::keyClick(g, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMENT);
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "2,00,00,00,00,000.00");
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.msgs.questionsAnswerNo = true;
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    EXPECT_EQ(env.msgs.texts().filter("HOLD"), QStringList{});
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "net_amount", "payment", "dues"}, {}, "rowid", Nulls::Empty),
+              (QList<QStringList>{{"199999999999.98", "200000000000", "200000000000", "0"}}));
+}
+
 TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)
 {
     FRMNKOTO* f = open();

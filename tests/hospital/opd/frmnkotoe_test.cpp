@@ -124,11 +124,12 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
     EXPECT_EQ(f->loadedNo(), 2);
     EXPECT_EQ(f->TXTKOT->text(), "2");
 
-    // No number: nothing at all; 0, which names no bill, is said so.
+    // No number: nothing at all; 0 and a text with no digit, which name no bill, are
+    // said so.
     env.msgs.clear();
     for (const char* text : {"", "0", "abc"})
         open(f, text);
-    EXPECT_EQ(env.msgs.texts(), QStringList{OtherChargesNotFound});
+    EXPECT_EQ(env.msgs.texts(), (QStringList{OtherChargesNotFound, OtherChargesNotFound}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 

@@ -173,14 +173,15 @@ TEST_F(OpdCancel, AFailingStatementTakesTheWholeCancelBack)
 }
 
 // A bill paid 1,450 by card and cancelled: the bank keeps the 1,450 received on the bill's
-// day and gives it back on the cancel's (the year's last day once the year is over), so
-// the bank book is what the bank saw and nets to nothing; the income is gone. A desk that
-// still shows the bill cannot save it again.
+// day and gives it back on the cancel's, so the bank book is what the bank saw and nets to
+// nothing; the income is gone. A desk that still shows the bill cannot save it again.
 TEST_F(OpdCancel, APaidBillReturnsItsMoneyInTheBooksAndIsNotRevivedByAnotherDesksSave)
 {
-    setWorkingYear();
+    startInTodaysYear();
+    const QDate today = QDate::currentDate();
+    const QDate billed(today.month() >= 4 ? today.year() : today.year() - 1, 4, 1);
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('HDFC BANK', 'Bank Accounts')").arg(YearEnv::yt("ACCOUNT")));
-    auto b = bill("", QDate(2025, 6, 2), "LATA O'NEIL", {{"CONSULTATION", "1", "1450", "1,450.00", ""}});
+    auto b = bill("", billed, "LATA O'NEIL", {{"CONSULTATION", "1", "1450", "1,450.00", ""}});
     b.payMode = "HDFC BANK";
     ASSERT_EQ(save(b), 1);
     EXPECT_EQ(hospital::paidNote(env.db(), Year, 1),
@@ -189,11 +190,10 @@ TEST_F(OpdCancel, APaidBillReturnsItsMoneyInTheBooksAndIsNotRevivedByAnotherDesk
     const QByteArray shown = docguard::storedMark(env.db(), hospital::opdBillKind(Year), 1).valueOr({});
 
     ASSERT_TRUE(cancel(1));
-    const QDate returned = std::max(QDate(2025, 6, 2), std::min(QDate::currentDate(), QDate(2026, 3, 31)));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"LRDATE", "NAME", "DEBIT", "CREDIT", "etype", "ac_name1"},
                        "WHERE NAME = 'HDFC BANK'"),
-              (QList<QStringList>{{"2025-06-02", "HDFC BANK", "1450", "0", "OPD", "LATA O'NEIL"},
-                                  {returned.toString(Qt::ISODate), "HDFC BANK", "0", "1450", "OPD", "LATA O'NEIL"}}));
+              (QList<QStringList>{{billed.toString(Qt::ISODate), "HDFC BANK", "1450", "0", "OPD", "LATA O'NEIL"},
+                                  {today.toString(Qt::ISODate), "HDFC BANK", "0", "1450", "OPD", "LATA O'NEIL"}}));
     EXPECT_EQ(hospital::paidNote(env.db(), Year, 1), "") << "a cancelled bill has nothing more to return";
 
     const auto before = std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))};

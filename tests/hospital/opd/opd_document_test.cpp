@@ -188,12 +188,12 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
              pressEnter(f->TXTKOT);
          },
          {hospital::opdBillNotFound(9)}},
-        {"a box left holding no number",
+        {"a text with no digit",
          [&](FRMNKOTO* f) {
              typeNumber(f, "abc");
              pressEnter(f->TXTKOT);
          },
-         {}},
+         {"OPD BILL NOT FOUND"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -318,8 +318,13 @@ TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndR
         return out;
     };
     EXPECT_EQ(row(6), heading);
-    EXPECT_EQ(row(8), (QStringList{"29-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "200.5", "",
-                                   ""}));
+    // The dates are date cells (days from 30/12/1899) shown dd-mm-yyyy, every amount in
+    // one two-decimal form.
+    EXPECT_EQ(row(8), (QStringList{"45776", "45774", "103", "RAM", "3", "", "0.5", "200", "", "200.5", "", ""}));
+    const auto formats = readFirstSheetFormats(*path);
+    EXPECT_EQ((QStringList{formats.value("A8"), formats.value("B8"), formats.value("G8"), formats.value("H8"),
+                           formats.value("J10")}),
+              (QStringList{"dd-mm-yyyy", "dd-mm-yyyy", "#,##0.00", "#,##0.00", "#,##0.00"}));
     EXPECT_EQ(row(9), (QStringList{"", "", "", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(row(10), (QStringList{"TOTAL", "", "", "", "", "500", "1", "200", "1500", "2201", "200.05", "1800"}));
     EXPECT_EQ(row(11), QStringList(12));
@@ -349,8 +354,11 @@ TEST_F(BillRegisters, TheOpdWorkbookOfOneDoctorNamesTheDoctorInItsTitle)
                            cells.value("E6")}),
               (QStringList{"DATE", "NAME", "OPD NO", "CONSULTATION", "TOTAL"}));
     EXPECT_EQ(cells.value("E9"), "300");
-    // The date as it reads, with no blank before it.
-    EXPECT_EQ(cells.value("A7"), "02-04-2025");
+    // The date a date cell shown as it reads, 02-04-2025; the amounts with two decimals.
+    EXPECT_EQ(cells.value("A7"), "45749");
+    const auto formats = readFirstSheetFormats(*path);
+    EXPECT_EQ((QStringList{formats.value("A7"), formats.value("D7"), formats.value("E9")}),
+              (QStringList{"dd-mm-yyyy", "#,##0.00", "#,##0.00"}));
     EXPECT_EQ(cells.value("A9"), "TOTAL");
     EXPECT_FALSE(cells.contains("F6")); // ECG has no total
 

@@ -91,31 +91,31 @@ TEST_F(Returns, PfTotalsAndChallanAreExactAndHoldAPayrollPast32767)
     EXPECT_EQ(s.challan.value(0, "amount_words").toString(), "Rupees Two lakh Fifty Six Thousand One Hundred only");
 }
 
-// The month's insurance is the caption's sum, 0.5 % of the month's 69000 (345): the
-// members' shares are that figure shared out (each rounded alone, 115.5 twice and 114
-// would make 346), so the screen's rows and totals, its boxes, the challan and the
+// The month's insurance is the caption's sum, 0.5 % of the month's 69001 (345.005, so
+// 345.01): the members' shares are that figure shared out to the paisa (each rounded
+// alone, 115.51 twice and 114.00 would make 345.02), so the screen's rows and totals, its boxes, the challan and the
 // printed statement's rows tell the one figure the caption works out.
 TEST_F(Returns, PfInsuranceIsTheCaptionsSumSharedOverTheMembers)
 {
     const db::Values common{{"pfr", 1}, {"work_day", 26}};
-    payRow(1, "2024", "March", 3, common + db::Values{{"total", 23100}});
-    payRow(2, "2024", "March", 3, common + db::Values{{"total", 23100}});
-    payRow(3, "2024", "March", 3, common + db::Values{{"total", 22800}});
+    payRow(1, "2024", "March", 3, common + db::Values{{"total", 23101}});
+    payRow(2, "2024", "March", 3, common + db::Values{{"total", 23101}});
+    payRow(3, "2024", "March", 3, common + db::Values{{"total", 22799}});
     const QList<QSqlRecord> month = pfMonth("2024", "March");
     const payroll::PfStatement s = statement(month);
-    EXPECT_EQ(text(s.captions, "LBLINS"), "Insurance ( 0.5 % ) 69000 * 0.5/100 =   ");
-    EXPECT_EQ(text(s.boxes, "txtins"), "345.00");
-    EXPECT_EQ(text(s.boxes, "txtac21"), "345.00");
-    EXPECT_EQ(s.totals.value(0, "ins_total").toDouble(), 345);
-    EXPECT_EQ(s.challan.value(0, "emplr_ac21").toDouble(), 345);
-    EXPECT_EQ(s.challan.value(0, "ac21_total").toDouble(), 345);
+    EXPECT_EQ(text(s.captions, "LBLINS"), "Insurance ( 0.5 % ) 69001 * 0.5/100 =   ");
+    EXPECT_EQ(text(s.boxes, "txtins"), "345.01");
+    EXPECT_EQ(text(s.boxes, "txtac21"), "345.01");
+    EXPECT_EQ(s.totals.value(0, "ins_total").toDouble(), 345.01);
+    EXPECT_EQ(s.challan.value(0, "emplr_ac21").toDouble(), 345.01);
+    EXPECT_EQ(s.challan.value(0, "ac21_total").toDouble(), 345.01);
     const RecordSet printed = payroll::pfPrintRows(month, {3.67, 0.5}, true);
     QList<double> screenShares, printedShares;
     for (int r = 0; r < 3; ++r) {
         screenShares << s.rows.value(r, "ins_amt").toDouble();
         printedShares << printed.value(r, "ins_amt").toDouble();
     }
-    EXPECT_EQ(screenShares, (QList<double>{116, 115, 114}));
+    EXPECT_EQ(screenShares, (QList<double>{115.51, 115.51, 113.99}));
     EXPECT_EQ(printedShares, screenShares);
 }
 
@@ -182,9 +182,11 @@ TEST_F(Returns, EsiRowsAreNumberedByInsuranceNumberWithTheirMonths)
     EXPECT_EQ(front.value(0, "employer_share").toDouble(), 762);
     EXPECT_EQ(front.value(0, "employee_share").toDouble(), 272.5);
     EXPECT_EQ(front.value(0, "Amount1").toDouble(), 975);
-    EXPECT_EQ(front.value(0, "Amount6").toDouble(), 60); // 10 + 49.5 stored, to the even rupee
-    EXPECT_EQ(front.value(0, "TCONTRI").toDouble(), 1035);
-    EXPECT_EQ(front.value(0, "DTCONTRI").toDouble(), 1035);
+    // 10 + 49.5 stored: a challan to the paisa, never rounded away from the shares, so
+    // the total is the sum of the shares printed beside it.
+    EXPECT_EQ(front.value(0, "Amount6").toDouble(), 59.5);
+    EXPECT_EQ(front.value(0, "TCONTRI").toDouble(), 1034.5);
+    EXPECT_EQ(front.value(0, "DTCONTRI").toDouble(), 1034.5);
     EXPECT_EQ(front.value(0, "COMP_CODE").toString(), "ESI9");
 }
 
@@ -228,7 +230,9 @@ TEST(BonusYear, AprilToMarchReadsMarchOfTheNextYear)
     EXPECT_EQ(marchToApril.first(), "March 2023");
 }
 
-TEST_F(Returns, BonusTakesJanuarysNetPayAndTheRateOfTheTotal)
+// Every month reads the basic as paid: January's net, lowered here by a loan
+// instalment, is not the bonus wage of any month.
+TEST_F(Returns, BonusTakesEveryMonthsBasicAsPaidAndTheRateOfTheTotal)
 {
     master(1, "2024", "March", {{"emp_name", "ONE"}, {"pfr", 1}, {"esr", 1}});
     master(2, "2024", "March", {{"emp_name", "TWO"}, {"pfr", 0}, {"esr", 1}});
@@ -236,7 +240,7 @@ TEST_F(Returns, BonusTakesJanuarysNetPayAndTheRateOfTheTotal)
     const char* months[] = {"April", "May", "June", "July", "August", "September", "October", "November", "December"};
     for (const char* m : months)
         payRow(1, "2023", m, 0, {{"current_basic", 10000}, {"NET_AMOUNT", 1}});
-    payRow(1, "2024", "January", 1, {{"current_basic", 1}, {"NET_AMOUNT", 10000}});
+    payRow(1, "2024", "January", 1, {{"current_basic", 10000}, {"loan_deduct", 2000}, {"NET_AMOUNT", 8000}});
     payRow(1, "2024", "February", 2, {{"current_basic", 10000}});
     payRow(1, "2024", "March", 3, {{"current_basic", 10000}});
     db::Tx tx(env.db());

@@ -108,9 +108,9 @@ TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "1", "0", "TEA", "2", "10", "20", "5"},
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "2", "0", "BUN", "1", "5", "5", "0"},
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "4", "0", "CAKE", "1", "30", "30", "5"}}));
-    // 55 less 10 % is 49.5, to 50 (the even rupee); VAT 5 % on 50 is 2.50; the net
-    // 52.60 is 53.
-    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "2024-05-06", "3", "11:00:00", "RAM", "55", "10", "5.5", "2.5", "53"}}));
+    // 55 less 10 % is 49.50; VAT 5 % on the taxable 50 is 2.50; the net 52.00 is 52,
+    // rounded once (rounding 49.50 to 50 first charged 53).
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "2024-05-06", "3", "11:00:00", "RAM", "55", "10", "5.5", "2.5", "52"}}));
     EXPECT_EQ(env.rows("KOT", {"KOT_NO", "BILL_NO", "BLR"}), (QList<QStringList>{{"1", "1", "1"}, {"2", "0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 0);
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 4").toInt(), 1);
@@ -187,12 +187,12 @@ TEST(CounterPrint, TheBillPagePrintsTheBillsFiguresAndEveryLine)
     // A counter bill is laid out on the receipt printer's 3-inch roll.
     EXPECT_EQ(m.paper.width(), report::Designer::ThreeInchRoll);
     const report::Page& p = m.pages[0];
-    // 55.25 less 10 % (5.53) is 49.72, to 50; 5 % of the taxable 50.25 is 2.51; 53 net.
+    // 55.25 less 10 % (5.53) is 49.72; 5 % of the taxable 50.25 is 2.51; 52.23 is 52 net.
     const std::pair<const char*, const char*> captions[] = {
         {"lblkot", "7"},          {"lbldt", "06-05-2024"},    {"LBLtbl", "3"},        {"LBLtm", "11:00:00"},
         {"LBLWT", "RAM"},         {"lbltot", "55.25"},        {"LBLdisp", "Disc.  10 %"}, {"LBLdisam", "5.53"},
-        {"LBLTxp", " Vat 5 %"},   {"LBLsvm", "2.51"},         {"LBLnet", "53.00"},
-        {"lblnump", "Rupees  W53 only."}};
+        {"LBLTxp", " Vat 5 %"},   {"LBLsvm", "2.51"},         {"LBLnet", "52.00"},
+        {"lblnump", "Rupees  W52 only."}};
     for (const auto& [control, text] : captions)
         EXPECT_EQ(p.textsOf(control), QStringList{text}) << control;
     EXPECT_EQ(p.textsOf("Text2"), (QStringList{"1", "2", "4"}));

@@ -319,6 +319,60 @@ TEST_F(CounterScreen, TheFooterShowsTheRoundOffBetweenTheFiguresAndTheNet)
     EXPECT_EQ(f->LBLNETAMT->text(), "158.00");
 }
 
+// The net is the exact figure rounded once to the rupee: 128.70 and VAT 5 % (6.44) is
+// 135.00 with ROUND OFF -0.14, on the screen and in the rows (rounding the total to 129
+// before the VAT went on made it 136.00). The bill reloaded and a figure typed in "VAT %"
+// in passing (REPRINT, then Shift+Tab) asks before Enter saves it again, No the default;
+// a new bill's Enter saves without a question.
+TEST_F(CounterScreen, TheNetIsRoundedOnceAndAReloadedBillAsksBeforeEnterSavesIt)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('31', 'THALI', 64.35, 5)");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\nth\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->TXTTXP->hasFocus());
+    EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLRNDAMT->text(), f->LBLNETAMT->text()}),
+              (QStringList{"128.70", "6.44", "-0.14", "135.00"}));
+    f->showPrint = [](const report::Designer&) {};
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "128.7", "0", "0", "6.44", "135"}}));
+    const QList<QStringList> before = stored();
+
+    // Bill 1 back by keys from the date box, REPRINT, then Shift+Tab to "VAT %".
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    QTest::keyClick(f->txtdt, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->TXTKOT->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    ASSERT_FALSE(f->MF2->isEnabled()) << "bill 1 loaded";
+    f->Command2->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_TRUE(f->Command2->hasFocus());
+    QTest::keyClick(f->Command2, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->TXTTXP->hasFocus());
+    env.msgs.clear();
+    env.msgs.enterWhenOut = true;
+    QTest::keyClick(f->TXTTXP, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("3"));
+    EXPECT_EQ(f->LBLNETAMT->text(), "133.00");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    const QString again = "BILL NO. 1 IS SAVED ALREADY: SAVE IT AGAIN AS THE SCREEN SHOWS IT?";
+    ASSERT_EQ(env.msgs.texts(), QStringList{again});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(f->TXTTXP->hasFocus());
+    // Yes saves it at the percent typed.
+    env.msgs.clear();
+    env.msgs.enterWhenOut = false;
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{again, "PRINT INVOICE"}));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "128.7", "0", "0", "3.86", "133"}}));
+}
+
 // A bill charged at a VAT percent other than the default comes back at its own: the
 // reload, REPRINT and an unchanged re-save give the bill as it was charged. Leaving
 // "VAT %" by Tab works the footer out, so the screen shows what Enter saves.
@@ -329,9 +383,13 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
     EXPECT_EQ(f->TXTTXP->text(), "4");
     ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n2\n1,250\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\n\b5"));
+    ASSERT_TRUE(typeIntoFocus("\n\b"));
     ASSERT_TRUE(f->TXTTXP->hasFocus());
-    EXPECT_EQ(f->LBLNETAMT->text(), "2,600.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "2,500.00");
+    // The footer follows the percent at each key: what it shows is what Enter saves.
+    ASSERT_TRUE(typeIntoFocus("5"));
+    EXPECT_EQ(f->LBLSVAMT->text(), "125.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "2,625.00");
     QTest::keyClick(f->TXTTXP, Qt::Key_Tab);
     EXPECT_FALSE(f->TXTTXP->hasFocus());
     EXPECT_EQ(f->LBLSVAMT->text(), "125.00");
@@ -363,9 +421,13 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
 
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
     QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
     pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"BILL NO. 1 IS SAVED ALREADY: SAVE IT AGAIN AS THE SCREEN SHOWS IT?",
+                                             "PRINT INVOICE"}));
     EXPECT_EQ(stored(), before);
 }
 
@@ -880,7 +942,7 @@ TEST_F(CounterScreen, ADateTypedPastItsYearIsNoDateAndIsNeverReadAsAnother)
     EXPECT_EQ(f->txtdt->text(), "28-12-2025");
     // A text that is no date is refused where it is typed, as the other bills refuse
     // one: at Enter, at Tab and at a click elsewhere, the keyboard kept in the box.
-    for (const char* typed : {"1", "28-12-20257", "31-02-2025"}) {
+    for (const char* typed : {"1", "28-12-202", "31-02-2025"}) {
         SCOPED_TRACE(typed);
         const std::function<void()> ways[] = {[f] { pressEnter(f->txtdt); },
                                               [f] { QTest::keyClick(f->txtdt, Qt::Key_Tab); },
@@ -899,6 +961,25 @@ TEST_F(CounterScreen, ADateTypedPastItsYearIsNoDateAndIsNeverReadAsAnother)
     pressEnter(f->txtdt);
     EXPECT_EQ(f->txtdt->text(), "28-12-2025");
     EXPECT_NE(QApplication::focusWidget(), f->txtdt);
+    // The box takes the keys of a date only: nothing past the year, no letter; eight
+    // digits are a date without its dashes, written with them when the box is left.
+    struct Keys
+    {
+        const char *typed, *shown, *left;
+    } const keys[] = {{"28-12-2025T2", "28-12-2025", "28-12-2025"},
+                      {"28-12-20257", "28-12-2025", "28-12-2025"},
+                      {"2a8/1b2/2025", "28/12/2025", "28-12-2025"},
+                      {"28122025", "28122025", "28-12-2025"}};
+    for (const Keys& k : keys) {
+        SCOPED_TRACE(k.typed);
+        retype(f->txtdt, QLatin1String(k.typed));
+        EXPECT_EQ(f->txtdt->text(), QLatin1String(k.shown));
+        env.msgs.clear();
+        QTest::keyClick(f->txtdt, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), f->TXTKOT);
+        EXPECT_EQ(f->txtdt->text(), QLatin1String(k.left));
+        EXPECT_EQ(env.msgs.texts(), QStringList{});
+    }
 }
 
 TEST_F(CounterScreen, APercentBoxRefusesATextThatIsNoPercentAndNothingIsSaved)

@@ -239,6 +239,38 @@ TEST_F(KotScreen, AStoredOrderReloadsByItsNumberAndCancelClearsItsTable)
     EXPECT_EQ(env.msgs.last(), "NO SAVED KOT IS ON THE SCREEN: NOTHING WAS CHANGED");
 }
 
+// A bare Enter on the empty line after the order's lines goes on to SAVE, on a new order
+// and on one reloaded by its number, whose keyboard waits on that line; Enter there saves.
+// The reloaded order saved so is stored as it was.
+TEST_F(KotScreen, EnterOnTheEmptyLineAfterTheLinesGoesOnToSave)
+{
+    FRMKOT* f = typeOrder();
+    ASSERT_TRUE(f->DataGrid1->hasFocus());
+    ASSERT_EQ(f->DataGrid1->currentIndex().row(), 2);
+    pressEnter(f->DataGrid1);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    env.answer(MessageBox::No);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    ASSERT_EQ(env.count("KOT"), 2);
+    const QList<QStringList> stored = tableRows(env.db(), "KOT", {"KOT_NO", "SL_NO", "ITEM", "QTY", "AMOUNT", "BLR"});
+
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    QTest::keyClick(f->txtdt, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->txtkot->hasFocus());
+    QTest::keyClick(f->txtkot, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    ASSERT_EQ(f->lines().rowCount(), 3);
+    ASSERT_TRUE(f->DataGrid1->hasFocus());
+    env.msgs.clear();
+    pressEnter(f->DataGrid1);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    env.answer(MessageBox::No);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "SL_NO", "ITEM", "QTY", "AMOUNT", "BLR"}), stored);
+}
+
 // A stored order corrected by keys: the item picked is added after the stored lines,
 // and SAVE replaces the order's rows under its number.
 TEST_F(KotScreen, ACorrectionAddsThePickedItemAfterTheStoredLines)

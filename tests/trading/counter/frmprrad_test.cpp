@@ -340,13 +340,13 @@ TEST_F(OlderReturnScreen, TheFooterFollowsAPickAtOneAndANewLine)
                                              : showActive<FRMPRRAD>();
         ASSERT_TRUE(typeIntoFocus("\n\nra\nso\n"));
         ASSERT_EQ(gridTexts(f->MF2).value(0), (QStringList{"SOAP", "1", "50.00", "50.00", "5"}));
-        // 50 with 5 % VAT on it: 52.50, the net 53.
+        // 50 with 5 % VAT on it: 52.50, the net 52 (a half goes to the even rupee).
         EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
-                  (QStringList{"50.00", "2.50", "53.00"}));
+                  (QStringList{"50.00", "2.50", "52.00"}));
         clickCell(f->MF2, 1, 0);
         ASSERT_TRUE(typeIntoFocus("oi\n"));
         EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
-                  (QStringList{"150.00", "2.50", "153.00"}));
+                  (QStringList{"150.00", "2.50", "152.00"}));
         // Removing a line takes its figures off the footer as well.
         clickCell(f->MF2, 0, 0);
         QTest::keyClick(f->MF2, Qt::Key_F7);

@@ -27,9 +27,11 @@ TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
         const char *disc, *vat;
         qint64 dispam, afterDisc, vatam, net, rounding; // paise
     };
-    // The discount and the VAT to the paisa; only the net is whole rupees (94.5 goes to
-    // the even 94, then the VAT and a tenth are added and rounded once more). A percent
-    // box reads the number its text begins with; not above 0 is 0.
+    // The discount and the VAT to the paisa; only the net is whole rupees, rounded once
+    // from the exact figure (94.5 goes to the even 94). Rounding the total after the
+    // discount first and the VAT on top again charges a rupee too much (128.70 + 6.44
+    // is 135, not 136; 31.50 - 0.79 + 1.58 is 32, not 33). A percent box reads the
+    // number its text begins with; not above 0 is 0.
     const Case cases[] = {
         {10500, 25000, "10", "5", 1050, 9400, 1250, 10700, 0},
         {10500, 27000, "10", "5", 1050, 9400, 1350, 10800, 0},
@@ -37,7 +39,9 @@ TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
         {10500, 25000, "-3", "5", 0, 10500, 1250, 11800, 50},
         {10500, 0, "10", "", 1050, 9400, 0, 9400, -50},
         {99999, 10000, "0.5", "abc", 500, 99500, 0, 99500, 1},
-        {3150, 3150, "2.5", "5", 79, 3100, 158, 3300, 71},
+        {3150, 3150, "2.5", "5", 79, 3100, 158, 3200, -29},
+        {12870, 12870, "", "5", 0, 12900, 644, 13500, -14},
+        {100500, 100500, "10", "5", 10050, 90400, 5025, 95500, 25},
     };
     using money::Paise;
     for (const Case& c : cases) {

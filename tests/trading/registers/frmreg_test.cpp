@@ -20,6 +20,9 @@
 #include "db/tx.h"
 #include "workingyear.h"
 #include "xlsxreader.h"
+
+#include <QFile>
+#include <QRegularExpression>
 #include "common/reportform/reportform.h"
 #include "yearenv.h"
 #include "looks.h"
@@ -259,7 +262,7 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
     EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
     EXPECT_EQ(shown->LBLHD2->text(), "ACME CLINIC");
     EXPECT_EQ(shown->LBLHD3->text(), "BILL WISE SALE DETAILS FROM  01/04/2025 TO 30/04/2025");
-    EXPECT_EQ(headingText(shown->MF2, 8), "TAX3 % %");
+    EXPECT_EQ(headingText(shown->MF2, 8), "TAX3 %");
     EXPECT_EQ(headingText(shown->MF2, 13), "TAX4 %");
     const QList<QStringList> expected = {
         {"", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
@@ -272,6 +275,36 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
     EXPECT_EQ(shownRows(shown, 15), expected);
     EXPECT_EQ(moneyshown::marked(shown).filter("MF2:").size(), 6);
     EXPECT_EQ(moneyshown::faults(shown) + moneyshown::plainFigures(shown), QStringList());
+
+    // Its PRINT writes the rows to the printout, its EXPORT TO EXCEL to a workbook, each
+    // button shown whole under the grid.
+    for (QPushButton* b : {shown->Command1, shown->Command2}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_GT(b->width(), 0);
+        EXPECT_GT(b->height(), 0);
+        EXPECT_FALSE(b->geometry().intersects(shown->MF2->geometry()));
+    }
+    EXPECT_EQ(shown->Command2->text(), "EXPORT TO EXCEL");
+    TestEnv::launches().opened.clear();
+    clickOn(shown, shown->Command1);
+    EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
+    ASSERT_EQ(TestEnv::launches().opened, QStringList{env.folder() + "/TRAIL.txt"});
+    QFile printed(env.folder() + "/TRAIL.txt");
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QString printout = QString::fromUtf8(printed.readAll());
+    EXPECT_TRUE(printout.contains("BILL WISE SALE DETAILS FROM  01/04/2025 TO 30/04/2025"));
+    EXPECT_TRUE(printout.contains(QRegularExpression("TOTAL[ |]+300\\.00[ |]+0\\.00[ |]+24\\.00[ |]+0\\.00[ |]+385\\.00[ |]+56\\.00")))
+        << printout.toStdString();
+    TestEnv::launches().opened.clear();
+    clickOn(shown, shown->Command2);
+    EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    const QHash<QString, QString> book = readFirstSheet(TestEnv::launches().opened[0]);
+    // The headings in row 6, the grid's rows from row 7: bill 2 in row 9, TOTAL in 11.
+    EXPECT_EQ(book.value("B9"), "Q");
+    EXPECT_EQ(book.value("K9").toDouble(), 280);
+    EXPECT_EQ(book.value("O11").toDouble(), 56);
     forms().unload("FRMBLTAX");
 
     // Without a row of rates nothing is placed: the screen says so.
@@ -373,6 +406,7 @@ TEST_F(SaleRegisterScreen, ASupervisorPasswordStillInClearTextIsHashedWhenItFirs
 
 TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
 {
+    keepYearFourOpen(); // none of its days closed yet: its later acts post today
     env.exec("INSERT INTO COUNTER_SALES (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-02', 'TEA')");
     FRMREG* f = open();
     typePeriod(f, "01042025", "30042025");

@@ -153,7 +153,8 @@ TEST_F(StockReport, StockTextsShowAMinusAfterTheFigureAndReadBack)
 
 // AVG. PRICE in is AMT IN over QTY IN: the purchase of 20 for 180 and the sales return
 // of 5 for 40 come in as 25 for 220; the closing price averages them with the opening
-// 20 for 120: 340 over 45.
+// 20 for 120: 340 over 45, 7.5556 shown to the paisa as 7.56, and the closing 15 valued
+// at that price, 113.40, so the line reads quantity x price.
 TEST_F(StockReport, ThePricedStatementAveragesWhatCameInOverWhatCameIn)
 {
     item("PEN", 10, "PCS", "BOX", "PCS/BOX", 10, "Y", 50);
@@ -167,7 +168,7 @@ TEST_F(StockReport, ThePricedStatementAveragesWhatCameInOverWhatCameIn)
     ASSERT_EQ(l.size(), 1);
     const reporttable::Table t = stockTable(l, "MAIN UNIT", true);
     EXPECT_EQ(t.rows[0].cells, (QStringList{"PEN", "PCS", "5.00", "6.00", "120.00", "25.00", "8.80", "220.00",
-                                            "15.00", "9.80", "147.00", "15.00", "7.55", "113.33"}));
+                                            "15.00", "9.80", "147.00", "15.00", "7.56", "113.40"}));
 }
 
 TEST_F(StockReport, ThePricedStatementValuesTheSameStockAlikeInEitherUnit)
@@ -192,7 +193,8 @@ TEST_F(StockReport, ThePricedStatementValuesTheSameStockAlikeInEitherUnit)
 }
 
 // Stock that came in by a sales return alone is valued at what it came back at, with
-// an opening stock (2 for 100 and 4 for 40: 140 over 6) or without one (3 for 266.40).
+// an opening stock (2 for 100 and 4 for 40: 140 over 6, 23.33, and 6 at 23.33 is
+// 139.98) or without one (3 for 266.40).
 TEST_F(StockReport, ASalesReturnGivesTheClosingPriceAsAPurchaseDoes)
 {
     item("INK", 2, "PCS", "BOX", "PCS/BOX", 10, "Y", 100);
@@ -205,7 +207,7 @@ TEST_F(StockReport, ASalesReturnGivesTheClosingPriceAsAPurchaseDoes)
     EXPECT_EQ(t.rows[0].cells, (QStringList{"COTTON ROLL 500G", "PCS", "0.00", "0.00", "0.00", "3.00", "88.80",
                                             "266.40", "0.00", "0.00", "0.00", "3.00", "88.80", "266.40"}));
     EXPECT_EQ(t.rows[1].cells, (QStringList{"INK", "PCS", "2.00", "50.00", "100.00", "4.00", "10.00", "40.00", "0.00",
-                                            "0.00", "0.00", "6.00", "23.33", "140.00"}));
+                                            "0.00", "0.00", "6.00", "23.33", "139.98"}));
 }
 
 // The lines of all four kinds in date order, one day's by bill number, so the balance
