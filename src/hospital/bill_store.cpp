@@ -26,33 +26,7 @@ QString saveTimeText() { return numtext::longTimeText(QTime::currentTime()); }
 Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
                             const QString& address2, const QString& address3, const QString& mobile)
 {
-    const QString account = boxOrBlank(name);
-    const auto exists = accounts::accountExists(tx.db(), yearCode, account);
-    if (!exists)
-        return exists.status();
-    const QString blank = QStringLiteral(" ");
-    const db::TableRef accounts = db::TableRef::year(yearCode, QStringLiteral("ACCOUNT"));
-    if (*exists) {
-        // Only a mobile left blank is filled: one the account master holds stays.
-        if (mobile.trimmed().isEmpty())
-            return Status::success();
-        const Status filled =
-            db::update(tx, accounts, {{QStringLiteral("MOBILE"), mobile.trimmed()}},
-                       {db::eq(QStringLiteral("NAME"), account), db::eq(QStringLiteral("MOBILE"), blank)});
-        return filled ? Status::success() : filled;
-    }
-    db::Values row{{QStringLiteral("NAME"), account},
-                   {QStringLiteral("CODE"), blank},
-                   {QStringLiteral("AC_GROUP"), QStringLiteral("Sundry Debtors")},
-                   {QStringLiteral("OP_BAL"), 0},
-                   {QStringLiteral("ADC"), QStringLiteral("D")},
-                   {QStringLiteral("ADD1"), boxOrBlank(address1)},
-                   {QStringLiteral("ADD2"), boxOrBlank(address2)},
-                   {QStringLiteral("ADD3"), boxOrBlank(address3)}};
-    row.append({QStringLiteral("MOBILE"), boxOrBlank(mobile.trimmed())});
-    for (const char* column : {"ADD4", "TEL", "FAX", "EMAIL", "CP", "IT_PAN", "LST", "CST", "TIN", "ENTRY_TY"})
-        row.append({QLatin1String(column), blank});
-    return db::insert(tx, accounts, row);
+    return accounts::ensurePatientAccount(tx, yearCode, name, {address1, address2, address3}, mobile);
 }
 
 Status ensureLineAccounts(db::Tx& tx, int yearCode, const QStringList& incomes)

@@ -1,6 +1,7 @@
 // Every screen of the program, opened as the menu (or, for the screens no menu item
 // opens, the desktop) opens it: every caption, button and heading shows whole, none runs
-// past its frame, and no control covers another's caption.
+// past its frame, no control covers another's caption, and no box is named to a screen
+// reader by another box's caption.
 #include "app/frmmm.h"
 #include "app/mainmenu.h"
 #include "app/shellaction.h"
@@ -10,10 +11,16 @@
 #include "qtprint.h"
 #include "wholetexts.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -28,6 +35,94 @@ const QHash<QString, QString>& longestValues()
                                                 {QStringLiteral("FRMSRR2/txtclp"), QStringLiteral("CGST PURCHASE")},
                                                 {QStringLiteral("FRMPRR2/txtclp"), QStringLiteral("CGST PURCHASE")}};
     return values;
+}
+
+// A caption's text as a name: letter case, blanks and a closing colon aside.
+QString asName(QString text)
+{
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed().toUpper();
+}
+
+QRect placeIn(const QWidget* w, QWidget* form) { return {w->mapTo(form, QPoint()), w->size()}; }
+
+// Whether a control shows on the form: visible, and not under another control (a
+// search panel over a header).
+bool inSight(QWidget* w, QWidget* form)
+{
+    if (!w->isVisibleTo(form) || w->width() <= 0 || w->height() <= 0)
+        return false;
+    const QWidget* at = form->childAt(placeIn(w, form).center());
+    return at == w || (at && w->isAncestorOf(at));
+}
+
+// The boxes a caption stands for: the boxes to its right on its row up to the next
+// caption there, else the nearest box under it that it overlaps across.
+QList<const QLineEdit*> captionedBoxes(const QRect& at, const QList<QLineEdit*>& boxes, const QList<QRect>& captions,
+                                       QWidget* form)
+{
+    const auto sameRow = [&at](const QRect& r) { return r.top() < at.bottom() && r.bottom() > at.top(); };
+    int stop = INT_MAX;
+    for (const QRect& c : captions)
+        if (c != at && sameRow(c) && c.left() > at.center().x())
+            stop = std::min(stop, c.left());
+    QList<const QLineEdit*> owned;
+    const QLineEdit* below = nullptr;
+    int belowGap = INT_MAX;
+    for (const QLineEdit* box : boxes) {
+        const QRect b = placeIn(box, form);
+        if (sameRow(b) && b.left() >= at.center().x() && b.left() < stop)
+            owned << box;
+        const bool across = b.left() < at.right() && b.right() > at.left();
+        if (across && b.top() >= at.center().y() && b.top() - at.bottom() < belowGap) {
+            belowGap = b.top() - at.bottom();
+            below = box;
+        }
+    }
+    if (owned.isEmpty() && below)
+        owned << below;
+    return owned;
+}
+
+// Every box in sight that a screen reader names by the caption of another box in sight
+// (its accessible name is that caption's text, and no caption of its own says it).
+QStringList misnamedBoxes(QWidget* form)
+{
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        if (inSight(box, form))
+            boxes << box;
+    QList<std::pair<QString, QRect>> labels;
+    QList<QRect> places;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (inSight(label, form) && !asName(label->text()).isEmpty()) {
+            labels.append({asName(label->text()), placeIn(label, form)});
+            places << placeIn(label, form);
+        }
+    QList<std::pair<QString, QList<const QLineEdit*>>> captions;
+    for (const auto& [text, at] : labels)
+        captions.append({text, captionedBoxes(at, boxes, places, form)});
+    QStringList faults;
+    for (QLineEdit* box : boxes) {
+        const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(box);
+        const QString name = heard ? asName(heard->text(QAccessible::Name)) : QString();
+        if (name.isEmpty())
+            continue;
+        const QLineEdit* owner = nullptr;
+        bool own = false;
+        for (const auto& [text, captioned] : captions)
+            if (text == name) {
+                own = own || captioned.contains(box);
+                if (!captioned.isEmpty())
+                    owner = captioned.first();
+            }
+        if (!own && owner)
+            faults << QStringLiteral("%1 is named \"%2\" to a screen reader, the caption of %3")
+                          .arg(box->objectName(), name, owner->objectName());
+    }
+    return faults;
 }
 
 QStringList faultsOf(const QString& where, QWidget* form)
@@ -57,6 +152,8 @@ QStringList faultsOf(const QString& where, QWidget* form)
         box->setText(held);
     }
     for (const QString& f : found)
+        faults << where + QStringLiteral(": ") + f;
+    for (const QString& f : misnamedBoxes(form))
         faults << where + QStringLiteral(": ") + f;
     return faults;
 }

@@ -517,9 +517,6 @@ const StoredFigure storedFigures[] = {
     {"FRMAC", "TXTROLL", "AGEN", "ROLL"},              // the admission's bed
     {"FRMAC", "txthper", "AGEN", "Dhounper"},          // the admission's advance
     {"FRMEXA", "TXTMARKS", "WTM", "DMARKS"},           // the department's marks
-    {"FRMHIST", "TXT_BILL", "PERH_DT", "bill_no"},     // the discharge summary's bill
-    {"FRMHIST", "TXT_BILL_AMT", "PERH_DT", "amount"},  // its bill's amount
-    {"FRMHIST", "TXT_DUES", "PERH_DT", "due"},         // its dues
     {"FRMSUBA", "TXTSNDAMT", "SUBM", "SU_AMT"},        // the sundry's amount
     {"FRMFNA", "TXT_PR", "FEEN", "PRICE"},             // the charge's price
 };

@@ -46,9 +46,10 @@ TEST(BillDesigner, TheStoredDesignHasItsSectionsControlsAndDetailFields)
     EXPECT_EQ(l.pageHeader.controls.size(), 36);
     EXPECT_EQ(l.detail.height, 225);
     EXPECT_EQ(l.pageFooter.height, 0);
-    // With the discount (caption and amount) and the amount received of the IPD reprint,
-    // and the discount, VAT or CST and net amount of the counter bill and the VAT receipt.
-    EXPECT_EQ(l.reportFooter.controls.size(), 25);
+    // With the discount (caption and amount), the amount received and the dues (caption
+    // and amount) of the IPD reprint, and the discount, VAT or CST and net amount of the
+    // counter bill and the VAT receipt.
+    EXPECT_EQ(l.reportFooter.controls.size(), 27);
     QStringList fields;
     for (const report::Control& c : l.detail.controls)
         fields << c.text;

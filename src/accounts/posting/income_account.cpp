@@ -87,6 +87,39 @@ Status insertIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const 
     return insertAccount(tx, yearCode, name, IncomeGroup, QStringLiteral("C"), entryType);
 }
 
+Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QStringList& address,
+                            const QString& mobile)
+{
+    const QString blank = QStringLiteral(" ");
+    auto orBlank = [&blank](const QString& text) { return text.isEmpty() ? blank : text; };
+    const QString account = orBlank(name);
+    const auto exists = accountExists(tx.db(), yearCode, account);
+    if (!exists)
+        return exists.status();
+    const db::TableRef accounts = db::TableRef::year(yearCode, QStringLiteral("ACCOUNT"));
+    if (*exists) {
+        // Only a mobile left blank is filled: one the account master holds stays.
+        if (mobile.trimmed().isEmpty())
+            return Status::success();
+        const Status filled =
+            db::update(tx, accounts, {{QStringLiteral("MOBILE"), mobile.trimmed()}},
+                       {db::eq(QStringLiteral("NAME"), account), db::eq(QStringLiteral("MOBILE"), blank)});
+        return filled ? Status::success() : filled;
+    }
+    db::Values row{{QStringLiteral("NAME"), account},
+                   {QStringLiteral("CODE"), blank},
+                   {QStringLiteral("AC_GROUP"), QStringLiteral("Sundry Debtors")},
+                   {QStringLiteral("OP_BAL"), 0},
+                   {QStringLiteral("ADC"), QStringLiteral("D")},
+                   {QStringLiteral("ADD1"), orBlank(address.value(0))},
+                   {QStringLiteral("ADD2"), orBlank(address.value(1))},
+                   {QStringLiteral("ADD3"), orBlank(address.value(2))}};
+    row.append({QStringLiteral("MOBILE"), orBlank(mobile.trimmed())});
+    for (const char* column : {"ADD4", "TEL", "FAX", "EMAIL", "CP", "IT_PAN", "LST", "CST", "TIN", "ENTRY_TY"})
+        row.append({QLatin1String(column), blank});
+    return db::insert(tx, accounts, row);
+}
+
 Status ensureIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)
 {
     return ensureNamed(tx, yearCode, name, IncomeGroup, entryType, [] { return Result<QString>(QStringLiteral("C")); });

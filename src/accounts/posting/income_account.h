@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // Accounts that come into the year's ACCOUNT on first use rather than through the
 // account master: a charge's or item's income account, a patient's account, the
@@ -40,6 +41,14 @@ Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QStrin
 // OPD patient) is left as it is and no second row of the name is written, since one
 // name is one account. The status counts the rows written (0 or 1).
 Status writeOwnAccount(db::Tx& tx, int yearCode, const Account& account);
+
+// Adds a patient's account to the year's ACCOUNT (group "Sundry Debtors", opening
+// balance 0 on the debit side, the address lines and the mobile number) unless an
+// account of that name exists; a blank name is the account " ". An account made so
+// before its mobile was known takes the one given, so the debtor list can reach him.
+// Every screen that posts to a patient it names itself makes his account so.
+Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QStringList& address,
+                            const QString& mobile = {});
 
 // A charge's or item's income account: group "Income(Indirect)", credit side.
 Status insertIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType);

@@ -58,6 +58,8 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     txtdt = controls::dateBox(this, "txtdt", {5400, 0, 1575, 375}, QFont());
     LBLDRTOT = controls::label(this, "LBLDRTOT", QStringLiteral("DR"), {5200, 5400, 1215, 375});
     LBLCRTOT = controls::label(this, "LBLCRTOT", QStringLiteral("CR"), {6500, 5400, 1215, 375});
+    // The grid's key to take a line off, named as on the bills.
+    controls::label(this, "LBLF7", QStringLiteral("PRESS F7 TO DELETE A LINE"), {240, 5400, 4000, 300});
     buildGrid();
     buildButtons();
     events::focusColours(TXTKOT);
@@ -215,8 +217,11 @@ void VoucherForm::buildGrid()
         sideCommitted(row);
         return true;
     };
-    // Enter on the side cell settles the side as it stands.
+    // Enter on the side cell settles the side as it stands; on the empty line after a
+    // balanced voucher it goes on to SAVE.
     side.gridEnter = [this](int row) {
+        if (entryEnded(row))
+            return true;
         m_sideLetter = MF2->text(row, DC);
         return false;
     };

@@ -198,6 +198,9 @@ private:
     bool noListForLine(int row) const;
     bool refuseSideless(int row);
     void cellEntered(int row, int column, int previousRow);
+    // Enter on a line that holds nothing, below lines whose totals agree above 0: the
+    // entry is over and SAVE takes the focus; true when it did.
+    bool entryEnded(int row);
     void focusSave();
     void lineDone(int row);
     bool dateLeft();

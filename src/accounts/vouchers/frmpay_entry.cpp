@@ -85,6 +85,8 @@ bool VoucherForm::accountTyped(const QString& text)
 // one it opens the search at the list's first entry.
 bool VoucherForm::accountEnter(int row)
 {
+    if (entryEnded(row))
+        return true;
     if (!MF2->text(row, ACCOUNT).isEmpty()) {
         MF2->moveTo(row, lineSide(row).value_or(m_sideLetter.toUpper()) == QStringLiteral("C") ? CREDIT : DEBIT);
         return true;
@@ -172,6 +174,20 @@ bool VoucherForm::amountEntered(int row, int column)
     }
     MF2->moveTo(row, to);
     MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// The empty line after a balanced voucher ends it on every voucher screen: its Enter
+// takes no account and opens no list, so a voucher walked by Enter is saved as it was.
+bool VoucherForm::entryEnded(int row)
+{
+    const accounts::VoucherCells line = sheet().lines.value(row);
+    const bool empty = line.side.trimmed().isEmpty() && line.account.trimmed().isEmpty()
+                       && line.debit.trimmed().isEmpty() && line.credit.trimmed().isEmpty();
+    if (!empty || !m_totals.debit.isPositive() || m_totals.debit != m_totals.credit)
+        return false;
+    List1->hide();
+    focusSave();
     return true;
 }
 

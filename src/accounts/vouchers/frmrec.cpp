@@ -4,6 +4,7 @@
 #include "accounts/vouchers/voucher_load.h"
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
+#include "common/form/checks/datecheck.h"
 #include "common/form/keys/controls.h"
 #include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
@@ -183,8 +184,8 @@ void FRMREC::buildHeader()
     TXTBANK = controls::box(this, "TXTBANK", {7680, 120, 2895, 375});
     cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     Label12 = controls::label(this, "Label12", QStringLiteral("DATE"), {10920, 120, 975, 255});
-    TXTBKDT = controls::box(this, "TXTBKDT", {12120, 120, 1695, 375});
-    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
+    // The cheque's date is a date box: a real date, or empty for cash.
+    TXTBKDT = controls::dateBox(this, "TXTBKDT", {12120, 120, 1695, 375}, QFont());
     Label10 = controls::label(this, "Label10", QStringLiteral("ADMISSION NO"), {120, 840, 1575, 255});
     txtadno = controls::box(this, "txtadno", {1800, 720, 2055, 420}, controls::sansSerif(12));
     cellreader::marksText(txtadno, cellreader::Plain::Code);
@@ -192,7 +193,7 @@ void FRMREC::buildHeader()
     TXTNAME = controls::box(this, "TXTNAME", {5400, 720, 5535, 405}, controls::sansSerif(9.75));
     cellreader::marksText(TXTNAME, cellreader::Plain::Choice);
     // The bank boxes lose their highlight with the first key typed; Enter moves on.
-    for (QLineEdit* box : {TXTBANK, TXTBKDT}) {
+    for (QLineEdit* box : {TXTBANK, static_cast<QLineEdit*>(TXTBKDT)}) {
         events::focusColours(box);
         connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
     }
@@ -206,7 +207,10 @@ void FRMREC::buildHeader()
         MF2->moveTo(0, DC);
         MF2->setFocus(Qt::OtherFocusReason);
     });
-    enterTo(TXTBKDT, [this] { txtadno->setFocus(Qt::OtherFocusReason); });
+    enterTo(TXTBKDT, [this] {
+        if (datecheck::chequeDateRefused(TXTBKDT))
+            txtadno->setFocus(Qt::OtherFocusReason);
+    });
     events::onGotFocus(txtadno, [this] { events::setBackColor(txtadno, White); });
     enterTo(txtadno, [this] { admissionLookup(); });
 }
@@ -235,21 +239,29 @@ void FRMREC::Form_Activate()
 // Esc has no meaning on this screen.
 Result<accounts::ReceiptVoucher> FRMREC::receipt() const
 {
-    return accounts::readReceiptVoucher(sheet(), cellreader::readText(TXTBANK), cellreader::readText(TXTBKDT),
-                                        partyAdd1(), partyAdd2());
+    auto r = accounts::readReceiptVoucher(sheet(), cellreader::readText(TXTBANK), datecheck::chequeDateText(TXTBKDT->Text()), partyAdd1(),
+                                          partyAdd2());
+    if (r)
+        r->admission = cellreader::readText(txtadno);
+    return r;
 }
 
-// The lines go, the groups with them.
+// The lines go, the groups with them, and the bank, its date and the patient: a new
+// voucher starts with every box empty, and a loaded one shows its own.
 void FRMREC::clearForLoad()
 {
     CLEAR_FIELDS2();
+    TXTBANK->clear();
+    TXTBKDT->clearBox();
+    txtadno->clear();
+    TXTNAME->clear();
     m_clean = sheet().lines;
     headerClean();
 }
 
 QStringList FRMREC::headerTexts() const
 {
-    return {TXTBANK->text().trimmed(), TXTBKDT->text().trimmed(), txtadno->text().trimmed()};
+    return {TXTBANK->text().trimmed(), datecheck::chequeDateText(TXTBKDT->Text()), txtadno->text().trimmed()};
 }
 
 void FRMREC::admissionLookup()
@@ -282,16 +294,10 @@ void FRMREC::admissionLookup()
 // The money receipt is made from the voucher as saved, under the number it took.
 void FRMREC::saved(qint64 no, const accounts::ReceiptVoucher& r)
 {
-    if (TXTBANK->text().trimmed().isEmpty())
-        TXTBANK->setText(QStringLiteral(" "));
-    if (TXTBKDT->text().trimmed().isEmpty())
-        TXTBKDT->setText(QStringLiteral(" "));
     if (MessageBox::show(kind().printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         printReceipt(no, r);
     CLEAR_FIELDS();
-    TXTNAME->clear();
-    m_clean = sheet().lines;
-    headerClean();
+    clearForLoad();
     BILLGEON();
     txtdt->setFocus(Qt::OtherFocusReason);
 }

@@ -24,7 +24,7 @@ public:
     QLabel* Label20;
     QLineEdit* TXTBANK;
     QLabel* Label12;
-    QLineEdit* TXTBKDT;
+    DateBox* TXTBKDT;
     QLabel* Label10;
     QLineEdit* txtadno;
     QLabel* Label11;

@@ -1,10 +1,12 @@
 #include "accounts/vouchers/receipt_voucher.h"
 
 #include "accounts/master/account_store.h"
+#include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
+#include "common/form/checks/yearcheck.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -53,8 +55,8 @@ QString receiptRefusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
 {
     if (r.voucher.number < 1)
         return VoucherNumberNotCorrect;
-    if (!bankDateAccepted(r.bankDate))
-        return BankDateNotCorrect;
+    if (const QString why = datecheck::chequeDateRefusal(r.bankDate); !why.isEmpty())
+        return why;
     if (!r.voucher.date.isValid())
         return VoucherDateNotCorrect;
     if (lines.isEmpty())
@@ -72,7 +74,33 @@ QString receiptRefusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
         return ReceiptVoucherOneDebit;
     if (t.debit.isZero())
         return VoucherWithoutAmount;
-    return {};
+    return lineWithoutAmount(lines);
+}
+
+// The patient the screen took from the admission is posted to as the hospital's receipts
+// post to him: his account is made on first use, with the admission's address and mobile.
+// A voucher that names him on no line, or no admission, makes nothing.
+Status admittedPatientAccount(db::Tx& tx, int yearCode, const QString& admission, const QList<VoucherLine>& lines)
+{
+    if (admission.trimmed().isEmpty())
+        return Status::success();
+    const auto row = db::selectFirst(tx.db(), db::TableRef::year(yearCode, QStringLiteral("AGEN")),
+                                     {{QStringLiteral("NAME"), QStringLiteral("ADD1"), QStringLiteral("ADD2"),
+                                       QStringLiteral("DMBN")},
+                                      {db::eq(QStringLiteral("ADNO"), admission.trimmed())}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return Status::success();
+    const QString name = (*row)->value(0).toString();
+    const bool named = std::any_of(lines.begin(), lines.end(), [&name](const VoucherLine& l) {
+        return l.account.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (!named || name.trimmed().isEmpty())
+        return Status::success();
+    return ensurePatientAccount(tx, yearCode, name,
+                                {(*row)->value(1).toString().trimmed(), (*row)->value(2).toString().trimmed()},
+                                (*row)->value(3).toString());
 }
 
 Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& r, billnumber::LoadedFrom loaded)
@@ -104,6 +132,9 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
         figures << l.debit << l.credit;
     if (Status s = docguard::checkSave(tx, year.code, receiptVoucherGuardKind(year.code), loaded, r.voucher.date, figures);
         !s)
+        return s;
+
+    if (Status s = admittedPatientAccount(tx, year.code, r.admission, lines); !s)
         return s;
 
     SavedReceiptVoucher saved;
@@ -238,12 +269,6 @@ QString receiptDebitAccount(const QList<VoucherLine>& lines)
     return {};
 }
 
-bool bankDateAccepted(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() || numtext::fromAnyText(t).isValid();
-}
-
 QString receiptsOwnNumber(qint64 number)
 {
     return QStringLiteral("NO. %1 IS A RECEIPT AGAINST BILLS: OPEN IT IN THE RECEIPT SCREEN").arg(number);
@@ -275,7 +300,7 @@ db::Values receiptVoucherLineRow(const ReceiptVoucher& r, qint64 number, const V
             {QStringLiteral("sh_nar"), narration},
             {QStringLiteral("BREMARK"), Blank},
             {QStringLiteral("DBANK"), orBlank(r.bank)},
-            {QStringLiteral("DBKDT"), orBlank(r.bankDate)},
+            {QStringLiteral("DBKDT"), orBlank(datecheck::chequeDateText(r.bankDate))},
             {QStringLiteral("DFNAME"), r.address1},
             {QStringLiteral("DAD1"), r.address2},
             {QStringLiteral("M_VOUCHER"), QString::number(number)}};

@@ -20,7 +20,6 @@
 // the receipts: the voucher never loads, replaces, cancels or deletes it.
 namespace accounts {
 
-inline const QString BankDateNotCorrect = QStringLiteral("BANK DATE IS NOT CORRECT");
 inline const QString ReceiptVoucherTypeWord = QStringLiteral("RECEIVE");
 
 // The receipt voucher "RECEIVE ENTRY SYSTEM".
@@ -33,9 +32,12 @@ struct ReceiptVoucher
 {
     Voucher voucher;
     QString bank;     // TXTBANK
-    QString bankDate; // TXTBKDT, free text
+    QString bankDate; // TXTBKDT: DD/MM/YYYY, or empty (blanks, the empty date box)
     // The address lines of the account paying (the party last picked for a credit line).
     QString address1, address2;
+    // The admission number whose patient the screen put on a line (ADMISSION NO), empty
+    // for none: the save makes the patient's account on first use.
+    QString admission{};
 
     bool operator==(const ReceiptVoucher&) const = default;
 };
@@ -47,9 +49,6 @@ Result<ReceiptVoucher> readReceiptVoucher(const VoucherSheet& sheet, const QStri
 
 // The voucher's debit account: the account of the first line with a debit.
 QString receiptDebitAccount(const QList<VoucherLine>& lines);
-
-// The bank date box: empty or blanks, or a real date as DD/MM/YYYY or DD-MM-YYYY.
-bool bankDateAccepted(const QString& text);
 
 struct SavedReceiptVoucher
 {
@@ -76,13 +75,15 @@ ReceiptFigures receiptFigures(const ReceiptVoucher& voucher);
 
 // Stores the voucher as one step of the caller's unit of work: all of its rows or none,
 // and an earlier save of the number stays as it was. Refused with
-// VoucherNumberNotCorrect below 1, BankDateNotCorrect, VoucherDateNotCorrect without a
+// VoucherNumberNotCorrect below 1, datecheck::chequeDateRefusal's words for a bank date that is
+// no date, VoucherDateNotCorrect without a
 // date, NoVoucherLine without a line, billload::cancelledRefusal for a voucher loaded from one stored as
 // cancelled, VoucherUnbalanced when the debits and credits
 // differ, ReceiptVoucherOneDebit without a debit account or with two, and with
 // receiptsOwnNumber when a voucher loaded from storage has its number taken by a
 // receipt against bills. A new voucher whose proposed number is taken takes the next
-// free one. A line without a narration of its own carries the one of the nearest line
+// free one. A line naming the patient of the voucher's admission has his account made
+// first, as every bill and receipt of a patient does. A line without a narration of its own carries the one of the nearest line
 // above it in this voucher. LEDGER rows carry their accounts' groups.
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
                                                billnumber::LoadedFrom loadedFromStorage);

@@ -300,6 +300,24 @@ QString sideBelowZero(const QList<VoucherLine>& lines)
     return QString();
 }
 
+QString lineWithoutAmount(const QList<VoucherLine>& lines, RefusedCell* where)
+{
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const VoucherLine& l = lines.at(row);
+        if (l.account.trimmed().isEmpty() || l.debit.isPositive() || l.credit.isPositive())
+            continue;
+        if (where) {
+            const QString side = l.side.trimmed().toUpper();
+            *where = {int(row), side == QStringLiteral("D")   ? VoucherCell::Debit
+                                : side == QStringLiteral("C") ? VoucherCell::Credit
+                                                              : VoucherCell::Side};
+        }
+        return QStringLiteral("LINE %1 (%2) HAS NO AMOUNT: TYPE ITS SIDE AND AMOUNT, OR TAKE THE LINE OFF BY F7")
+            .arg(QString::number(row + 1), l.account.trimmed());
+    }
+    return {};
+}
+
 QString amountRefusal(const QList<VoucherCells>& lines, RefusedCell* where)
 {
     RefusedCell unused;

@@ -200,6 +200,11 @@ QString amountRefusal(const QList<VoucherCells>& lines, RefusedCell* where = nul
 // (rows counted from 0; `side` is "D" or "C"), and of an amount on a line without a side.
 QString otherSideRefusal(int row, const QString& side, const QString& column, const QString& typedText);
 QString noSideRefusal(int row);
+// The first line that names an account but moves no money (no amount above 0 on either
+// side), refused naming the line and its account, so no voucher stores a row of 0 / 0;
+// empty when every line has its amount. `where`, when given, takes the line's side cell
+// where it has no side, else its amount cell.
+QString lineWithoutAmount(const QList<VoucherLine>& lines, RefusedCell* where = nullptr);
 // The refusal of a voucher whose lines hold no amount above 0.
 inline const QString VoucherWithoutAmount = QStringLiteral("THE VOUCHER HAS NO AMOUNT ABOVE 0: NOTHING WAS SAVED");
 // Every line names one account: its debit and credit take the money from that account

@@ -161,6 +161,25 @@ QString firstAccount(const QList<VoucherLine>& lines, money::Paise VoucherLine::
     return BlankText;
 }
 
+// The voucher's lines cut into its parts: each part ends at the line where the debits
+// and credits so far agree, so every part balances on its own; lines after the last
+// such line (a voucher that does not balance, refused before) make a part of their own.
+QList<QList<VoucherLine>> voucherParts(const QList<VoucherLine>& lines)
+{
+    QList<QList<VoucherLine>> parts{QList<VoucherLine>()};
+    money::Paise debit, credit;
+    for (const VoucherLine& l : lines) {
+        parts.last().append(l);
+        debit += l.debit;
+        credit += l.credit;
+        if (debit.isPositive() && debit == credit)
+            parts.append(QList<VoucherLine>());
+    }
+    if (parts.last().isEmpty() && parts.size() > 1)
+        parts.removeLast();
+    return parts;
+}
+
 // Whether the stored voucher of that number carries the cancel mark.
 Result<bool> storedCancelled(QSqlDatabase db, const VoucherKind& kind, int yearCode, qint64 number)
 {
@@ -369,6 +388,9 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             return Result<SavedVoucher>::refusal(why, docguard::RefusedDocumentDate);
     if (const QString why = refusal(v, lines, oneCredit); !why.isEmpty())
         return Result<SavedVoucher>::refusal(why);
+    RefusedCell idle;
+    if (const QString why = lineWithoutAmount(lines, &idle); !why.isEmpty())
+        return Result<SavedVoucher>::refusal(why, refusedCellReason(idle));
     if (Status s = clearingRefusal(v, lines); !s)
         return s;
     const auto groups = accountGroups(tx.db(), year.code, lines);
@@ -422,17 +444,28 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     }
 
     const bool carried = kind.lines == VoucherKind::Lines::CarriedDown;
-    // The other side of every debit row is this voucher's own first credit account, of
-    // a carried-down voucher's credit rows its own first debit account.
-    const QString firstCredit = firstAccount(lines, &VoucherLine::credit);
-    const QString firstDebit = firstAccount(lines, &VoucherLine::debit);
+    // The other side of every debit row is its part's first credit account, of a
+    // carried-down voucher's credit rows its part's first debit account: a voucher of two
+    // parts (cash, then bank) names for each row the account its own money went through.
+    const QList<QList<VoucherLine>> parts = voucherParts(lines);
+    QString firstCredit, firstDebit;
 
-    QString description; // the references and narrations of the lines so far
-    QStringList names;   // the accounts of the lines so far
+    QString description; // the references and narrations of the part's lines so far
+    QStringList names;   // the accounts of the part's lines so far
     // The reference and narration carried down: each voucher starts without one.
     QString carriedReference, carriedNarration;
     int dsl = 0;
+    int part = -1;
+    qsizetype partEnd = 0;
     for (const VoucherLine& l : lines) {
+        if (dsl == partEnd) {
+            ++part;
+            partEnd += parts.at(part).size();
+            firstCredit = firstAccount(parts.at(part), &VoucherLine::credit);
+            firstDebit = firstAccount(parts.at(part), &VoucherLine::debit);
+            description.clear();
+            names.clear();
+        }
         ++dsl;
         const money::Paise debit = l.debit;
         const money::Paise credit = l.credit;

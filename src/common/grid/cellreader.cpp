@@ -81,6 +81,10 @@ void readsNumber(QLineEdit* box, const QString& what, Typed how)
 {
     const bool marked = box->property(HowProperty).isValid();
     mark(box, what, how);
+    // A screen reader calls the box by what it holds, as its refusals do, rather than by
+    // whatever caption stands nearest it.
+    if (box->accessibleName().isEmpty())
+        box->setAccessibleName(what);
     // Enter reads the box before the screen takes it on: a text that is no figure the
     // box can hold is refused here, whatever the screen does with Enter later.
     if (!marked) {

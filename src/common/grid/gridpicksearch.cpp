@@ -142,6 +142,18 @@ bool GridPickSearch::emptyLineGoesOn(int row) const
     return m_options.emptyEnter == PickList::EmptyEnter::GoesOn && !(m_options.firstLineMustHold && row == 0);
 }
 
+namespace {
+
+bool hasEntry(const QListWidget* list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool GridPickSearch::openOnEmpty(int row, int column)
 {
     if (!m_grid->text(row, column).isEmpty())
@@ -151,6 +163,14 @@ bool GridPickSearch::openOnEmpty(int row, int column)
         m_grid->closeEditor();
         clear();
         return m_grid->actOnFunctionKey(Qt::Key_F2);
+    }
+    if (!m_options.noEntries.isEmpty() && !hasEntry(m_list)) {
+        // Nothing to pick: the clerk is told where the first entry is made, the cursor
+        // waiting on the cell.
+        hide();
+        MessageBox::show(m_options.noEntries);
+        m_grid->setFocus(Qt::OtherFocusReason);
+        return true;
     }
     showFirst();
     m_grid->openEditor(m_typed);

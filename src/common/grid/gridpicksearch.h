@@ -32,6 +32,10 @@ public:
         QString notFound = QStringLiteral("NOT FOUND");
         // Said after the refusal while the list offers no entry (PickList::Options).
         QString whereAdded = {};
+        // Said in place of showing the list, when Enter on an empty name cell would open
+        // it with no entry to take (a new installation): what is missing and where it is
+        // added. Empty shows the empty list.
+        QString noEntries = {};
         // Enter on an empty name cell. OpensOnce (a line that must hold an entry): the list
         // shows with its first entry current, and Enter in it takes the entry shown.
         // GoesOn (a line that may stay empty): the cursor goes on as the grid's F2 takes

@@ -1,5 +1,7 @@
 #include "hospital/admission/discharge.h"
 
+#include "hospital/ipd/ipd_print.h"
+
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -74,6 +76,20 @@ QString shownFigure(const cellreader::Taken<money::Paise>& figure)
     if (!blank(figure.typed) || !figure.value)
         return figure.typed;
     return numtext::moneyText(*figure.value);
+}
+
+cellreader::Taken<money::Paise> shownDues(const cellreader::Taken<money::Paise>& dues)
+{
+    if (dues.value && dues.value->isNegative())
+        return cellreader::Taken<money::Paise>::of(-*dues.value);
+    return dues;
+}
+
+QString summaryDuesCaption(const DischargeSummary& s)
+{
+    if (!s.dues.value)
+        return QStringLiteral("Dues:");
+    return duesCaption(*s.dues.value, s.discharged.isValid()) + QLatin1Char(':');
 }
 
 QString billFiguresRefusal(const DischargeSummary& s)

@@ -69,6 +69,13 @@ DischargeSummary withFills(const DischargeSummary& summary);
 QString shownFigure(const cellreader::Taken<qint64>& figure);
 QString shownFigure(const cellreader::Taken<money::Paise>& figure);
 
+// The dues as a summary shows and prints them: receipts past the net as their excess,
+// above 0, under the caption that names it (duesCaption).
+cellreader::Taken<money::Paise> shownDues(const cellreader::Taken<money::Paise>& dues);
+// The print's caption over the dues: "Dues:", or for receipts past the net the IPD
+// bill's words for the excess ("Advance in hand:", "Refund due:" once discharged).
+QString summaryDuesCaption(const DischargeSummary& summary);
+
 // The refusal of a summary's bill figures, or an empty text: a figure its box's reader
 // refused, a bill number or bill amount below 0, a figure past the largest amount. The
 // store refuses by it whatever handed it the summary.

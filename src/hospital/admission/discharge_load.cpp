@@ -5,7 +5,7 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "hospital/ipd/ipd_lookup.h"
-#include "hospital/receipts/receipt_payer.h"
+#include "hospital/ipd/ipd_save.h"
 
 #include <QSqlRecord>
 
@@ -36,16 +36,6 @@ cellreader::Taken<money::Paise> amountOf(const QSqlRecord& r, const char* column
     return cellreader::Taken<money::Paise>::of(money::Paise::fromRupees(v.toDouble()));
 }
 
-// What the patient still owes: the debit balance of the patient's account after the
-// bills and every receipt (0 when the account is settled or in credit). The bill's own
-// dues were written at the bill's save, before later receipts.
-cellreader::Taken<money::Paise> patientDues(QSqlDatabase db, int yearCode, const QString& name)
-{
-    const auto b = payerBalance(db, yearCode, name);
-    if (!b || b->side != QLatin1String("Dr."))
-        return cellreader::Taken<money::Paise>::of(money::Paise());
-    return cellreader::Taken<money::Paise>::of(b->amount);
-}
 
 Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, const QString& ipdNo)
 {
@@ -82,6 +72,14 @@ Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, c
     s.billNo = wholeOf(h, "bill_no");
     s.billAmount = amountOf(h, "amount");
     s.dues = amountOf(h, "due");
+    // The bill's figures as the bill and the receipts stand now, not as an earlier save
+    // (or a typed figure of an older one) left them; a stored number that is no bill of
+    // the stay gives way to the stay's own bill.
+    Status st = takeStayBill(db, yearCode, s);
+    if (!st && st.isRefusal())
+        st = takeStayBill(db, yearCode, s);
+    if (!st)
+        return st;
     // Odd codes are a section's heading, even ones its text; a later row of one code wins.
     for (const QSqlRecord& r : *rows) {
         const int code = r.value(QStringLiteral("t_code")).toInt();
@@ -100,6 +98,71 @@ Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, c
 }
 
 } // namespace
+
+Result<std::optional<StayBill>> stayBill(QSqlDatabase db, int yearCode, const QString& ipdNo,
+                                         std::optional<qint64> billNo)
+{
+    const QString stay = ipdNo.trimmed();
+    if (stay.isEmpty())
+        return std::optional<StayBill>();
+    const auto bills = db::select(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
+                                  {{QStringLiteral("BILL_NO"), QStringLiteral("net_amount")},
+                                   {db::eq(QStringLiteral("ADNO"), stay)},
+                                   {QStringLiteral("BILL_NO")}});
+    if (!bills)
+        return bills.status();
+    const QSqlRecord* found = nullptr;
+    for (const QSqlRecord& r : *bills)
+        if (!billNo || r.value(QStringLiteral("BILL_NO")).toLongLong() == *billNo) {
+            found = &r;
+            break;
+        }
+    if (!found)
+        return std::optional<StayBill>();
+    const auto receipts = admissionReceipts(db, yearCode, stay);
+    if (!receipts)
+        return receipts.status();
+    StayBill b;
+    b.billNo = found->value(QStringLiteral("BILL_NO")).toLongLong();
+    b.net = money::Paise::fromRupees(found->value(QStringLiteral("net_amount")).toDouble());
+    b.dues = b.net - receipts->total;
+    return std::optional<StayBill>(b);
+}
+
+Status takeStayBill(QSqlDatabase db, int yearCode, DischargeSummary& s)
+{
+    std::optional<qint64> named;
+    if (s.billNo.value && *s.billNo.value > 0)
+        named = *s.billNo.value;
+    auto found = stayBill(db, yearCode, s.ipdNo, named);
+    if (!found)
+        return found.status();
+    if (!found->has_value() && named) {
+        const auto stays = stayBill(db, yearCode, s.ipdNo);
+        if (!stays)
+            return stays.status();
+        s.billNo = {};
+        s.billAmount = {};
+        s.dues = {};
+        if (stays->has_value())
+            return Status::refusal(QStringLiteral("BILL NO %1 IS NO IPD BILL OF IPD NO %2: THE STAY'S BILL IS NO %3")
+                                       .arg(*named)
+                                       .arg(s.ipdNo.trimmed())
+                                       .arg((*stays)->billNo));
+        return Status::success();
+    }
+    if (!found->has_value()) {
+        s.billNo = {};
+        s.billAmount = {};
+        s.dues = {};
+        return Status::success();
+    }
+    const StayBill& b = **found;
+    s.billNo = cellreader::Taken<qint64>::of(b.billNo);
+    s.billAmount = cellreader::Taken<money::Paise>::of(b.net);
+    s.dues = cellreader::Taken<money::Paise>::of(b.dues);
+    return Status::success();
+}
 
 QDate storedSummaryDate(const QString& stored)
 {
@@ -191,11 +254,8 @@ Result<std::optional<SummaryLoad>> summaryByIpdBox(QSqlDatabase db, int yearCode
     if (!bill)
         return bill.status();
     load.billFound = bill->has_value();
-    if (load.billFound) {
-        s.billNo = wholeOf(**bill, "BILL_NO");
-        s.billAmount = amountOf(**bill, "net_amount");
-        s.dues = patientDues(db, yearCode, s.name);
-    }
+    if (Status st = takeStayBill(db, yearCode, s); !st)
+        return st;
     return std::optional<SummaryLoad>(load);
 }
 
@@ -243,15 +303,9 @@ Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, 
         return admission.status();
     s.address1 = admission->has_value() ? (*admission)->address1 : textOf(r, "ADD1");
     s.address2 = admission->has_value() ? (*admission)->address2 : textOf(r, "ADD2");
-    const auto totals = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
-                                        {{QStringLiteral("net_amount"), QStringLiteral("dues")},
-                                         {db::eq(QStringLiteral("BILL_NO"), *number)}});
-    if (!totals)
-        return totals.status();
-    if (totals->has_value()) {
-        s.billAmount = amountOf(**totals, "net_amount");
-        s.dues = patientDues(db, yearCode, s.name);
-    }
+    // The bill's figures are its own where it is a bill of the stay.
+    if (Status st = takeStayBill(db, yearCode, s); !st && !st.isRefusal())
+        return st;
     return std::optional<SummaryLoad>(load);
 }
 

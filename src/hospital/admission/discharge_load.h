@@ -35,6 +35,23 @@ struct SummaryLoad
     bool billFound = true;
 };
 
+// The bill figures a summary restates from its stay: the number and net amount of an IPD
+// bill of the stay, and what is left of its net after every receipt of the stay (below 0
+// for receipts past the net: an advance in hand or a refund due, as on the IPD screens).
+// The bill is `billNo` when it is one of the stay's, else the stay's lowest-numbered
+// one; the figures are none when the stay has no IPD bill.
+struct StayBill
+{
+    qint64 billNo = 0;
+    money::Paise net, dues;
+};
+Result<std::optional<StayBill>> stayBill(QSqlDatabase db, int yearCode, const QString& ipdNo,
+                                         std::optional<qint64> billNo = std::nullopt);
+// The summary's bill number, bill amount and dues laid over from its stay's bill, as
+// stayBill finds it (a stay with no bill: none given). Refused when the summary's bill
+// number is no IPD bill of a stay that has one.
+Status takeStayBill(QSqlDatabase db, int yearCode, DischargeSummary& summary);
+
 // The saved summary of the IPD number, else the admission's header with its address;
 // none when neither exists. The IPD number of a saved summary is compared as a number.
 Result<std::optional<SummaryLoad>> summaryByIpdNumber(QSqlDatabase db, int yearCode, const QString& ipdNo);

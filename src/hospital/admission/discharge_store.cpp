@@ -3,6 +3,7 @@
 #include "common/grid/cellread.h"
 #include "core/numtext.h"
 #include "db/sql.h"
+#include "hospital/admission/discharge_load.h"
 
 namespace hospital {
 
@@ -71,7 +72,14 @@ Status saveDischargeSummary(db::Tx& tx, int yearCode, const DischargeSummary& su
 {
     if (const QString refusal = summaryRefusal(summary); !refusal.isEmpty())
         return Status::failure(refusal);
-    const DischargeSummary s = withFills(summary);
+    // The bill's figures are the stay's bill's and its receipts', whatever the caller
+    // handed over; a bill number that is no bill of the stay is refused.
+    if (const QString refusal = billFiguresRefusal(summary); !refusal.isEmpty())
+        return Status::refusal(refusal);
+    DischargeSummary fromStay = summary;
+    if (Status st = takeStayBill(tx.db(), yearCode, fromStay); !st)
+        return st;
+    const DischargeSummary s = withFills(fromStay);
     const double ipd = *numtext::number(s.ipdNo);
     const auto bill = storedBillValues(s);
     if (!bill)
@@ -134,7 +142,7 @@ Result<StagedSummary> stageDischargeSummary(db::Tx& tx, const DischargeSummary& 
     auto boxDate = [](const QDate& d) { return d.isValid() ? numtext::boxText(d) : QString(); };
     const HeaderValues h =
         headerOf(s, s.ipdNo, boxDate(s.admitted), boxDate(s.discharged), user,
-                 {shownFigure(s.billNo), shownFigure(s.billAmount), shownFigure(s.dues)});
+                 {shownFigure(s.billNo), shownFigure(s.billAmount), shownFigure(shownDues(s.dues))});
     const db::Values firm{{QStringLiteral("COMP_N"), texts.compName},
                           {QStringLiteral("CADD2"), texts.compAdd2},
                           {QStringLiteral("CADD3"), texts.compAdd3},

@@ -17,6 +17,7 @@
 #include "hospital/admission/discharge_links.h"
 #include "hospital/admission/discharge_store.h"
 #include "hospital/doctor_lookup.h"
+#include "hospital/ipd/ipd_print.h"
 #include "hospital/opd/opd_print.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -25,6 +26,7 @@
 #include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -63,6 +65,9 @@ void FRMHIST::wireDocument()
         hospital::DischargeSummary s = summary();
         if (!checked(s))
             return DocumentFlow::refusalSaid();
+        // The bill's figures as they stand at the save, as the store takes them.
+        if (Status st = hospital::takeStayBill(db::data(), working(*this).YearCode, s); !st)
+            return st;
         return s;
     };
     // Every earlier row of its IPD number is replaced, or, when anything fails, the
@@ -101,8 +106,11 @@ void FRMHIST::buildHeader()
         {"FNAME", {6600, 1560, 1455, 372}},          {"AGE/SEX", {240, 2040, 1575, 360}},
         {"Fee Category", {240, 2520, 1575, 372}},    {"ADDRESS", {6600, 2040, 1455, 372}},
         {"CONTACT NO", {6600, 3000, 1455, 372}}};
-    for (const Caption& c : captions)
-        controls::label(this, nullptr, QLatin1String(c.text), c.at);
+    for (const Caption& c : captions) {
+        QLabel* l = controls::label(this, nullptr, QLatin1String(c.text), c.at);
+        if (QLatin1String(c.text) == QLatin1String("DUES"))
+            m_duesCaption = l;
+    }
     TXTADMNO = controls::box(this, "TXTADMNO", {1920, 120, 2175, 372});
     cellreader::marksText(TXTADMNO, cellreader::Plain::Code);
     TXT_ADT = controls::dateBox(this, "TXT_ADT", {6480, 120, 1335, 405}, QFont());
@@ -119,6 +127,10 @@ void FRMHIST::buildHeader()
     // The bill's amount and dues come in the one money text (hospital::shownFigure).
     wholefigure::marksMoney(TXT_BILL_AMT);
     wholefigure::marksMoney(TXT_DUES);
+    // The bill's number, amount and dues are the stay's IPD bill's and its receipts':
+    // shown, never typed.
+    for (QLineEdit* figure : {TXT_BILL, TXT_BILL_AMT, TXT_DUES})
+        figure->setEnabled(false);
     TXT_DTM = controls::box(this, "TXT_DTM", {14040, 600, 1335, 372});
     cellreader::marksText(TXT_DTM, cellreader::Plain::Text);
     TXTCLASS = controls::box(this, "TXTCLASS", {1920, 1080, 2175, 372});
@@ -426,9 +438,9 @@ hospital::DischargeSummary FRMHIST::summary() const
     s.admitTime = cellreader::readText(TXT_TM);
     s.discharged = TXT_DDT->date();
     s.dischargeTime = cellreader::readText(TXT_DTM);
-    s.billNo = cellreader::takenWhole(cellreader::boxReading(TXT_BILL), QStringLiteral("BILL NO"));
-    s.billAmount = cellreader::takenMoney(cellreader::boxReading(TXT_BILL_AMT), QStringLiteral("BILL AMOUNT"));
-    s.dues = cellreader::takenMoney(cellreader::boxReading(TXT_DUES), QStringLiteral("DUES"));
+    s.billNo = m_bill.billNo;
+    s.billAmount = m_bill.billAmount;
+    s.dues = m_bill.dues;
     s.ward = cellreader::readText(TXTCLASS);
     s.section = cellreader::readText(TXTSEC);
     s.bed = cellreader::readText(TXTROLL);
@@ -450,12 +462,28 @@ void FRMHIST::showFills(const hospital::DischargeSummary& s)
 {
     const std::pair<QLineEdit*, QString> boxes[] = {
         {TXTFNAME, s.relative}, {TXTAD1, s.address1}, {TXTAD2, s.address2}, {TXTMOB, s.mobile},
-        {TXTCLASS, s.ward},     {TXTSEC, s.section},  {TXT_TM, s.admitTime}, {TXT_DTM, s.dischargeTime},
-        {TXT_BILL, hospital::shownFigure(s.billNo)},   {TXT_BILL_AMT, hospital::shownFigure(s.billAmount)},
-        {TXT_DUES, hospital::shownFigure(s.dues)}};
+        {TXTCLASS, s.ward},     {TXTSEC, s.section},  {TXT_TM, s.admitTime}, {TXT_DTM, s.dischargeTime}};
     for (const auto& [box, text] : boxes)
         if (box->text() != text)
             box->setText(text);
+    showBill(s);
+}
+
+void FRMHIST::showBill(const hospital::DischargeSummary& s)
+{
+    m_bill = {s.billNo, s.billAmount, s.dues};
+    TXT_BILL->setText(hospital::shownFigure(s.billNo));
+    TXT_BILL_AMT->setText(hospital::shownFigure(s.billAmount));
+    TXT_DUES->setText(hospital::shownFigure(hospital::shownDues(s.dues)));
+    m_duesCaption->setText(duesCaption(s));
+}
+
+// "DUES" over what the patient owes; receipts past the net in the IPD screens' words.
+QString FRMHIST::duesCaption(const hospital::DischargeSummary& s) const
+{
+    if (!s.dues.value || !s.dues.value->isNegative())
+        return QStringLiteral("DUES");
+    return hospital::duesCaption(*s.dues.value, TXT_DDT->date().isValid()).toUpper();
 }
 
 bool FRMHIST::checked(const hospital::DischargeSummary& s)
@@ -497,8 +525,10 @@ void FRMHIST::print()
     if (!checked(s))
         return;
     showFills(hospital::withFills(s));
+    report::Captions captions = hospital::firmCaptions(w);
+    captions.insert(QStringLiteral("DuesLabel"), hospital::summaryDuesCaption(s));
     const Status p = hospital::printStaged(hospital::summaryReport(rpt.D_RPT_TY, rpt.DFTM), db::print(), rpt,
-                                           hospital::firmCaptions(w));
+                                           captions);
     if (!p)
         MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT PRINTED: ") + p.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

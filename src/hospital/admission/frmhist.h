@@ -12,6 +12,7 @@ class DocumentScreen;
 class EntryGrid;
 class PickList;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -112,6 +113,18 @@ private:
     void doctorEnter();
     void doctorTaken();
     static void overtype(QLineEdit* box, const QKeyEvent* e);
+
+    // The bill's number, amount and dues, as the stay's bill gave them on the last load
+    // or save; their boxes show them.
+    void showBill(const hospital::DischargeSummary& s);
+    QString duesCaption(const hospital::DischargeSummary& s) const;
+    struct BillFigures
+    {
+        cellreader::Taken<qint64> billNo;
+        cellreader::Taken<money::Paise> billAmount, dues;
+    };
+    BillFigures m_bill;
+    QLabel* m_duesCaption = nullptr;
 
     DocumentScreen<hospital::DischargeSummary>* m_doc = nullptr;
     hospital::DischargeSummary m_shownSummary;

@@ -46,9 +46,10 @@ void showDate(DateBox* box, const QDate& date)
 void FRMHIST::loadState()
 {
     const RptSettings& rpt = app().Rpt;
-    for (QLineEdit* box : {TXTADMNO, TXT_TM, TXT_BILL, TXT_BILL_AMT, TXT_DUES, TXTCLASS, TXTSEC, TXTROLL, TXTNAME,
-                           TXTFNAME, TXTBDT, TXTFEECATEG, TXTAD1, TXTAD2, TXTMOB})
+    for (QLineEdit* box : {TXTADMNO, TXT_TM, TXTCLASS, TXTSEC, TXTROLL, TXTNAME, TXTFNAME, TXTBDT, TXTFEECATEG,
+                           TXTAD1, TXTAD2, TXTMOB})
         box->clear();
+    showBill({});
     m_doctor->reset();
     for (DateBox* box : {TXT_ADT, TXT_DDT})
         showDate(box, QDate::currentDate());
@@ -75,10 +76,10 @@ void FRMHIST::showLoaded(const hospital::SummaryLoad& load)
     const std::pair<QLineEdit*, QString> boxes[] = {
         {TXT_TM, s.admitTime}, {TXTCLASS, s.ward},    {TXTSEC, s.section},         {TXTROLL, s.bed},
         {TXTNAME, s.name},     {TXTFNAME, s.relative}, {TXTBDT, s.ageSex},         {TXTAD1, s.address1},
-        {TXTAD2, s.address2},  {TXTMOB, s.mobile},     {TXT_BILL, hospital::shownFigure(s.billNo)},
-        {TXT_BILL_AMT, hospital::shownFigure(s.billAmount)}, {TXT_DUES, hospital::shownFigure(s.dues)}};
+        {TXTAD2, s.address2},  {TXTMOB, s.mobile}};
     for (const auto& [box, text] : boxes)
         box->setText(text);
+    showBill(s);
     m_doctor->setText(s.doctor);
     if (load.feeCategory)
         TXTFEECATEG->setText(*load.feeCategory);

@@ -71,6 +71,13 @@ FRMNKOT::FRMNKOT() : IpdBillForm(Name)
     wireHeader();
     wireEntry();
     wireFooter();
+    // Tab goes as Enter does from the entry row past the visit to the footer; the
+    // receipts list is read, never walked cell by cell.
+    MF10->setTabKeyNavigation(false);
+    QWidget* road[] = {TXT_EN_DT, TXT_EN_TM, TXT_PRODUCT, TXT_PR, TXT_Q_UN, TXT_AMT, Command1, TXT_DR, TXT_DR_AMT,
+                       DR_ADD, TXTDISP, TXTTXP, TXTBANK, TXTCHQDD, TXTBKDT};
+    for (size_t i = 1; i < std::size(road); ++i)
+        QWidget::setTabOrder(road[i - 1], road[i]);
 }
 
 void FRMNKOT::buildHeader()
@@ -183,6 +190,9 @@ void FRMNKOT::buildSearch()
             },
         .onNew =
             [this] {
+                // NEW over lines not saved asks first, as leaving the screen does.
+                if (!m_doc->mayQuit(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLEAR THEM AND START A NEW BILL ?")))
+                    return;
                 CLEAR_FIELDS();
                 BILLGEON();
                 hideSearch();
@@ -361,6 +371,7 @@ void FRMNKOT::CLEAR_FIELDS()
     txt_dt_tm->setText(timeText());
     m_changed = false;
     m_entryTyped = false;
+    m_visitKeyed = false;
 }
 
 // While the search panel is shown the screen opens on its list.
@@ -405,6 +416,7 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     if (const auto found = hospital::ipdDoctor(db::data(), adm.doctor); found && found->has_value())
         showDoctor(**found);
     m_billDoctor = TXT_DR->text();
+    m_visitKeyed = false;
     TXTMOBILE->setText(adm.mobile);
     showReceipts(adm.ipdNo);
     SUNCAL();

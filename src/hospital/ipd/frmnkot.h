@@ -145,6 +145,8 @@ private:
     static QStringList lineCells(const hospital::IpdLine& line);
     Result<QList<hospital::IpdLine>> gridLines() const;
     void addCharge();
+    // An amount typed over quantity x rate is taken once the clerk says Yes to it.
+    bool takesTypedAmount(double qty, double rate);
     void addVisit();
 
     // The document flow: the number box, the load, the save and the prints.
@@ -181,6 +183,10 @@ private:
     // fee) since the screen was loaded, saved or cleared: a line not yet added.
     bool m_entryTyped = false;
     QString m_entryDateBefore; // the entry line's date as the keyboard found it
+    // A key changed the visit's doctor or fee (or moved through the doctor list) since
+    // the last visit was added or the screen was loaded, saved or cleared: the clerk
+    // asks for a visit, and Enter in the fee goes on to its "Add".
+    bool m_visitKeyed = false;
     // The bill's doctor, which a visit's Add gives back to the doctor box.
     QString m_billDoctor;
     // The number the last save on this screen stored its bill under; 0 before any.

@@ -30,6 +30,7 @@
 #include "platform/forms/wholefigure.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,48 @@ namespace {
 
 // The amount in words of the net, as the prints take it.
 QString netInWords(money::Paise net) { return words::NTOWORD(db::data(), qint64(net.rupees())); }
+
+// The reprint's column of figures, each row a caption and its figure: TOTAL, then the
+// discount, the fine and the round-off the bill has, so that they add up to the net
+// under the rule; then what the stay's receipts paid and what is left, in the words the
+// screens use for it (duesCaption). The rows stand one under another.
+void footerFigures(report::Designer& d, const hospital::IpdFigures& f, bool discharged)
+{
+    const int F = report::Designer::ReportFooter;
+    constexpr int Step = 300, Rule = 1134, Row = 333;
+    auto put = [&d](const char* caption, const char* value, const QString& label, const QString& figure, int top) {
+        for (const auto& [name, text] : {std::pair{caption, label}, {value, figure}})
+            if (report::Control* c = d.control(F, QLatin1String(name))) {
+                c->text = text;
+                c->content = report::Control::Caption;
+                c->visible = true;
+                c->rect.moveTop(top);
+            }
+    };
+    int top = Step;
+    auto step = [&](const char* caption, const char* value, const QString& label, money::Paise figure) {
+        const bool shown = !figure.isZero();
+        put(caption, value, shown ? label : QString(), shown ? hospital::ipdAmountText(figure) : QString(), top);
+        if (shown)
+            top += Step;
+    };
+    put("Label10", "LBLTOt", QStringLiteral("TOTAL"), hospital::ipdAmountText(f.total), 0);
+    step("LBL_DISC_C", "LBLDISC",
+         QStringLiteral("Discount ") + hospital::storedFigureText(f.discountPercent) + QStringLiteral("%"), f.discount);
+    step("LBLTxp", "LBLsvm", QStringLiteral("Fine"), f.fine);
+    step("LBLdisp", "LBLdisam", QStringLiteral("Round off"), f.rounding);
+    // The rule under the steps, then the net, what was paid and what is left.
+    const int rule = std::max(top + 15, Rule);
+    if (report::Control* c = d.control(F, QStringLiteral("Line4")))
+        c->rect.moveTop(rule);
+    const int below = rule + 66;
+    put("LBLnetc", "LBLnet", QStringLiteral("Net Amount"), hospital::ipdAmountText(f.net), below);
+    put("Label1", "LBLPAYMENT", QStringLiteral("Paid"), hospital::ipdAmountText(f.payment), below + Row);
+    put("LBLDUESC", "LBLDUES", hospital::duesCaption(f.dues, discharged),
+        hospital::ipdAmountText(f.dues.isNegative() ? -f.dues : f.dues), below + 2 * Row);
+    if (report::Control* c = d.control(F, QStringLiteral("LBLFOR")))
+        c->rect.moveTop(below + 3 * Row + 100);
+}
 
 } // namespace
 
@@ -233,6 +276,7 @@ Result<bool> FRMNKOT::loadBill(qint64 number)
     showBill(loaded->bill);
     m_changed = false;
     m_entryTyped = false;
+    m_visitKeyed = false;
     showReceipts(loaded->bill.ipdNo);
     TOTCAL();
     SUNCAL();
@@ -347,15 +391,8 @@ std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) con
         pair("LBL_BANK_C", "LBLBANK", QStringLiteral("BANK"), b.bank);
         pair("LBL_BKDT_C", "LBLBKDT", QStringLiteral("DATE"), b.chequeDate);
         const QString received = f.payment.isPositive() ? hospital::ipdAmountText(f.payment) : QString();
-        d.setCaption(F, QStringLiteral("LBLPAYMENT"), received);
         d.setCaption(F, QStringLiteral("LBLRECEIVED"), received);
-        // The discount stands between the total and the payment, when the bill has one.
-        const bool discounted = !f.discount.isZero();
-        d.setCaption(F, QStringLiteral("LBL_DISC_C"),
-                     discounted ? QStringLiteral("Discount ") + hospital::storedFigureText(f.discountPercent)
-                                      + QStringLiteral("%")
-                                : QString());
-        d.setCaption(F, QStringLiteral("LBLDISC"), discounted ? hospital::ipdAmountText(f.discount) : QString());
+        footerFigures(d, f, b.dischargeDate.isValid());
         d.setCaption(F, QStringLiteral("LBLFOR"), QStringLiteral("For ") + a.CompName);
         return std::move(*designer);
     }

@@ -24,6 +24,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,25 @@ bool refusedAsNothing(QLineEdit* box, money::Paise amount)
     box->selectAll();
     return true;
 }
+
+// Tells `fn` each time the keyboard comes into a control, and how it came.
+class FocusCame : public QObject
+{
+public:
+    FocusCame(QWidget* w, std::function<void(Qt::FocusReason)> fn) : QObject(w), m_fn(std::move(fn))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            m_fn(static_cast<QFocusEvent*>(e)->reason());
+        return false;
+    }
+
+private:
+    std::function<void(Qt::FocusReason)> m_fn;
+};
 
 } // namespace
 
@@ -161,15 +181,38 @@ void FRMNKOT::wireEntry()
             TXT_Q_UN->setFocus(Qt::TabFocusReason);
     });
     m_entryChain->setEnterAction(TXT_Q_UN, [this] { quantityEnter(); });
-    // Enter in the amount, or in the visit's fee, moves on to its "Add", where Enter adds
-    // the line. A visit without a fee is none: Enter goes back to the next charge line.
+    // Enter in the amount moves on to its "Add", where Enter adds the line. The visit row
+    // shows the bill's doctor and his fee whether or not he came: Enter in the fee goes on
+    // to its "Add" only when the clerk keyed a doctor or a fee since the last visit, and
+    // otherwise on to the footer, so a bare walk by Enter adds no visit. A visit the clerk
+    // asked for without a fee is none: Enter goes back to the next charge line.
     m_entryChain->setEnterAction(TXT_AMT, [this] { Command1->setFocus(Qt::TabFocusReason); });
     events::onEnter(TXT_DR_AMT, [this] {
-        if (TXT_DR_AMT->text().trimmed().isEmpty())
+        if (!m_visitKeyed)
+            TXTDISP->setFocus(Qt::TabFocusReason);
+        else if (TXT_DR_AMT->text().trimmed().isEmpty())
             TXT_EN_DT->setFocus(Qt::TabFocusReason);
         else
             DR_ADD->setFocus(Qt::TabFocusReason);
     });
+    // What counts as asking for a visit: a key that changes the doctor's or the fee's
+    // text, Up and Down through the doctor list, or coming into the visit row by a click
+    // or by Up or Shift+Tab. Enter and Tab walking on, and the screen's own keys, do not.
+    events::onKeyChangedText(TXT_DR_AMT, this, [this] { m_visitKeyed = true; });
+    for (QWidget* w : std::initializer_list<QWidget*>{TXT_DR, TXT_DR_AMT})
+        new FocusCame(w, [this](Qt::FocusReason why) {
+            if (why == Qt::MouseFocusReason || why == Qt::BacktabFocusReason)
+                m_visitKeyed = true;
+        });
+    for (QWidget* w : std::initializer_list<QWidget*>{TXT_DR, DR_LIST})
+        events::onKeyPress(w, [this](QKeyEvent* e) {
+            const bool moves = e->key() == Qt::Key_Down || (e->key() == Qt::Key_Up && DR_LIST->isVisible());
+            const bool edits = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete
+                               || (!e->text().isEmpty() && e->text().front().isPrint());
+            if (moves || edits)
+                m_visitKeyed = true;
+            return false;
+        });
     // Up from the line's date goes to the doctor visit; F2 from any box of the
     // line or the visit goes on to the footer's "Disc %", as it does from the grid.
     events::onKeyPress(TXT_EN_DT, [this](QKeyEvent* e) {
@@ -255,6 +298,14 @@ void FRMNKOT::chargeEnter()
 
 void FRMNKOT::doctorEnter()
 {
+    // A doctor box of blanks the clerk has not keyed (the admission gave no doctor) goes
+    // on as it stands: a walk by Enter puts no doctor on the bill that nobody chose.
+    if (!m_visitKeyed && TXT_DR->text().trimmed().isEmpty()) {
+        DR_LIST->hide();
+        m_doctor->clearMatch();
+        TXT_DR_AMT->setFocus(Qt::TabFocusReason);
+        return;
+    }
     // The list shows while a doctor is typed, and then its selection decides. A box the
     // screen filled (the admission's or the bill's doctor) is taken as it stands: its
     // doctor's fee when the master has him, the name kept either way.
@@ -433,7 +484,7 @@ void FRMNKOT::addCharge()
     const auto rate = cellreader::readBox(TXT_PR);
     const auto qty = rate ? cellreader::readBox(TXT_Q_UN) : std::nullopt;
     const auto amount = qty ? cellreader::readBox(TXT_AMT) : std::nullopt;
-    if (!amount || refusedAsNothing(TXT_AMT, money::Paise::fromRupees(*amount)))
+    if (!amount || refusedAsNothing(TXT_AMT, money::Paise::fromRupees(*amount)) || !takesTypedAmount(*qty, *rate))
         return;
     const hospital::IpdLine line{numtext::fromBoxText(TXT_EN_DT->Text()), TXT_EN_TM->text(), TXT_PRODUCT->text(), *qty,
                                  money::Paise::fromRupees(*rate), money::Paise::fromRupees(*amount), TXT_DP_CODE->text(),
@@ -454,6 +505,26 @@ void FRMNKOT::addCharge()
     SUNCAL();
     if (added)
         TXT_EN_DT->setFocus(Qt::OtherFocusReason);
+}
+
+// The amount is the clerk's (a part day, an agreed fee), but one that is not quantity x
+// rate makes a printed row that does not add across: Add asks once. No, the answer
+// Enter gives, puts quantity x rate back in the amount and keeps the keyboard there.
+bool FRMNKOT::takesTypedAmount(double qty, double rate)
+{
+    const money::Paise typed = money::Paise::fromRupees(*cellreader::readBox(TXT_AMT));
+    const money::Paise worked = money::Paise::fromRupees(qty * rate);
+    if (typed == worked)
+        return true;
+    const QString question = QStringLiteral("THE AMOUNT %1 IS NOT %2 x %3 = %4: TAKE IT?")
+                                 .arg(numtext::moneyText(typed), hospital::storedFigureText(qty),
+                                      numtext::moneyText(money::Paise::fromRupees(rate)), numtext::moneyText(worked));
+    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question, QString(), MessageBox::No) == MessageBox::Yes)
+        return true;
+    wholefigure::money(TXT_AMT, worked);
+    TXT_AMT->setFocus(Qt::OtherFocusReason);
+    TXT_AMT->selectAll();
+    return false;
 }
 
 void FRMNKOT::addVisit()
@@ -486,6 +557,8 @@ void FRMNKOT::addVisit()
     // The doctor box is also the bill's doctor: a visit gives it back.
     m_doctor->setText(m_billDoctor);
     m_doctor->clearMatch();
+    if (added)
+        m_visitKeyed = false;
     TOTCAL();
     SUNCAL();
     if (added)

@@ -141,6 +141,25 @@ void FRMNKOTE::wireGrid()
         const money::Paise rate = money::Paise::fromRupees(*cellreader::read(text, QString()).figure());
         return !comesToNothing(row, QStringLiteral("CHARGE"), text, countOf(MF2, row), rate);
     });
+    // A TOTAL typed over NO OF DAYS x CHARGE is the clerk's, asked about once so that a
+    // printed row adds across; No, the answer Enter gives, keeps the worked-out total.
+    EntryGrid::Column total = number(QStringLiteral("TOTAL"), 1900, [this](int) {
+        TOTCAL();
+        return true;
+    });
+    alsoChecks(total, [this](int row, const QString& text) {
+        const double count = countOf(MF2, row);
+        const money::Paise rate = chargeOf(MF2, row);
+        const money::Paise typed = money::Paise::fromRupees(cellreader::read(text, QString()).value);
+        const money::Paise worked = editLineTotal(count, rate, MF2->text(row, FM));
+        if (typed == worked || MF2->text(row, FM).trimmed() == FixedFeeMode || !rate.isPositive() || !(count > 0))
+            return true;
+        return MessageBox::show(QStringLiteral("TOTAL \"%1\" IS NOT %2 x %3 = %4: TAKE IT?")
+                                    .arg(text.trimmed(), storedFigureText(count), numtext::moneyText(rate),
+                                         numtext::moneyText(worked)),
+                                MessageBox::YesNo, MessageBox::Question, QString(), MessageBox::No)
+               == MessageBox::Yes;
+    });
     // FROM and TO take a date, typed through the date mask: an impossible date is refused
     // at the cell.
     const auto date = [](const QString& title, std::function<bool(int)> committed) {
@@ -206,11 +225,7 @@ void FRMNKOTE::wireGrid()
                          {.title = QStringLiteral("FM"), .widthTwips = 1000},
                          count,
                          charge,
-                         number(QStringLiteral("TOTAL"), 1900,
-                                [this](int) {
-                                    TOTCAL();
-                                    return true;
-                                })},
+                         total},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(120, 2100, 17000, 5300));

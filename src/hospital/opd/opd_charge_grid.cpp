@@ -125,6 +125,7 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
     m_search = new GridPickSearch(m_grid, m_list,
                                   {.notFound = ChargesNotFound,
                                    .whereAdded = QStringLiteral("CHARGES ARE ADDED IN MASTER > CHARGE NAME > ADD"),
+                                   .noEntries = QStringLiteral("NO CHARGE YET: ADD ONE UNDER Master > CHARGE NAME > ADD"),
                                    // A line after the bill's first may stay empty: Enter goes on.
                                    .emptyEnter = PickList::EmptyEnter::GoesOn,
                                    .firstLineMustHold = true,

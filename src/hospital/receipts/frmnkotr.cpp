@@ -1,6 +1,7 @@
 #include "hospital/receipts/frmnkotr.h"
 #include "platform/forms/wholefigure.h"
 
+#include "common/form/checks/datecheck.h"
 #include "common/form/keys/colours.h"
 #include "common/firm/appstate.h"
 #include "common/form/keys/formworking.h"
@@ -168,9 +169,9 @@ void FRMNKOTR::buildFooter()
     cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1800, 6360, 2895, 372});
     cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
-    TXTBKDT = controls::box(this, "TXTBKDT", {1800, 6960, 2895, 372});
-    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
-    for (QLineEdit* box : {TXTBANK, TXTCHQDD, TXTBKDT})
+    // The cheque's date is a date box: a real date, or empty for cash.
+    TXTBKDT = controls::dateBox(this, "TXTBKDT", {1800, 6960, 2895, 372}, QFont());
+    for (QLineEdit* box : {TXTBANK, TXTCHQDD, static_cast<QLineEdit*>(TXTBKDT)})
         events::setBackColor(box, Footer);
     footer = new BillFooter(this, hospital::paymentPlaces(5880, 1740), footerHooks());
     // What the user types in the payment box stands; until then it proposes the total.
@@ -225,6 +226,7 @@ void FRMNKOTR::wireKeys()
     // Bank, cheque number and its date lead to the payment account.
     m_bankChain = new FieldChain(this, {TXTBANK, TXTCHQDD, TXTBKDT},
                                  FieldChain::Options{true, false, true, [this] { ES_CALL2(); }});
+    m_bankChain->setEnterCheck(TXTBKDT, [this] { return datecheck::chequeDateRefused(TXTBKDT); });
     m_bankChain->setEnterAction(TXTBKDT, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     events::onKeyPress(footer->TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
@@ -232,7 +234,7 @@ void FRMNKOTR::wireKeys()
         TXTBANK->setFocus(Qt::BacktabFocusReason);
         return true;
     });
-    for (QLineEdit* box : {TXTBANK, TXTCHQDD, TXTBKDT})
+    for (QLineEdit* box : {TXTBANK, TXTCHQDD, static_cast<QLineEdit*>(TXTBKDT)})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
 }
 
@@ -312,7 +314,7 @@ void FRMNKOTR::CLEAR_FIELDS()
     TXTTBL->clear();
     txtclp->clear();
     m_names->reset();
-    for (QLineEdit* box : {TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, TXTBKDT})
+    for (QLineEdit* box : {TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, static_cast<QLineEdit*>(TXTBKDT)})
         box->clear();
     m_tot = {};
     // A receipt carries no tax: the percentage other forms keep never becomes rupees
@@ -368,7 +370,7 @@ Result<hospital::Receipt> FRMNKOTR::receipt() const
     r.payMode = cellreader::readText(footer->TXTPAYMOD);
     r.bank = cellreader::readText(TXTBANK);
     r.chequeNo = cellreader::readText(TXTCHQDD);
-    r.chequeDate = cellreader::readText(TXTBKDT);
+    r.chequeDate = datecheck::chequeDateText(TXTBKDT->Text());
     r.payment = *paid;
     return r;
 }

@@ -71,7 +71,7 @@ public:
     BillFooter* footer;
     QLineEdit* TXTBANK;
     QLineEdit* TXTCHQDD;
-    QLineEdit* TXTBKDT;
+    DateBox* TXTBKDT;
     QPushButton* PRINT_DET;
     // Hidden boxes the receipt still carries.
     QLineEdit* TXTTBL;

@@ -109,6 +109,7 @@ void FRMNKOTR::buildGrid()
         MF2, List1,
         {.notFound = TypeNotFound,
          .whereAdded = QStringLiteral("PAYMENT TYPES ARE ADDED IN MASTER > PAYMENT TYPE > ADD"),
+         .noEntries = QStringLiteral("NO PAYMENT TYPE YET: ADD ONE UNDER Master > PAYMENT TYPE > ADD"),
          // The receipt's next line may stay empty: Enter on it goes on to the payment.
          .emptyEnter = PickList::EmptyEnter::GoesOn,
          .firstLineMustHold = true,

@@ -5,6 +5,7 @@
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
+#include "common/form/checks/yearcheck.h"
 #include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -183,6 +184,8 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
     const QList<CountedReceiptLine> lines = countedLines(r);
     if (!r.date.isValid())
         return ReceiptDateNotCorrect;
+    if (const QString why = datecheck::chequeDateRefusal(r.chequeDate); !why.isEmpty())
+        return why;
     // Every figure as its box reads it, before any line is counted: no amount, payment or
     // extra amount below 0 (never stored as 0.00), the discount a percent from 0 to 100.
     for (int i = 0; i < r.lines.size(); ++i)

@@ -4,7 +4,8 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
 {
     // '0': a digit may stand here; blanks show as spaces.
     setInputMask(QStringLiteral("00/00/0000; "));
-    QLineEdit::setText(QString());
+    // Empty, as setText leaves it: the first digit typed goes into the first place.
+    setText(QString());
 }
 
 QString DateBox::Text() const { return displayText(); }

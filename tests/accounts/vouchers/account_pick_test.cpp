@@ -122,8 +122,9 @@ TEST_F(AccountPick, TheContraListSendsALineWithoutSideToCreditAndProposesOnlyWhi
         return QStringList{f->MF2->text(row, VoucherForm::ACCOUNT), f->MF2->text(row, VoucherForm::DEBIT),
                            f->MF2->text(row, VoucherForm::CREDIT), f->MF2->column(f->MF2->currentColumn()).title};
     };
+    EXPECT_EQ(pick(1, false), (QStringList{"Bank", "", "", "DEBIT (Rs.)"}));
+    f->setLines({{"D", "Bank", "500", "", "", "", ""}});
     EXPECT_EQ(pick(1, true), (QStringList{"Bank", "", "500.00", "CREDIT (Rs.)"}));
-    EXPECT_EQ(pick(2, false), (QStringList{"Bank", "", "", "DEBIT (Rs.)"}));
     // Credits the larger: the list proposes nothing.
     f->setLines({{"D", "Bank", "500", "", "", "", ""}, {"C", "Cash", "", "700", "", "", ""}});
     EXPECT_EQ(pick(2, true), (QStringList{"Bank", "", "", "CREDIT (Rs.)"}));

@@ -147,10 +147,11 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
                             {"1", "0", "2025-04-02", "P Traders", "0", "600", "Sundry Debtors", "RECEIVE", "1", "Cash", "sale", " "},
                             {"1", "0", "2025-04-02", "Cash", "400", "0", "Cash in Hands", "RECEIVE", "1", "Q Stores", "sale", " "},
                             {"1", "0", "2025-04-02", "Q Stores", "0", "400", "Income(Indirect)", "RECEIVE", "1", "Cash", "sale", " "}}));
-    // The screen is cleared for the next number; the empty bank date keeps a blank.
+    // The screen is cleared for the next number, the bank boxes with it.
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->sheet().lines.isEmpty() || f->sheet().lines.value(0) == VoucherCells{});
-    EXPECT_EQ(f->TXTBKDT->text(), " ");
+    EXPECT_EQ(f->TXTBANK->text(), "");
+    EXPECT_TRUE(f->TXTBKDT->isEmptyBox());
     EXPECT_TRUE(f->txtdt->hasFocus());
 
     // Typed back, the voucher shows its debit line first, then the credits from the
@@ -192,7 +193,11 @@ TEST_F(ReceiptVoucherTest, TheSaveRefusesWhatCannotBeAReceiptAndWritesNothing)
         {"same name, other case",
          recVoucher("1", {recLine("D", "Cash", "50", ""), recLine("D", "CASH", "50", ""), recLine("C", "P Traders", "", "100")}),
          accounts::ReceiptVoucherOneDebit},
-        {"bank date", withBankDate(recVoucher("1", good), "31/02/2024"), accounts::BankDateNotCorrect},
+        // The bank date is a date as its box shows one, or nothing.
+        {"bank date impossible", withBankDate(recVoucher("1", good), "31/02/2024"),
+         "CHEQUE DATE \"31/02/2024\" IS NOT VALIED: TYPE IT AS DD/MM/YYYY, OR LEAVE THE BOX EMPTY"},
+        {"bank date without its strokes", withBankDate(recVoucher("1", good), "30122026"),
+         "CHEQUE DATE \"30122026\" IS NOT VALIED: TYPE IT AS DD/MM/YYYY, OR LEAVE THE BOX EMPTY"},
         {"no date", undated(recVoucher("1", good)), accounts::VoucherDateNotCorrect},
         {"number", recVoucher("0", good), accounts::VoucherNumberNotCorrect},
         {"no line", recVoucher("1", {}), accounts::NoVoucherLine},
@@ -348,7 +353,7 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     auto* f = showActive<FRMREC>();
     QList<namedreport::Request> shown;
     f->previewer = [&](const namedreport::Request& r) { shown << r; };
-    typeOnRec("\n02042025\nSBI\n03/04/2025\n\n");
+    typeOnRec("\n02042025\nSBI\n03042025\n\n");
     // The receipt prints the address of the account of its last credit line.
     env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET ADD1 = 'MG ROAD' WHERE NAME = 'Q Stores'");
     ASSERT_TRUE(f->MF2->hasFocus());
@@ -382,9 +387,13 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     EXPECT_EQ(pages->pages.size(), 1);
 
     // A few rupees have their words too: the next voucher typed from the date the save
-    // left the cursor in.
+    // left the cursor in; its bank starts empty, so Enter there goes on to the lines.
     ASSERT_TRUE(f->txtdt->hasFocus());
-    typeOnRec("\n\n\n\n");
+    typeOnRec("\n");
+    EXPECT_TRUE(f->TXTBANK->hasFocus());
+    EXPECT_EQ(f->TXTBANK->text(), "");
+    EXPECT_TRUE(f->TXTBKDT->isEmptyBox());
+    typeOnRec("\n");
     ASSERT_TRUE(f->MF2->hasFocus());
     ASSERT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
     typeOnRec("D\nc\n7\n\nC\np\n7\n\n");
@@ -419,6 +428,49 @@ TEST_F(ReceiptVoucherTest, AnAdmissionNumberPutsThePatientOnTheFirstLineAsItsCre
     EXPECT_EQ(f->txtadno->selectedText(), "99");
     typeOnRec("\b\n");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
+}
+
+// The patient ADMISSION NO puts on the first line is saved as the hospital's receipts
+// save him: his account is made on the save, from the admission; the cheque's date is a
+// date box whose Enter refuses a day that is none; the next voucher starts with every
+// header box empty.
+TEST_F(ReceiptVoucherTest, TheAdmissionsPatientIsSavedWithHisAccountAndTheNextVoucherStartsEmpty)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("AGEN") + " (ADNO, NAME, ADD1, ADD2, DMBN) "
+             "VALUES ('102', 'PATIENT TWO', 'MG ROAD', 'PUNE', '9800000002')");
+    auto* f = showActive<FRMREC>();
+    typeOnRec("\n02042025\nCITY BANK CHQ 9911\n31022025\n");
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"CHEQUE DATE \"31/02/2025\" IS NOT VALIED: TYPE IT AS DD/MM/YYYY, OR LEAVE THE BOX EMPTY"});
+    ASSERT_TRUE(f->TXTBKDT->hasFocus());
+    typeDate(f->TXTBKDT, "30032026");
+    typeOnRec("\n102\n");
+    ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "PATIENT TWO");
+    typeOnRec("1200.75\nadvance\nD\nb\n1200.75\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT RECEIPT"});
+    EXPECT_EQ(tableRows(env.db(), AccountsEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADD1", "ADD2", "MOBILE"},
+                        "WHERE NAME = 'PATIENT TWO'"),
+              (QList<QStringList>{{"PATIENT TWO", "Sundry Debtors", "MG ROAD", "PUNE", "9800000002"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("RECEIVE"), {"ac_NAME", "DEBIT", "CREDIT", "DBANK", "DBKDT"}),
+              (QList<QStringList>{{"PATIENT TWO", "0", "1200.75", "CITY BANK CHQ 9911", "30/03/2026"},
+                                  {"Bank", "1200.75", "0", "CITY BANK CHQ 9911", "30/03/2026"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"}),
+              (QList<QStringList>{{"Bank", "1200.75", "0", "Bank Accounts"},
+                                  {"PATIENT TWO", "0", "1200.75", "Sundry Debtors"}}));
+    // A cash receipt typed next carries nothing of the cheque or the patient.
+    EXPECT_EQ((QStringList{f->TXTBANK->text(), f->txtadno->text(), f->TXTNAME->text()}), (QStringList{"", "", ""}));
+    EXPECT_TRUE(f->TXTBKDT->isEmptyBox());
+    typeOnRec("\n\nC\np\n10\n\nD\nc\n10\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    env.answer(MessageBox::No);
+    pressEnter(f->Command1);
+    EXPECT_EQ(tableRows(env.db(), AccountsEnv::yt("RECEIVE"), {"ac_NAME", "DBANK", "DBKDT"}, "WHERE BILL_NO = 2"),
+              (QList<QStringList>{{"P Traders", " ", " "}, {"Cash", " ", " "}}));
 }
 
 TEST_F(ReceiptVoucherTest, TheGridStartsOnTheFirstSideCellAndTabFollowsTheScreenOrder)

@@ -128,11 +128,12 @@ TEST_F(JournalContraStore, EveryStoredLineIsPostedWhateverItsOrderAndEachRowKeep
         {"credit line first",
          {{"C", "Bank", "", "100", "", "", ""}, {"D", "Rent", "100", "", "", "", ""}},
          {{"Bank", "0", "100", "Rent"}, {"Rent", "100", "0", "Bank"}}},
-        // The running totals balance after the second line; the lines below count too.
+        // The running totals balance after the second line; the lines below count too,
+        // each part naming its own other side.
         {"balanced half way",
          {{"D", "Rent", "100", "", "", "", ""}, {"C", "Bank", "", "100", "", "", ""},
           {"D", "ACME", "50", "", "", "", ""}, {"C", "Cash", "", "50", "", "", ""}},
-         {{"Rent", "100", "0", "Bank"}, {"Bank", "0", "100", "Rent"}, {"ACME", "50", "0", "Bank"}, {"Cash", "0", "50", "Rent"}}},
+         {{"Rent", "100", "0", "Bank"}, {"Bank", "0", "100", "Rent"}, {"ACME", "50", "0", "Cash"}, {"Cash", "0", "50", "ACME"}}},
         {"to the paisa",
          {{"D", "Rent", "123456.78", "", "", "", ""}, {"C", "Bank", "", "123,456.78", "", "", ""}},
          {{"Rent", "123456.78", "0", "Bank"}, {"Bank", "0", "123456.78", "Rent"}}},

@@ -297,7 +297,7 @@ TEST_F(VoucherSides, ANameTheListDoesNotHoldIsRefusedAndTheNextNameGoesIntoTheAc
             << c.form;
         EXPECT_EQ(f->txtdt->Text(), dateBefore) << c.form;
         if (auto* rec = qobject_cast<FRMREC*>(f)) {
-            EXPECT_EQ(rec->TXTBKDT->text(), "");
+            EXPECT_TRUE(rec->TXTBKDT->isEmptyBox());
             EXPECT_EQ(rec->TXTBANK->text(), "");
         }
         f->Unload();

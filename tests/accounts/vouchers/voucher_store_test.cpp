@@ -116,6 +116,25 @@ TEST_F(PaymentStore, EachRowCarriesOnlyItsOwnSidesExactAmountAgainstThisVouchers
     EXPECT_DOUBLE_EQ(env.scalar("SELECT SUM(DEBIT) - SUM(CREDIT) FROM " + AccountsEnv::yt("LEDGER")).toDouble(), 0);
 }
 
+// A voucher of two parts, each balanced on its own (the bill paid part in cash, part from
+// the bank): every row names the account its own part's money went through, and a credit
+// row's particulars are its own part's references and narrations, not the part before's.
+TEST_F(PaymentStore, EachPartOfATwoPartVoucherNamesItsOwnContraAndNarrations)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES ('Bank', 'Bank Accounts')");
+    ASSERT_TRUE(save(voucher("2", {{"D", "ACME", "2000", "", "", "part 1", ""},
+                                   {"C", "Cash", "", "2000", "", "cash", ""},
+                                   {"D", "ACME", "3504", "", "", "part 2", ""},
+                                   {"C", "Bank", "", "3504", "", "bank", ""}}))
+                    .ok());
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "ac_name1", "DESCRIPTION"}),
+              (QList<QStringList>{{"ACME", "2000", "0", "Cash", " part 1"},
+                                  {"Cash", "0", "2000", " ACME", " part 1 cash"},
+                                  {"ACME", "3504", "0", "Bank", " part 2"},
+                                  {"Bank", "0", "3504", " ACME", " part 2 bank"}}));
+    EXPECT_DOUBLE_EQ(env.scalar("SELECT SUM(DEBIT) - SUM(CREDIT) FROM " + AccountsEnv::yt("LEDGER")).toDouble(), 0);
+}
+
 TEST_F(PaymentStore, ACreditRowsOtherSideKeepsTheFirstFiftyCharactersOfTheAccountsSoFar)
 {
     const QString longName = QString(30, 'A');
@@ -176,6 +195,11 @@ TEST_F(PaymentStore, RefusedVouchersStoreNothingAndLeaveTheEarlierVoucher)
          voucher("1", {{"D", "Rent", "1000.004", "", "", "", ""}, {"D", "Rent", "1000.004", "", "", "", ""},
                        {"D", "Rent", "1000.004", "", "", "", ""}, {"C", "Cash", "", "3000.01", "", "", ""}}),
          accounts::VoucherUnbalanced},
+        // A line that names an account and moves no money is refused, never stored 0 / 0.
+        {"a line with an account and no amount",
+         voucher("1", {{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""},
+                       {"", "Cash", "", "", "", "", ""}}),
+         "LINE 3 (Cash) HAS NO AMOUNT: TYPE ITS SIDE AND AMOUNT, OR TAKE THE LINE OFF BY F7"},
         // The reference names the purchase bill paid: a number, or nothing.
         {"reference not a bill number",
          voucher("1", {{"D", "Rent", "500", "", "CHQ 100234", "", ""}, {"C", "Cash", "", "500", "", "", ""}}),

@@ -25,9 +25,9 @@ using namespace hospital;
 namespace {
 
 // Admission 12 (SITA DEVI) has a saved summary: sections 1 and 4, two medicines stored
-// second line first, and IPD bill 3. Admission 14 (GOPAL) has bill 5 of two lines,
-// stored second line first, with its totals, and owes 150.50 after receipts; admission
-// 16 has bill 6 without totals.
+// second line first, and IPD bill 3 of 1,500 with 200 due. Admission 14 (GOPAL) has bill
+// 5 of two lines, stored second line first, with its totals, and owes 150.50 after the
+// stay's receipts; admission 16 has bill 6 without totals.
 class SummaryLoads : public YearTest
 {
 protected:
@@ -60,15 +60,24 @@ protected:
         env.exec(nfee, {5, "14", 2, "GOPAL (LINE 2)", "2025-04-11"});
         env.exec(nfee, {5, "14", 1, "GOPAL", "2025-04-12"});
         env.exec(nfee, {6, "16", 1, "HARI", "2025-04-13"});
-        env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, net_amount, dues) VALUES (5, '14', 2400, 150.5)")
+        env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, net_amount, dues) VALUES (5, '14', 2400, 150.5), "
+                                "(3, '12', 1500, 200)")
                      .arg(YearEnv::yt("FEESALE")));
-        // GOPAL's account: the bill of 2,400 and receipts of 2,249.50 leave 150.50 due
-        // (the charges and the cash are the other sides).
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 2400, 0), ('GOPAL', 0, 2000), "
-                                "('GOPAL', 0, 249.5), ('ROOM RENT', 0, 2400), ('CASH', 2249.5, 0)")
-                     .arg(YearEnv::yt("LEDGER")));
+        // GOPAL's stay: the bill of 2,400 and receipts of 2,249.50 leave 150.50 due;
+        // SITA DEVI's: 1,300 paid on 1,500.
+        receipt(1, "14", 2000);
+        receipt(2, "14", 249.5);
+        receipt(3, "12", 1300);
     }
     ~SummaryLoads() override { forms().unloadAll(); }
+
+    void receipt(int number, const char* ipdNo, double amount)
+    {
+        env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) VALUES "
+                                "(?, '2025-04-10', '10:00', ?, 'CASH', ?)")
+                     .arg(YearEnv::yt("DREC")),
+                 {number, amount, QLatin1String(ipdNo)});
+    }
 
     template <class R> static SummaryLoad loaded(const R& r)
     {
@@ -271,12 +280,15 @@ TEST_F(SummaryLoads, TheSearchRowTakesTheAdmissionsAddressAndTheDuesFollowEveryR
 
     // The final receipt after the bill: the bill's stored dues stay 150.50, the patient
     // owes nothing.
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 0, 150.5), ('CASH', 150.5, 0)").arg(YearEnv::yt("LEDGER")));
+    receipt(4, "14", 150.5);
     EXPECT_EQ(shownFigure(loaded(summaryByIpdBox(env.db(), Year, "14")).summary.dues), "0.00");
     EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "0.00");
-    // More bills than receipts: the rest is due.
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0), ('ROOM RENT', 0, 970)").arg(YearEnv::yt("LEDGER")));
-    EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "970.00");
+    // Receipts past the net: the excess, below 0, as the IPD screens work it out; a
+    // receipt of another stay counts nothing here.
+    receipt(5, "14", 320.5);
+    receipt(6, "16", 970);
+    EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "-320.50");
+    EXPECT_EQ(shownFigure(shownDues(loaded(summaryByIpdBox(env.db(), Year, "14")).summary.dues)), "320.50");
 }
 
 TEST_F(SummaryLoads, TheSearchRowOfABilledAdmissionShowsItsAddressAndTheSaveKeepsIt)

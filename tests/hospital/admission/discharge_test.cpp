@@ -9,6 +9,7 @@
 #include "hospital/admission/discharge_links.h"
 #include "hospital/admission/discharge_load.h"
 #include "hospital/admission/discharge_store.h"
+#include "staybill.h"
 #include "testenv.h"
 #include "yearenv.h"
 
@@ -183,6 +184,48 @@ TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
         EXPECT_EQ(save(s).error(), c.message) << c.why;
         EXPECT_EQ(texts({"t_code"}).size(), 4) << c.why;
         EXPECT_EQ(medicines({"t_code"}).size(), 2) << c.why;
+    }
+}
+
+// The bill's figures a summary stores are its stay's IPD bill's and the stay's receipts',
+// whatever the caller handed in; a bill number that is no bill of the stay is refused.
+TEST_F(DischargeSave, TheBillFiguresAreTheStaysBillWhateverIsHandedIn)
+{
+    billedStay(env, "12", 1, 4680, {5000.5});
+    billedStay(env, "13", 2, 99, {});
+    struct Case
+    {
+        const char* why;
+        std::function<void(DischargeSummary&)> change;
+        QString refusal; // empty: stored as bill 1 with its net and the receipts past it
+    };
+    const Case cases[] = {
+        {"a typed number no bill holds", [](DischargeSummary& s) { s.billNo = billNoTyped("1130"); },
+         "BILL NO 1130 IS NO IPD BILL OF IPD NO 12: THE STAY'S BILL IS NO 1"},
+        {"another stay's bill", [](DischargeSummary& s) { s.billNo = billNoTyped("2"); },
+         "BILL NO 2 IS NO IPD BILL OF IPD NO 12: THE STAY'S BILL IS NO 1"},
+        {"typed amount and dues",
+         [](DischargeSummary& s) {
+             s.billAmount = amountTyped("99", "BILL AMOUNT");
+             s.dues = amountTyped("12345", "DUES", cellreader::Typed::Signed);
+         },
+         ""},
+        {"the stay's own bill", [](DischargeSummary& s) { s.billNo = billNoTyped("1"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        env.exec("DELETE FROM " + YearEnv::yt("PERH_DT"));
+        DischargeSummary s = ramSummary();
+        c.change(s);
+        const Status st = save(s);
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(st.error(), c.refusal);
+            EXPECT_TRUE(texts({"t_code"}).isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(st) << st.error().toStdString();
+        for (const QStringList& row : texts({"bill_no", "amount", "due"}))
+            EXPECT_EQ(row, QStringList({"1", "4680", "-320.5"}));
     }
 }
 

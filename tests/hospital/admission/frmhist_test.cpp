@@ -9,15 +9,19 @@
 #include "formdriver.h"
 #include "hospital/admission/discharge.h"
 #include "hospital/admission/discharge_links.h"
+#include "hospital/admission/discharge_store.h"
 #include "hospital/admission/frmhist.h"
+#include "hospital/staged_report.h"
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
+#include "staybill.h"
 #include "testenv.h"
 #include "yearenv.h"
 #include "looks.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -133,15 +137,11 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
         const char* ipdNo;
         const char* name;
         QString refusal;
-        const char* dues = ""; // typed over the dues box when given
         QStringList before = {}; // what the screen says before it refuses
     };
     const Case cases[] = {{"", "SITA DEVI", hospital::SummaryIpdOrDateMissing},
                           {"12A", "SITA DEVI", hospital::SummaryIpdOrDateMissing},
-                          {"12", " ", hospital::SummaryNameMissing},
-                          // Dues that are no number are refused, never stored as 0.
-                          {"12", "SITA DEVI", "THE SUMMARY WAS NOT SAVED: " + money::refusal("DUES", "15O"), "15O",
-                           {"DOCTOR NAME IS NOT MENTIONED"}}};
+                          {"12", " ", hospital::SummaryNameMissing}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ipdNo);
         env.msgs.clear();
@@ -149,8 +149,6 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
         QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton); // NEW puts the panel away
         typeOver(f->TXTADMNO, QLatin1String(c.ipdNo));
         typeOver(f->TXTNAME, QLatin1String(c.name));
-        if (*c.dues)
-            typeOver(f->TXT_DUES, QLatin1String(c.dues));
         QTest::mouseClick(f->texts[0]->viewport(), Qt::LeftButton);
         ASSERT_EQ(focused(), f->texts[0]);
         QTest::keyClicks(f->texts[0], "Enteric fever");
@@ -161,54 +159,51 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
     }
 }
 
-// The bill's figures are read by their boxes' readers and handed down as figures: a
-// grouped or a large amount is stored exactly, what a box refuses at Enter the save
-// refuses in the same words, never storing 0 or a clamped figure.
-TEST_F(SummaryScreen, TheBillFiguresAreStoredAsTheBoxesReadThemOrRefused)
+// The bill's number, amount and dues are the stay's IPD bill's and its receipts', shown
+// and never typed: a patient with 320.50 in hand past a net of 4,680 reads "REFUND DUE
+// 320.50" on the screen and "Refund due:" on the print, and the save stores the bill's
+// figures.
+TEST_F(SummaryScreen, TheBillFiguresAreTheStaysBillsAndACreditReadsAsTheIpdScreensSayIt)
 {
-    const struct
-    {
-        const char* box;
-        const char* typed;
-        QString refusal; // empty: saved
-        const char* stored = "";
-    } cases[] = {
-        {"TXT_BILL_AMT", "1,250", "", "1250"},
-        {"TXT_BILL_AMT", "99999999999", "", "99999999999"},
-        {"TXT_DUES", "-500", "", "-500"},
-        {"TXT_BILL", "1,250", "", "1250"},
-        {"TXT_BILL_AMT", "12x", money::refusal("BILL AMOUNT", "12x")},
-        {"TXT_BILL_AMT", "-500", money::belowZeroRefusal("BILL AMOUNT", "-500")},
-        {"TXT_BILL_AMT", "0.125", money::beyondThePaisaRefusal("BILL AMOUNT", "0.125")},
-        {"TXT_BILL", "0.125", "BILL NO \"0.125\" IS NOT A WHOLE NUMBER"},
+    billedStay(env, "12", 1, 4680, {5000.0, 0.5});
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, SLNO, NAME, FEENAME, AMOUNT, D_DT) VALUES "
+                            "(1, '12', 1, 'SITA DEVI', 'ROOM RENT', 4680, '2025-04-09')")
+                 .arg(YearEnv::yt("NFEE")));
+    FRMHIST* f = showActive<FRMHIST>();
+    ASSERT_EQ(f->MF4->text(0, 0), "12");
+    clickCell(f->MF4, 0, 0);
+    pressEnter(f->MF4);
+    EXPECT_EQ((QStringList{f->TXT_BILL->text(), f->TXT_BILL_AMT->text(), f->TXT_DUES->text()}),
+              (QStringList{"1", "4,680.00", "320.50"}));
+    const auto captions = [f] {
+        QStringList shown;
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("DUES") || l->text() == QLatin1String("REFUND DUE")
+                || l->text() == QLatin1String("ADVANCE IN HAND"))
+                shown << l->text();
+        return shown;
     };
-    const QHash<QString, QString> column{{"TXT_BILL_AMT", "amount"}, {"TXT_DUES", "due"}, {"TXT_BILL", "bill_no"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        env.exec("DELETE FROM " + YearEnv::yt("PERH_DT"));
-        env.msgs.clear();
-        FRMHIST* f = showActive<FRMHIST>();
-        QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
-        typeOver(f->TXTADMNO, "12");
-        typeOver(f->TXTNAME, "SITA DEVI");
-        typeDate(f->TXT_DDT, "09/04/2025");
-        auto* box = f->findChild<QLineEdit*>(QLatin1String(c.box));
-        typeOver(box, QLatin1String(c.typed));
-        pressEnter(box);
-        EXPECT_EQ(env.msgs.texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal}) << "at Enter";
-        QTest::mouseClick(f->texts[0]->viewport(), Qt::LeftButton);
-        QTest::keyClicks(f->texts[0], "Enteric fever");
-        env.msgs.clear();
-        QTest::mouseClick(f->Command2, Qt::LeftButton);
-        if (c.refusal.isEmpty()) {
-            EXPECT_EQ(env.msgs.texts().value(env.msgs.texts().size() - 1), "DISCHARGE SUMMARY SAVED: IPD NO 12");
-            EXPECT_EQ(rows("PERH_DT", {column.value(QLatin1String(c.box))}).value(0), QStringList{c.stored});
-        } else {
-            EXPECT_EQ(env.msgs.texts().value(env.msgs.texts().size() - 1), "THE SUMMARY WAS NOT SAVED: " + c.refusal);
-            EXPECT_EQ(rows("PERH_DT", {"REF_NO"}), QList<QStringList>());
-        }
-        forms().unloadAll();
-    }
+    EXPECT_EQ(captions(), QStringList{"REFUND DUE"});
+    for (QLineEdit* box : {f->TXT_BILL, f->TXT_BILL_AMT, f->TXT_DUES})
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString() << " takes no typing";
+
+    typeOver(f->TXTNAME, "SITA DEVI");
+    QTest::mouseClick(f->texts[0]->viewport(), Qt::LeftButton);
+    QTest::keyClicks(f->texts[0], "Enteric fever");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts().value(env.msgs.texts().size() - 1), "DISCHARGE SUMMARY SAVED: IPD NO 12");
+    for (const QStringList& row : rows("PERH_DT", {"bill_no", "amount", "due"}))
+        EXPECT_EQ(row, QStringList({"1", "4680", "-320.5"}));
+
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    const auto paper = hospital::stagedPages(hospital::summaryReport(1, 480), db::print(), app().Rpt,
+                                             {{"DuesLabel", hospital::summaryDuesCaption(f->summary())}});
+    ASSERT_TRUE(paper) << paper.error().toStdString();
+    const report::Page& page = paper->pages.first();
+    EXPECT_EQ((QStringList{page.textsOf("IpdBill").value(0), page.textsOf("BillAmount").value(0),
+                           page.textsOf("DuesLabel").value(0), page.textsOf("Dues").value(0)}),
+              (QStringList{"1", "4,680.00", "Refund due:", "320.50"}));
 }
 
 TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMobile)

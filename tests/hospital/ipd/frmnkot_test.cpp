@@ -23,6 +23,7 @@
 #include "yearenv.h"
 #include "wholetexts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -821,6 +822,10 @@ TEST_F(IpdBillScreen, TheAdmissionsDoctorIsTheSameDoctorAsThePickedOne)
     EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
     EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
     pressEnter(f->TXT_DR_AMT);
+    EXPECT_EQ(focusNow(), f->TXTDISP) << "a walk by Enter adds no visit";
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    pressEnter(f->TXT_DR);
+    pressEnter(f->TXT_DR_AMT);
     pressEnter(f->DR_ADD);
     EXPECT_EQ(f->MF2->rows().value(1).mid(2), QStringList({"DR AMAR", "1", "400.00", "400.00", "2", "MEDICINE"}));
     addVisit(f, "ama");
@@ -1279,29 +1284,65 @@ TEST_F(IpdBillScreen, ALineTypedAndNotAddedOnALoadedBillIsAskedAboutBeforeTheScr
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee).size(), 1);
 }
 
-TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
+// The reprint's figures add up down the page: the total, the discount, the fine and the
+// round-off to the net, the net less what the stay paid to what is left, named as the
+// screens name it.
+TEST_F(IpdBillScreen, TheReprintShowsEveryStepFromTheTotalToTheDues)
 {
-    FRMNKOT* f = open();
-    pickFromSearch(f, "9"); // receipts of 3,000
-    addCharge(f, "03/04/2025", "bed", "5");
-    env.answer(MessageBox::Yes); // SAVE INVOICE
-    env.answer(MessageBox::No);  // PRINT INVOICE
-    footerAndSave(f, "10", "0");
-    ASSERT_TRUE(f->MF2->rows().isEmpty());
-    // REPRINT shows the bill just saved on the designer.
-    std::optional<report::Designer> d;
-    f->showReprint = [&d](const report::Designer& shown) { d = shown; };
-    QTest::mouseClick(f->Command2, Qt::LeftButton);
-    ASSERT_TRUE(d.has_value());
-    const auto caption = [&d](const char* name) {
-        const report::Control* c = d->control(report::Designer::ReportFooter, QLatin1String(name));
-        return c ? c->text : QStringLiteral("<none>");
+    // Admission 7 has paid 5,000.50 in advance.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) VALUES "
+                            "(3, '2025-04-02', '09:00', 5000.50, 'CASH', '7')")
+                 .arg(YearEnv::yt("DREC")));
+    struct Case
+    {
+        const char* ipdNo;
+        const char* charge;
+        const char* qty;
+        QList<std::pair<const char*, const char*>> printed;
     };
-    EXPECT_EQ(caption("LBLTOt"), "4,000.00");
-    EXPECT_EQ(caption("LBL_DISC_C"), "Discount 10%");
-    EXPECT_EQ(caption("LBLDISC"), "400.00");
-    EXPECT_EQ(caption("LBLRECEIVED"), "3,000.50");
-    EXPECT_EQ(caption("LBLPAYMENT"), "3,000.50");
+    const Case cases[] = {
+        {"9", "bed", "5",
+         {{"Label10", "TOTAL"}, {"LBLTOt", "4,000.00"}, {"LBL_DISC_C", "Discount 10%"}, {"LBLDISC", "400.00"},
+          {"LBLTxp", "Fine"}, {"LBLsvm", "0.40"}, {"LBLdisp", "Round off"}, {"LBLdisam", "-0.40"},
+          {"LBLnetc", "Net Amount"}, {"LBLnet", "3,600.00"}, {"LBLRECEIVED", "3,000.50"}, {"Label1", "Paid"},
+          {"LBLPAYMENT", "3,000.50"}, {"LBLDUESC", "Dues"}, {"LBLDUES", "599.50"}}},
+        // Receipts past the net: the excess, in the screens' words for it.
+        {"7", "oxy", "2",
+         {{"LBLTOt", "600.00"}, {"LBLDISC", "60.00"}, {"LBLsvm", "0.40"}, {"LBLdisam", "-0.40"}, {"LBLnet", "540.00"},
+          {"LBLPAYMENT", "5,000.50"}, {"LBLDUESC", "Advance in hand"}, {"LBLDUES", "4,460.50"}}},
+    };
+    FRMNKOT* f = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ipdNo);
+        if (!f->Frame5->isVisible())
+            QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+        pickFromSearch(f, QLatin1String(c.ipdNo));
+        addCharge(f, "03/04/2025", QLatin1String(c.charge), QLatin1String(c.qty));
+        env.answer(MessageBox::Yes); // SAVE INVOICE
+        env.answer(MessageBox::No);  // PRINT INVOICE
+        footerAndSave(f, "10", "0.40");
+        ASSERT_TRUE(f->MF2->rows().isEmpty());
+        // REPRINT shows the bill just saved on the designer.
+        std::optional<report::Designer> d;
+        f->showReprint = [&d](const report::Designer& shown) { d = shown; };
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        ASSERT_TRUE(d.has_value());
+        for (const auto& [name, text] : c.printed) {
+            const report::Control* ctl = d->control(report::Designer::ReportFooter, QLatin1String(name));
+            EXPECT_EQ(ctl ? ctl->text : QStringLiteral("<none>"), QLatin1String(text)) << name;
+        }
+        // The figures' rows stand one under another: no printed text of the footer's
+        // column of figures lies over another's place.
+        QList<const report::Control*> printed;
+        for (const report::Control& ctl : d->layout().reportFooter.controls)
+            if (ctl.visible && ctl.kind == report::Control::Label && !ctl.text.trimmed().isEmpty()
+                && ctl.rect.left() >= 6000)
+                printed << &ctl;
+        for (int i = 0; i < printed.size(); ++i)
+            for (int j = i + 1; j < printed.size(); ++j)
+                EXPECT_FALSE(printed[i]->rect.intersects(printed[j]->rect))
+                    << printed[i]->name.toStdString() << " over " << printed[j]->name.toStdString();
+    }
 }
 
 // The lines grid paints its entered cell red only while the edit screen's grid holds
@@ -1470,46 +1511,157 @@ TEST_F(IpdBillScreen, CtrlAAndADateTypedReplaceTheDateInEachDateBox)
     }
 }
 
-// The doctor visit is on the Enter road, on the row under the charge line: a line left
-// without a charge leads on to the visit, and a visit added, or left without a fee, gives
-// the keyboard back to the next charge line. The mouse is never needed for a visit.
-TEST_F(IpdBillScreen, TheDoctorVisitIsReachedByEnterFromAnEmptyChargeLineAndLeadsBackToIt)
+// The doctor visit is on the Enter road, on the row under the charge line, and a walk by
+// Enter passes it by: an empty charge line leads on to the visit, whose doctor and fee
+// the admission proposes, and on to the footer, adding nothing. A visit is added when the
+// clerk asks for it: a doctor or fee typed, or the row come into by a click or by Up.
+TEST_F(IpdBillScreen, AWalkByEnterPassesTheVisitByAndAVisitAskedForIsAdded)
 {
     FRMNKOT* f = open();
     pickFromSearch(f, "7");
     ASSERT_EQ(focusNow(), f->TXT_EN_DT);
     EXPECT_GT(f->TXT_DR->y(), f->TXT_PRODUCT->y()) << "the visit row reads after the charge line";
     EXPECT_LT(f->TXT_DR->geometry().bottom(), f->MF2->y()) << "and before the lines";
-    pressEnter(f->TXT_EN_DT);
-    ASSERT_EQ(focusNow(), f->TXT_EN_TM);
-    pressEnter(f->TXT_EN_TM);
-    ASSERT_EQ(focusNow(), f->TXT_PRODUCT);
-    for (int i = 0; i < 3 && focusNow() == f->TXT_PRODUCT; ++i)
-        pressEnter(f->TXT_PRODUCT);
-    ASSERT_EQ(focusNow(), f->TXT_DR) << "no charge typed: Enter goes on to the visit";
-    EXPECT_EQ(f->MF2->rows().value(0).value(2), "") << "no charge the clerk did not pick";
-    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
-    pressEnter(f->TXT_DR);
-    ASSERT_EQ(focusNow(), f->TXT_DR_AMT);
-    pressEnter(f->TXT_DR_AMT);
-    ASSERT_EQ(focusNow(), f->DR_ADD);
-    pressEnter(f->DR_ADD);
-    EXPECT_EQ(focusNow(), f->TXT_EN_DT);
-    EXPECT_EQ(f->MF2->rows().value(0).mid(2, 2), QStringList({"DR SEN", "1"}));
+    // Date, time, the empty charge (its list, then on), the doctor, his fee, the footer.
+    QList<QWidget*> road;
+    for (int i = 0; i < 8 && focusNow() != f->TXTDISP; ++i) {
+        if (road.isEmpty() || road.last() != focusNow())
+            road << focusNow();
+        pressEnter(focusNow());
+    }
+    EXPECT_EQ(road, QList<QWidget*>({f->TXT_EN_DT, f->TXT_EN_TM, f->TXT_PRODUCT, f->TXT_DR, f->TXT_DR_AMT}));
+    ASSERT_EQ(focusNow(), f->TXTDISP) << "the walk goes on to the footer";
+    EXPECT_TRUE(f->MF2->rows().isEmpty()) << "no visit nobody asked for";
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500.00");
+    // A screen reader calls the fee by what it is, not by a caption standing near it.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->TXT_DR_AMT)->text(QAccessible::Name), "DOCTOR'S FEE");
 
-    // A visit passed by without a fee adds nothing and leads back to the charge line.
-    pressEnter(f->TXT_EN_DT);
-    pressEnter(f->TXT_EN_TM);
-    for (int i = 0; i < 3 && focusNow() == f->TXT_PRODUCT; ++i)
-        pressEnter(f->TXT_PRODUCT);
-    ASSERT_EQ(focusNow(), f->TXT_DR);
+    struct Case
+    {
+        const char* how;
+        std::function<void()> ask;
+    };
+    const Case asks[] = {
+        {"a fee typed", [&] {
+             QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
+             for (int i = 0; i < 3 && focusNow() == f->TXT_PRODUCT; ++i)
+                 pressEnter(f->TXT_PRODUCT);
+             ASSERT_EQ(focusNow(), f->TXT_DR);
+             pressEnter(f->TXT_DR);
+             retype(f->TXT_DR_AMT, "450");
+         }},
+        {"Up into the visit row", [&] {
+             QTest::keyClick(f->TXT_EN_DT, Qt::Key_Up);
+             ASSERT_EQ(focusNow(), f->TXT_DR);
+             pressEnter(f->TXT_DR);
+         }},
+        {"a click on the doctor", [&] {
+             QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+             pressEnter(f->TXT_DR);
+         }},
+    };
+    int lines = 0;
+    for (const Case& c : asks) {
+        SCOPED_TRACE(c.how);
+        QTest::mouseClick(f->TXT_EN_DT, Qt::LeftButton);
+        c.ask();
+        ASSERT_EQ(focusNow(), f->TXT_DR_AMT);
+        pressEnter(f->TXT_DR_AMT);
+        ASSERT_EQ(focusNow(), f->DR_ADD);
+        pressEnter(f->DR_ADD);
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT);
+        ASSERT_EQ(f->MF2->rows().size(), ++lines);
+        EXPECT_EQ(f->MF2->rows().value(lines - 1).value(2), "DR SEN");
+        // The next round by Enter alone adds no second visit.
+        for (int i = 0; i < 8 && focusNow() != f->TXTDISP; ++i)
+            pressEnter(focusNow());
+        EXPECT_EQ(focusNow(), f->TXTDISP);
+        EXPECT_EQ(f->MF2->rows().size(), lines);
+    }
+    EXPECT_EQ(f->MF2->rows().value(0).value(5), "450.00");
+
+    // A visit asked for and left without a fee adds nothing and leads back to the
+    // charge line.
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
     pressEnter(f->TXT_DR);
     ASSERT_EQ(focusNow(), f->TXT_DR_AMT);
     QTest::keyClick(f->TXT_DR_AMT, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(f->TXT_DR_AMT, Qt::Key_Backspace);
     pressEnter(f->TXT_DR_AMT);
     EXPECT_EQ(focusNow(), f->TXT_EN_DT);
-    EXPECT_EQ(f->MF2->rows().value(1).value(2), "") << "a visit without a fee is no line";
+    EXPECT_EQ(f->MF2->rows().size(), lines) << "a visit without a fee is no line";
+}
+
+// A stored bill in every box it can hold (a charge, Disc %, FINE, bank, cheque and its
+// date, the stay's advance), reloaded and walked by Enter alone, reaches its save
+// question and writes the rows it held; a new bill walked so stores no visit.
+TEST_F(IpdBillScreen, AStoredBillWalkedByEnterReachesItsSaveAndWritesTheSameRows)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9"); // receipts of 3,000.50
+    addCharge(f, "03/04/2025", "bed", "2");
+    toDiscount(f);
+    QTest::keyClicks(f->TXTDISP, "10");
+    pressEnter(f->TXTDISP);
+    retype(f->TXTTXP, "50");
+    pressEnter(f->TXTTXP);
+    for (const char* typed : {"CANARA BANK", "CHQ 4471", "05/04/2025"}) {
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(typed)));
+        if (focusNow() != f->TXTBKDT)
+            pressEnter(focusNow());
+    }
+    ASSERT_EQ(focusNow(), f->TXTBKDT);
+    saveByKeys(f);
+    const auto rows = billRows(1);
+    ASSERT_FALSE(rows.isEmpty());
+    ASSERT_EQ(env.rows(YearEnv::yt("FEESALE"), {"DBANK", "noteS", "DBKDT"}).value(0).value(0), "CANARA BANK");
+
+    toBillNumber(f);
+    typeOver(f->TXTKOT, "1");
+    env.msgs.clear();
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::No);  // PRINT INVOICE
+    int enters = 0;
+    while (enters < 30 && env.msgs.texts().isEmpty()) {
+        pressEnter(focusNow());
+        ++enters;
+    }
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"})) << enters << " Enters";
+    EXPECT_EQ(billRows(1), rows);
+
+    // A new bill of the next stay by Enter alone: its save stores the line typed and no
+    // visit.
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    for (int i = 0; i < 30 && env.msgs.texts().isEmpty(); ++i)
+        pressEnter(focusNow());
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME"}, QStringLiteral("WHERE BILL_NO = 2")),
+              QList<QStringList>({{"OXYGEN"}}));
+}
+
+// NEW over lines not saved asks first, No by default, and No keeps them.
+TEST_F(IpdBillScreen, NewOverUnsavedLinesAsksFirst)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. CLEAR THEM AND START A NEW BILL ?"}));
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    EXPECT_EQ(f->MF2->rows().size(), 1) << "No keeps the lines";
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
 }
 
 // A discharged patient's bill takes the admission's discharge date; a bill of one still
@@ -1745,6 +1897,55 @@ TEST_F(IpdBillScreen, AKeyTheEntryLineRefusedIsNoLineAndTheScreenClosesAtOnce)
             forms().unloadAll();
             settle();
         }
+}
+
+} // namespace
+
+namespace {
+
+// An amount typed over quantity x rate stays the clerk's, but Add asks once, No by
+// default: No puts quantity x rate back in the amount and adds nothing yet; Yes takes
+// the typed amount.
+TEST_F(IpdBillScreen, AnAmountTypedOverQuantityTimesRateIsAskedAboutOnce)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    typeDate(f->TXT_EN_DT, "02/04/2025");
+    const auto typeLine = [&](const char* amount) {
+        QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
+        QTest::keyClicks(f->TXT_PRODUCT, "bed");
+        pressEnter(f->TXT_PRODUCT);
+        retype(f->TXT_PR, "150.50");
+        pressEnter(f->TXT_PR);
+        QTest::keyClicks(f->TXT_Q_UN, "2");
+        pressEnter(f->TXT_Q_UN);
+        ASSERT_EQ(f->TXT_AMT->text(), "301.00");
+        retype(f->TXT_AMT, QLatin1String(amount));
+        pressEnter(f->TXT_AMT);
+        ASSERT_EQ(focusNow(), f->Command1);
+        env.msgs.shown.clear();
+        pressEnter(f->Command1);
+    };
+    const QString asked = QStringLiteral("THE AMOUNT 10.00 IS NOT 2 x 150.50 = 301.00: TAKE IT?");
+
+    env.answer(MessageBox::No);
+    typeLine("10");
+    ASSERT_EQ(env.msgs.texts(), QStringList{asked});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    EXPECT_TRUE(f->MF2->rows().isEmpty()) << "No adds nothing yet";
+    EXPECT_EQ(f->TXT_AMT->text(), "301.00");
+    EXPECT_EQ(focusNow(), f->TXT_AMT);
+    pressEnter(f->TXT_AMT);
+    env.msgs.clear();
+    pressEnter(f->Command1);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << "quantity x rate is never asked about";
+    EXPECT_EQ(f->MF2->rows().value(0).mid(3, 3), QStringList({"2", "150.50", "301.00"}));
+
+    env.answer(MessageBox::Yes);
+    typeLine("10");
+    EXPECT_EQ(env.msgs.texts(), QStringList{asked});
+    EXPECT_EQ(f->MF2->rows().value(1).mid(3, 3), QStringList({"2", "150.50", "10.00"}));
+    EXPECT_EQ(f->lbltot->text(), "311.00");
 }
 
 } // namespace

@@ -689,3 +689,28 @@ TEST_F(IpdEditScreen, DaysPastTodayAreAskedAboutAndNoKeepsTheCell)
 }
 
 } // namespace
+
+namespace {
+
+// A TOTAL typed over NO OF DAYS x CHARGE is the clerk's, asked about once: No keeps the
+// worked-out total, Yes takes the typed one.
+TEST_F(IpdEditScreen, ATotalTypedOverDaysTimesChargeIsAskedAboutOnce)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, NO_OF_DAYS, "3");
+    ASSERT_EQ(f->MF2->text(1, TOTAL), "4,500.00");
+    const QString asked = QStringLiteral("TOTAL \"10\" IS NOT 3 x 1,500.00 = 4,500.00: TAKE IT?");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    typeCell(f, 1, TOTAL, "10");
+    EXPECT_EQ(env.msgs.texts(), QStringList{asked});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4,500.00");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    typeCell(f, 1, TOTAL, "10");
+    EXPECT_EQ(env.msgs.texts(), QStringList{asked});
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "10") << "the figure as typed";
+}
+
+} // namespace

@@ -247,10 +247,21 @@ TEST_F(ReceiptScreen, F2LeadsToThePaymentAccountAndUpThereToTheChequesBankDetail
     ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
     QTest::keyClick(f->footer->TXTPAYMOD, Qt::Key_Up);
     ASSERT_EQ(focused(), f->TXTBANK);
-    for (const char* text : {"SBI", "4711", "06/04/2025"}) {
+    for (const char* text : {"SBI", "4711"}) {
         QTest::keyClicks(focused(), QLatin1String(text));
         pressEnter();
     }
+    // The cheque's date is a date box: a day that is none is refused there, the keyboard
+    // kept, in the words the save and the store use.
+    ASSERT_EQ(focused(), f->TXTBKDT);
+    QTest::keyClicks(f->TXTBKDT, "30022025");
+    pressEnter();
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"CHEQUE DATE \"30/02/2025\" IS NOT VALIED: TYPE IT AS DD/MM/YYYY, OR LEAVE THE BOX EMPTY"});
+    ASSERT_EQ(focused(), f->TXTBKDT);
+    env.msgs.clear();
+    typeDate(f->TXTBKDT, "06042025");
+    pressEnter();
     ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
     QTest::keyClicks(f->footer->TXTPAYMOD, "st");
     pressEnter(f->footer->TXTPAYMOD);
@@ -269,6 +280,13 @@ TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndO
     FRMNKOTR* f = open();
     takeAdmission(f);
     ASSERT_EQ(focused(), f->MF2);
+    // A bare Enter on the empty DESCRIPTION says at once where types are added, with no
+    // empty list shown; the cursor stays on the line.
+    pressEnter(f->MF2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO PAYMENT TYPE YET: ADD ONE UNDER Master > PAYMENT TYPE > ADD"});
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::DESCRIPTION));
+    env.msgs.clear();
     env.answer(MessageBox::No);
     QTest::keyClicks(f->MF2, "a");
     QTest::keyClick(f->Text2, Qt::Key_Return);

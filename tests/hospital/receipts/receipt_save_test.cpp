@@ -171,6 +171,9 @@ TEST_F(ReceiptSave, EachRefusalWritesNothing)
     };
     const Case cases[] = {
         {"no date", [](Receipt& r) { r.date = {}; }, ReceiptDateNotCorrect},
+        // The cheque's date is a day as its date box shows one, or nothing.
+        {"a cheque date without its strokes", [](Receipt& r) { r.chequeDate = "30122026"; },
+         "CHEQUE DATE \"30122026\" IS NOT VALIED: TYPE IT AS DD/MM/YYYY, OR LEAVE THE BOX EMPTY"},
         {"no counted line", [](Receipt& r) { r.lines = {{"CASH", money::Paise(), 0}, {"", money::Paise(), 0}}; }, NoReceiptLine},
         {"no name", [](Receipt& r) { r.name = "  "; }, ReceiptNameMissing},
         {"the cash account as payer", [](Receipt& r) { r.name = "cash"; }, payerIsPaymentAccount("cash")},

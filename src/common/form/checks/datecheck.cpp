@@ -45,6 +45,16 @@ bool impossibleRefused(QLineEdit* box, const QDate& date)
     return false;
 }
 
+bool chequeDateRefused(DateBox* box)
+{
+    const QString message = box->isReadOnly() ? QString() : chequeDateRefusal(box->Text());
+    if (message.isEmpty())
+        return true;
+    MessageBox::show(message);
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool enterCheck(DateBox* box, bool yearCheck)
 {
     // The year of the box's own screen, as its opening handed it.

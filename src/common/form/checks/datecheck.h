@@ -32,4 +32,9 @@ bool impossibleRefused(DateBox* box);
 // the box's text as that screen reads it (the reading its save takes).
 bool impossibleRefused(QLineEdit* box, const QDate& date);
 
+// The Enter rule of a cheque or bank date box (chequeDateRefusal): a box that holds no
+// real date and is not empty is refused with the message and keeps the keyboard; true
+// when the box may be left.
+bool chequeDateRefused(DateBox* box);
+
 } // namespace datecheck

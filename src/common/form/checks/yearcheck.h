@@ -15,4 +15,11 @@ QString yearMessage(const QDate& start, const QDate& end);
 // is nearer, so that Enter takes the proposal. A year without days proposes today.
 QDate proposedDay(const QDate& start, const QDate& end, const QDate& today = QDate::currentDate());
 
+// A cheque or bank date box holds a real date as DD/MM/YYYY, or nothing (blanks, the
+// empty date box) where the cheque is optional: empty when the text passes, else the
+// refusal the box's Enter, the save and the store all give.
+QString chequeDateRefusal(const QString& text);
+// The text a cheque date is stored as: DD/MM/YYYY, or empty for none.
+QString chequeDateText(const QString& text);
+
 } // namespace datecheck
