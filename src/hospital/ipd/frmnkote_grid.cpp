@@ -150,7 +150,8 @@ void FRMNKOTE::wireGrid()
     alsoChecks(total, [this](int row, const QString& text) {
         const double count = countOf(MF2, row);
         const money::Paise rate = chargeOf(MF2, row);
-        const money::Paise typed = money::Paise::fromRupees(cellreader::read(text, QString()).value);
+        // The column's own reader took the text before this check runs.
+        const money::Paise typed = money::Paise::fromRupees(*cellreader::read(text, QString()).figure());
         const money::Paise worked = editLineTotal(count, rate, MF2->text(row, FM));
         if (typed == worked || MF2->text(row, FM).trimmed() == FixedFeeMode || !rate.isPositive() || !(count > 0))
             return true;
