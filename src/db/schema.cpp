@@ -117,8 +117,9 @@ bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QSt
     int n = 0;
     auto makeIndex = [&](const QString& index, const char* kind) {
         QStringList cols;
+        // A part with a bracket is an expression ("CAST(DREF AS REAL)"), written as it stands.
         for (const QString& c : index.split(QLatin1Char(',')))
-            cols << quoted(c.trimmed());
+            cols << (c.contains(QLatin1Char('(')) ? c.trimmed() : quoted(c.trimmed()));
         const QString name = QStringLiteral("ix_%1_%2").arg(actualName).arg(++n);
         const QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                                 .arg(QLatin1String(kind), quoted(name), quoted(actualName),

@@ -25,7 +25,10 @@ Table tempSales()
                   {"T_ADD3", T},     {"T_MOBILE", T},    {"T_COMP", T},      {"T_COMP_ADD2", T},
                   {"T_COMP_ADD3", T}, {"T_COMP_ADD4", T}, {"T_PAY_MODE", T}, {"T_NET", T},
                   {"T_PAYMENT", T},  {"T_WORDS", T},     {"T_FOR", T},       {"T_AGE_SEX", T},
-                  {"T_WEIGHT", T},   {"T_BP", T}}};
+                  {"T_WEIGHT", T},   {"T_BP", T},
+                  // The footer's figures above the net, and the dues after the payment.
+                  {"T_TOTAL", T},    {"T_DISC", T},      {"T_EXTRA", T},     {"T_ROUND", T},
+                  {"T_DUES", T}}};
 }
 
 // The IPD bill: one row per bill line, then one per receipt of the stay, the header

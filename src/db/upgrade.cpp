@@ -620,7 +620,8 @@ Target thisBuild(bool createFixed)
     // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step. Version 11 adds
     // the journal lines' clearing date (JOURNAL.DCL_DT, empty on stored lines, which had
     // none): no step either. Version 13 indexes every year's receipt lines by the bill
-    // they pay (RECEIVE.D_SALE_BILL), which the sync makes: no step.
+    // they pay (RECEIVE.D_SALE_BILL), which the sync makes: no step. Version 20 indexes
+    // the lab lines by their reference number read as a number, which the sync makes too.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
             << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers}

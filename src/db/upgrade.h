@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 19;
+constexpr int Version = 20;
 
 struct Step
 {

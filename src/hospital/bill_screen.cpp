@@ -33,7 +33,9 @@ BillFooter::Places paymentPlaces(double payTop, double listHeight)
 
 void paymentLabels(QWidget* screen, double payTop)
 {
-    controls::label(screen, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
+    // The caption as wide as its word: the total beside it takes the room a large
+    // figure needs.
+    controls::label(screen, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 800, 375});
     controls::label(screen, "Label16", QStringLiteral("PAYMENT MODE"), {4680, payTop, 1455, 372});
     controls::label(screen, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
 }
@@ -51,6 +53,8 @@ BillFooter::Options footerOptions(const QWidget* screen, std::function<money::Pa
                 const auto accounts = paymentAccounts(db::data(), working(*screen).YearCode);
                 return accounts ? std::optional<QStringList>(*accounts) : std::nullopt;
             },
+            // The list holds the accounts alone: no blank entry stands above CASH to be taken.
+            .blankFirst = false,
             .escape = std::move(escape)};
 }
 

@@ -24,6 +24,7 @@ std::vector<Right> makeTable()
         {Step::CancelIpdBill, QStringLiteral("CANCEL AN IPD BILL"), admin},
         {Step::DeleteIpdBill, QStringLiteral("DELETE AN IPD BILL"), admin},
         {Step::DeleteAdmission, QStringLiteral("DELETE AN ADMISSION"), admin},
+        {Step::DeleteLabBill, QStringLiteral("DELETE A LAB BILL"), {Supervisor, Admin}},
         {Step::DeleteAccount, QStringLiteral("DELETE AN ACCOUNT"), admin},
         {Step::DeleteVoucher, QStringLiteral("DELETE A PAYMENT, RECEIPT, JOURNAL OR CONTRA VOUCHER"), admin},
         {Step::CancelVoucher, QStringLiteral("CANCEL A JOURNAL, OLDER CONTRA OR RECEIPT VOUCHER"), admin},

@@ -32,6 +32,7 @@ enum class Step {
     CancelIpdBill,
     DeleteIpdBill,
     DeleteAdmission,
+    DeleteLabBill,
     // Accounts.
     DeleteAccount,
     DeleteVoucher,

@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/schema.h"
+#include "db/sql.h"
 #include "db/upgrade.h"
 #include "testenv.h"
 
@@ -282,6 +283,27 @@ TEST(Upgrade, AnOlderYearsReceiptsAreIndexedByTheBillTheyPay)
                   .toInt(),
               1);
     EXPECT_EQ(env.scalar("SELECT AMOUNT FROM \"1RECEIVE\" WHERE D_SALE_BILL = 7").toDouble(), 50.0);
+}
+
+// An older file's lab lines get the index the next reference number is read through, and
+// the highest reference is read from it rather than from every line.
+TEST(Upgrade, AnOlderFilesLabLinesAreIndexedByTheirReferenceNumber)
+{
+    TestEnv env;
+    env.exec("INSERT INTO SALES (BILL_NO, DREF) VALUES (1, '41'), (2, '7b'), (3, '120x')");
+    env.exec("DROP INDEX \"ix_SALES_3\"");
+    env.exec("PRAGMA user_version = 19");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'SALES' "
+                         "AND sql LIKE '%CAST(DREF AS REAL)%'")
+                  .toInt(),
+              1);
+    const auto plan = db::query(env.db(), "EXPLAIN QUERY PLAN SELECT MAX(CAST(DREF AS REAL)) FROM SALES");
+    ASSERT_TRUE(plan);
+    ASSERT_FALSE(plan->isEmpty());
+    EXPECT_FALSE(plan->first().value(3).toString().startsWith("SCAN")) << plan->first().value(3).toString().toStdString();
 }
 
 // The bills' payment and dues keep their paise: a year whose trading and IPD totals

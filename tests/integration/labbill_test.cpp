@@ -92,6 +92,17 @@ TEST(StockedLabBill, ATestAddedByF3IsBilledAtThePriceTypedAndFoundAgainByTyping)
               QStringList{hospital::labTestPriceStands("THYROID PROFILE", money::Paise(60000), money::Paise(87550))});
     EXPECT_EQ(f->MF2->rows().value(2).mid(0, 4), (QStringList{"THYROID PROFILE", "1", "600.00", "600.00"}));
     EXPECT_EQ(f->LBLTOT->text(), "1,880.00");
+    // The line handed back is filled as the typed name fills it: type, heading, group,
+    // short name and place, and its short name is in the investigation text.
+    clickCellInSight(f->MF2, 3, hospital::TEST_NAME);
+    QTest::keyClicks(f->MF2, "T");
+    QTest::keyClicks(f->Text2, "HYROID");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(f->MF2->rows().value(3).value(hospital::TEST_NAME), "THYROID PROFILE");
+    EXPECT_EQ(f->MF2->rows().value(2), f->MF2->rows().value(3));
+    const QString thyroid = f->MF2->rows().value(3).value(hospital::SHORT_DES);
+    EXPECT_FALSE(thyroid.trimmed().isEmpty());
+    EXPECT_EQ(f->TXTINVD->text().count(thyroid + ","), 2) << f->TXTINVD->text().toStdString();
 
     s.p.env.msgs.clear();
     s.p.env.msgs.answers = {MessageBox::No}; // PRINT BILL
@@ -100,7 +111,16 @@ TEST(StockedLabBill, ATestAddedByF3IsBilledAtThePriceTypedAndFoundAgainByTyping)
     EXPECT_EQ(s.p.env.msgs.texts(), QStringList{"PRINT BILL"});
     EXPECT_EQ(tableRows(s.p.env.db(), "SALES", {"ITEM", "RATE", "AMOUNT"}, "WHERE BILL_NO = 2"),
               (QList<QStringList>{{"LIPID PROFILE", "640", "640"}, {"LIPID PROFILE", "640", "640"},
-                                  {"THYROID PROFILE", "600", "600"}}));
+                                  {"THYROID PROFILE", "600", "600"}, {"THYROID PROFILE", "600", "600"}}));
+    const QStringList master{"TS_TYPE", "DLINE", "TEST_HEADING", "TEST_GROUP", "DSHORT_DES", "TEST_PLACE"};
+    const QList<QStringList> thyroidRows =
+        tableRows(s.p.env.db(), "SALES", master, "WHERE BILL_NO = 2 AND ITEM = 'THYROID PROFILE'");
+    ASSERT_EQ(thyroidRows.size(), 2);
+    EXPECT_EQ(thyroidRows[0], thyroidRows[1]);
+    EXPECT_EQ(thyroidRows[0],
+              tableRows(s.p.env.db(), "BNMK", {"TS_TYPE", "dline", "TEST_HEADING", "TEST_GROUP", "DSHORT_DES", "TEST_PLACE"},
+                        "WHERE TEST_NAME = 'THYROID PROFILE'")
+                  .value(0));
 
     // The bill the save left: nothing typed, Esc closes it at once.
     ASSERT_EQ(focused(), f->TXTRDT);

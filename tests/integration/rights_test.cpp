@@ -15,6 +15,7 @@
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
 #include "hospital/ipd/ipd_edit.h"
+#include "hospital/lab/lab_store.h"
 #include "hospital/opd/frmnkoto.h"
 #include "platform/forms/datebox.h"
 #include "hospital/opd/frmnkotoe.h"
@@ -120,6 +121,8 @@ TEST(Rights, EveryDestructiveStoreRefusesAPlainUserAndATypeThatMayNot)
          [&](db::Tx& tx, const QString& u, const QString&) {
              return hospital::deleteAdmission(tx, year, "1", u).status();
          }},
+        {"delete a lab bill", Step::DeleteLabBill, "MANAGER",
+         [](db::Tx& tx, const QString& u, const QString&) { return hospital::deleteLabBill(tx, u, 1); }},
         {"delete an account", Step::DeleteAccount, "SUPERVISOR",
          [&](db::Tx& tx, const QString& u, const QString&) { return accounts::deleteAccount(tx, year, "RENT", "", u); }},
         {"delete the payment voucher", Step::DeleteVoucher, "SUPERVISOR",

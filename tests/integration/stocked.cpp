@@ -200,6 +200,9 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
             r.cell[Qty] = qty;
             r.cell[Rate] = rate;
             r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
+            // The rates before and after the line's discount and before tax, as the
+            // screen fills them from the rate typed.
+            r.line.BFD_RATE = r.line.AFD_RATE = r.line.PR_EX_TX = rate;
         };
         line(b.bill.items[0], "PEN", "10.00", "12.50", "125.00");
         line(b.bill.items[1], "PAD", "2.00", "40.00", "80.00");
@@ -220,6 +223,7 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
         r.cell[Qty] = "4.00";
         r.cell[Rate] = "12.50";
         r.cell[Amount] = r.line.PR_EX_TX_AMT = "50.00";
+        r.line.BFD_RATE = r.line.AFD_RATE = r.line.PR_EX_TX = "12.50";
         b.payAccount = QStringLiteral("CASH");
         b.payment = 50;
         return b;
@@ -304,6 +308,7 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
         r.date = day;
         r.payerCode = QStringLiteral("1");
         r.name = QStringLiteral("SITA O'BRIEN");
+        r.address1 = QStringLiteral("LAKE ROAD");
         // An advance, and a part of the IPD bill the admission's patient owes.
         r.lines = {{QStringLiteral("ADVANCE"), money::Paise(40000), 0}, {QStringLiteral("CASH"), money::Paise(25050), 1}};
         r.payMode = QStringLiteral("CASH");

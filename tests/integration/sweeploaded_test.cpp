@@ -1996,8 +1996,6 @@ const Known noDelete[] = {
     {"FRMNKOTR", "", "a receipt is not deleted on its screen: the receipt screen has no DELETE, as it is specified"},
     {"FRMNKOT", "", "the IPD bill is deleted on the IPD edit screen (FRMNKOTE), whose delete the sweep of done steps "
                     "judges; the bill screen has no DELETE"},
-    {"FRMBILL", "", "the lab bill's screen has no DELETE: its lines go by F7, and a bill is not deleted there, as it is "
-                    "specified"},
     {"FRMAC", "", "the stocked admission 1 holds IPD bills and receipts, and an admission with transactions is not "
                   "deleted (\"YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO\"), as "
                   "its screen is specified; the registration's own tests judge the delete of one without"},

@@ -15,6 +15,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace {
+
+const QString AccountNotFound = QStringLiteral("ACCOUNT NOT FOUND");
+// A new database holds no cash or bank account to take the payment.
+const QString WhereAccountsAdded = QStringLiteral("CASH AND BANK ACCOUNTS ARE ADDED IN MASTER > ACCOUNT > ADD");
+
+} // namespace
+
 BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObject(form), m_options(std::move(options))
 {
     lbltot = controls::label(form, "lbltot", QString(), p.lbltot);
@@ -55,9 +63,8 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     o.backspaceKeepsLeadingBlanks = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
-    // A new database holds no cash or bank account to take the payment.
-    o.whereAdded = QStringLiteral("CASH AND BANK ACCOUNTS ARE ADDED IN MASTER > ACCOUNT > ADD");
+    o.notFound = AccountNotFound;
+    o.whereAdded = WhereAccountsAdded;
     o.enter = [this] { pick(); };
     o.take = [this] { pick(); };
     o.escape = [this] {
@@ -280,6 +287,13 @@ void BillFooter::pick()
         entry && m_options.accountGroup ? m_options.accountGroup(entry->text()) : std::nullopt;
     if (!group) {
         tlist->hide();
+        // With no account to list, a typed name is refused as one the list lacks, in
+        // words that say where accounts are added; the keyboard stays in the box.
+        if (const QString typed = m_pick->typed().trimmed(); !entry && tlist->count() == 0 && !typed.isEmpty()) {
+            MessageBox::show(notInList(AccountNotFound, typed, tlist, WhereAccountsAdded));
+            TXTPAYMOD->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         TXTPAYMENT->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -25,6 +25,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/wholefigure.h"
+#include "users/rights.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -148,6 +149,7 @@ void FRMBILL::buildFooter()
     Command3 = controls::button(this, "Command3", QStringLiteral("PRINT"), {x, 7000, 1200, 495});
     Command6 = controls::button(this, "Command6", QStringLiteral("PRINT PREVIEW"), {x + 1300, 7000, 1700, 495});
     Command2 = controls::button(this, "Command2", QStringLiteral("QUIT"), {x + 3100, 7000, 1200, 495});
+    CMDDEL = controls::button(this, "CMDDEL", QStringLiteral("DELETE"), {x + 4400, 7000, 1200, 495});
     // The discount, the collection charge and the payment are amounts, read at Enter (and
     // again by the save) through the cell reader: a text that is no amount, or one below
     // 0, is refused in its box naming the text, never read as its leading number or 0.
@@ -356,6 +358,8 @@ void FRMBILL::wireDocument()
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
     // A typed number no bill has is the new bill's.
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
+    // Enter on the reopened bill's own number reads it again, asking first over changes.
+    h.enterRereads = true;
     // A number past the next one is asked about first: a slip of the keys does not move
     // the series on in silence.
     h.nextNumber = []() -> Result<qint64> {
@@ -387,6 +391,11 @@ void FRMBILL::wireDocument()
             MF2->setFocus(Qt::OtherFocusReason);
             MF2->moveTo(refusedRow, hospital::TEST_NAME);
             return Status::refusal(lines.error());
+        }
+        if (const QString noQty = hospital::labQuantityRefusal(*lines, &refusedRow); !noQty.isEmpty()) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(refusedRow, hospital::QTY);
+            return Status::refusal(noQty);
         }
         const hospital::LabFooterEntry footer = footerEntry();
         if (!footer.refusal.isEmpty())
@@ -434,6 +443,17 @@ void FRMBILL::wireDocument()
         MF2->setEnabled(false);
         if (MessageBox::show(QStringLiteral("PRINT BILL"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
             PRT(saved, m_preview);
+        CLEAR_FIELDS();
+        BILLGEON();
+    };
+    // DELETE of the reopened bill: by the rights table, after a question naming the bill.
+    h.texts.deleteQuestion = hospital::LabDeleteQuestion;
+    h.texts.deleted = hospital::LabDeleted;
+    h.deleteNamed = [](qint64 number) { return hospital::labBillNamed(db::data(), number); };
+    h.mayDelete = [this] { return rights::may(working(*this).UserName, rights::Step::DeleteLabBill); };
+    h.deleteRight = rights::Step::DeleteLabBill;
+    h.remove = [this](db::Tx& tx, qint64 number) { return hospital::deleteLabBill(tx, working(*this).UserName, number); };
+    h.removed = [this] {
         CLEAR_FIELDS();
         BILLGEON();
     };

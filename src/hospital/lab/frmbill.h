@@ -32,8 +32,8 @@ struct Request;
 // type, the footer with discount, collection charge and payment. PRINT, PRINT PREVIEW
 // and F2 in the discount box save the bill in one unit of work, offer its print and
 // start the next bill; a bill that was not saved stays on the screen. The bill number
-// box, opened by the supervisor's password, reopens a saved bill. The message box sends
-// a text to the patient's mobile.
+// box, opened by the supervisor's password, reopens a saved bill, which DELETE removes.
+// The message box sends a text to the patient's mobile.
 class FRMBILL : public Form
 {
     Q_OBJECT
@@ -81,6 +81,7 @@ public:
     QPushButton* Command3;
     QPushButton* Command6;
     QPushButton* Command2;
+    QPushButton* CMDDEL;
     QFrame* Frame1;
     QLineEdit* TXTPASS;
 
@@ -138,6 +139,8 @@ private:
     // keys; one Esc over it closes it alone and gives the keys back to that box.
     void showList(QListWidget* list, QWidget* from, int current);
     std::pair<QListWidget*, QWidget*> m_listBox{};
+    // The master's price column of the patient type chosen; none while none is.
+    const char* rateColumn() const;
     QString rateFor(const QSqlRecord& test) const;
 
     // The save-and-print step of PRINT and PRINT PREVIEW (and F2 in the discount box).

@@ -44,14 +44,6 @@ QString number(const QSqlRecord& r, const char* column)
     const QVariant v = r.value(QLatin1String(column));
     return v.isNull() ? QStringLiteral("0") : numtext::plainNumber(v.toDouble());
 }
-// A test's code as the master keeps it in a text column, written as its plain number:
-// read whole, and a code that is no number ("12x", a blank) is written "0", the code of
-// no profile, never the number it begins with.
-QString codeCell(const QString& stored)
-{
-    const auto code = numtext::number(stored);
-    return code ? numtext::plainNumber(*code) : QStringLiteral("0");
-}
 
 } // namespace
 
@@ -121,8 +113,11 @@ void FRMBILL::wireGrid()
                                    // Every test is found by typing, the list's first too.
                                    .firstSearched = 0,
                                    .notFound = QStringLiteral("TEST NOT FOUND"),
-                                   // A new bill's lines only (the screen loads no saved bill): an
-                                   // empty line shows the tests, F2 is the way on, as the screen says.
+                                   // A bare Enter on an empty line after the first goes on to the
+                                   // DISCOUNT, as F2 does, and takes no test; typing or Down shows the
+                                   // tests. The first line holds a test: its Enter shows the list.
+                                   .emptyEnter = PickList::EmptyEnter::GoesOn,
+                                   .firstLineMustHold = true,
                                    .column = TEST_NAME});
     events::onEnter(List1, [this] { takeTest(true); });
     // The cell the cursor stands on when the grid loses the focus is painted as a cell
@@ -169,11 +164,7 @@ bool FRMBILL::gridEnter(int row)
     if (!MF2->ROWCH(row, TEST_NAME))
         return true;
     noMarker();
-    if (!MF2->text(row, TEST_NAME).isEmpty())
-        return false;
-    m_search->showFirst();
-    MF2->openEditor(m_search->typed());
-    return true;
+    return m_search->openOnEmpty(row, TEST_NAME);
 }
 
 bool FRMBILL::editorKey(QKeyEvent* e, int, int column)
@@ -183,13 +174,18 @@ bool FRMBILL::editorKey(QKeyEvent* e, int, int column)
     return m_search->editorKey(e);
 }
 
-QString FRMBILL::rateFor(const QSqlRecord& test) const
+const char* FRMBILL::rateColumn() const
 {
     const QString type = TXTSAMP->text().trimmed();
-    const char* column = type == QLatin1String("GENERAL") ? "price"
-                         : type == QLatin1String("CGS")   ? "price_CGS"
-                         : type == QLatin1String("LAB")   ? "PRICE_LAB"
-                                                          : nullptr;
+    return type == QLatin1String("GENERAL") ? "price"
+           : type == QLatin1String("CGS")   ? "price_CGS"
+           : type == QLatin1String("LAB")   ? "PRICE_LAB"
+                                            : nullptr;
+}
+
+QString FRMBILL::rateFor(const QSqlRecord& test) const
+{
+    const char* column = rateColumn();
     if (!column || test.value(QLatin1String(column)).isNull())
         return QString();
     return numtext::moneyText(test.value(QLatin1String(column)).toDouble());
@@ -409,20 +405,19 @@ void FRMBILL::fromPicker()
         MessageBox::show(labTestNoLine(name), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
+    // The line is filled as a typed name fills it: every cell of the master's row (type,
+    // heading, group, short name, place) at the patient type's rate, the general price
+    // while no patient type is chosen.
     const QSqlRecord& t = **found;
-    if (const money::Paise lab = money::Paise::fromRupees(t.value(QStringLiteral("price")).toDouble());
-        saved && !added && lab != *saved)
+    const char* column = rateColumn();
+    if (!column || t.value(QLatin1String(column)).isNull())
+        column = "price";
+    const money::Paise lab = money::Paise::fromRupees(t.value(QLatin1String(column)).toDouble());
+    if (saved && !added && lab != *saved)
         MessageBox::show(labTestPriceStands(name, lab, *saved), MessageBox::OkOnly, MessageBox::Information);
-    const QString price = t.value(QStringLiteral("price")).isNull() ? QStringLiteral("0")
-                                                                     : numtext::moneyText(t.value(QStringLiteral("price")).toDouble());
-    const QStringList cells{text(t, "TEST_NAME"), QStringLiteral("1"), price, price,
-                            codeCell(text(t, "TS_CODE")), codeCell(text(t, "GS_CODE")),
-                            codeCell(text(t, "TS_TYPE")), number(t, "T_CODE"), QString()};
-    for (int c = 0; c < cells.size(); ++c)
-        MF2->setText(row, c, cells[c]);
+    fillLine(row, t, numtext::moneyText(lab));
     MF2->closeEditor();
     m_search->clear();
     m_search->hide();
     MF2->moveTo(row, TEST_NAME);
-    TOTCAL();
 }

@@ -442,6 +442,8 @@ void FRMBILL::wireFooter()
     // QUIT leaves when it is pressed, never because it received the focus, and asks as
     // Esc and the window's close ask.
     connect(Command2, &QPushButton::clicked, this, [this] { tryQuit(); });
+    // DELETE acts on a reopened bill only: the supervisor's password opened its number.
+    connect(CMDDEL, &QPushButton::clicked, this, [this] { m_doc->remove(); });
     connect(SEND, &QPushButton::clicked, this,
             [this] { smsbox::send(sms::recipient(TXTMOB->text()), TXT_MSG->text()); });
     connect(cmd_clear, &QPushButton::clicked, this, [this] {
@@ -449,7 +451,7 @@ void FRMBILL::wireFooter()
         sdes.clear();
         TXT_MSG->setFocus(Qt::OtherFocusReason);
     });
-    for (QPushButton* b : {Command3, Command6, Command2, SEND, cmd_clear}) {
+    for (QPushButton* b : {Command3, Command6, Command2, CMDDEL, SEND, cmd_clear}) {
         b->setAutoDefault(true);
         events::onEscape(b, [this] { ES_CALL2(); });
         events::enterClicks(b);

@@ -106,6 +106,20 @@ QList<LabLine> labTests(const QList<LabLine>& lines)
     return out;
 }
 
+QString labQuantityRefusal(const QList<LabLine>& lines, int* row)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (endsLabLines(lines[i]))
+            break;
+        if (isLabTestLine(lines[i]) && !(lines[i].qty > 0)) {
+            if (row)
+                *row = i;
+            return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(i + 1);
+        }
+    }
+    return {};
+}
+
 QString labDescriptions(const QList<LabLine>& lines)
 {
     QString out;

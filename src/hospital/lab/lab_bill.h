@@ -62,6 +62,12 @@ bool endsLabLines(const LabLine& line);
 bool isLabTestLine(const LabLine& line);
 // The tests of the bill: its test lines above the end mark, in grid order.
 QList<LabLine> labTests(const QList<LabLine>& lines);
+// The refusal of the first test of the bill that has an amount but no quantity (QTY
+// empty or 0), naming its line as the grid numbers it ("LINE 2 HAS AN AMOUNT BUT NO
+// QUANTITY"); empty when every test holds one. The amount stays the clerk's: a typed
+// amount over the quantity at the rate is kept, but never "0 x 325.25 = 325.25".
+// `row`, when given, gets the line's index. The screen's save and the store refuse by it.
+QString labQuantityRefusal(const QList<LabLine>& lines, int* row = nullptr);
 // The short descriptions of the tests, each followed by a comma.
 QString labDescriptions(const QList<LabLine>& lines);
 

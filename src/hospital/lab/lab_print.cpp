@@ -43,12 +43,15 @@ Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts
         QStringLiteral("AGE : ") + bill.age.trimmed() + QLatin1Char(' ') + bill.ageSex.trimmed();
     c[QStringLiteral("lblinv")] = bill.doctor;
     c[QStringLiteral("lblAMT")] = shown.total;
+    // The footer adds up down the paper: the total less the discount, then the collection
+    // charge on top of that, is the net the payment and the dues are read against.
     if (f.discount.isPositive()) {
         c[QStringLiteral("lbldis")] = QStringLiteral("DISCOUNT");
         c[QStringLiteral("lbldisamt")] = shown.discount;
         c[QStringLiteral("lblDist")] = QStringLiteral("TOTAL AFTER DISCOUNT");
-        c[QStringLiteral("lblDistot")] = shown.net;
+        c[QStringLiteral("lblDistot")] = numtext::moneyText(f.total - f.discount);
     }
+    c[QStringLiteral("lblNET")] = shown.net;
     c[QStringLiteral("lblPAY")] = numtext::moneyText(f.paid);
     if (f.due.isPositive()) {
         c[QStringLiteral("lblDR")] = QStringLiteral("Amount Due");

@@ -8,6 +8,9 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "hospital/bill_store.h"
+#include "users/rights.h"
+
+#include <cmath>
 
 namespace hospital {
 
@@ -19,6 +22,9 @@ db::TableRef sales() { return db::TableRef::fixed(QStringLiteral("SALES")); }
 db::TableRef dsale() { return db::TableRef::fixed(QStringLiteral("DSALE")); }
 
 QString text(const QString& t) { return t.isEmpty() ? Blank : t; }
+
+// The reference numbers a delete retires, by the number the reference begins with.
+billnumber::Series refSeries() { return {sales(), QStringLiteral("DREF")}; }
 
 Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number, billnumber::LoadedFrom loaded)
 {
@@ -43,6 +49,8 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number, 
                                       std::pair{QStringLiteral("AMOUNT PAID"), bill.paid}})
         if (figure.isNegative())
             return Result<SavedLabBill>::refusal(money::belowZeroRefusal(box, numtext::moneyText(figure)));
+    if (const QString noQty = labQuantityRefusal(bill.lines); !noQty.isEmpty())
+        return Result<SavedLabBill>::refusal(noQty);
     const QList<LabLine> tests = labTests(bill.lines);
     if (tests.isEmpty())
         return Result<SavedLabBill>::refusal(LabNoTest);
@@ -223,14 +231,39 @@ QString withoutTest(const QString& message, const QString& shortDescription, boo
 
 Result<LabNumbers> labNumbers(QSqlDatabase db)
 {
+    // Each highest number by an index of its own (two in one query would read every line).
     const db::TableRef t = sales();
-    const auto row = db::query(db, QStringLiteral("SELECT MAX(BILL_NO), MAX(CAST(DREF AS REAL)) FROM ") + t.sqlName());
-    if (!row)
-        return row.status();
+    const auto bill = db::query(db, QStringLiteral("SELECT MAX(BILL_NO) FROM ") + t.sqlName());
+    if (!bill)
+        return bill.status();
+    const auto ref = db::query(db, QStringLiteral("SELECT MAX(CAST(DREF AS REAL)) FROM ") + t.sqlName());
+    if (!ref)
+        return ref.status();
     LabNumbers n;
-    if (!row->isEmpty()) {
-        n.billNo = qint64(numtext::roundHalfEven(row->first().value(0).toDouble())) + 1;
-        n.ref = row->first().value(1).toDouble() + 1;
+    if (!bill->isEmpty())
+        n.billNo = qint64(numtext::roundHalfEven(bill->first().value(0).toDouble())) + 1;
+    if (!ref->isEmpty())
+        n.ref = ref->first().value(0).toDouble() + 1;
+    // A deleted bill's number and reference are never proposed again (the last bills
+    // deleted retire the numbers after the highest stored).
+    const auto pastRetired = [db](const billnumber::Series& series, qint64 from) -> Result<qint64> {
+        for (;; ++from) {
+            const auto retired = billnumber::isRetired(db, series, from);
+            if (!retired)
+                return retired.status();
+            if (!*retired)
+                return from;
+        }
+    };
+    const auto billNo = pastRetired(billnumber::Series{t}, n.billNo);
+    if (!billNo)
+        return billNo.status();
+    n.billNo = *billNo;
+    if (n.ref == std::floor(n.ref) && n.ref < 2e9) {
+        const auto freeRef = pastRetired(refSeries(), qint64(n.ref));
+        if (!freeRef)
+            return freeRef.status();
+        n.ref = double(*freeRef);
     }
     return n;
 }
@@ -349,6 +382,45 @@ QString labSupervisorPassword(QSqlDatabase db)
 docguard::Kind labGuardKind() { return {QStringLiteral("LAB BILL"), {{sales()}, {dsale()}}}; }
 
 Result<QByteArray> labStoredMark(QSqlDatabase db, qint64 billNo) { return docguard::storedMark(db, labGuardKind(), billNo); }
+
+Result<deletewords::Named> labBillNamed(QSqlDatabase db, qint64 billNo)
+{
+    return deletewords::stored(loadLabBill(db, billNo), QStringLiteral("LAB BILL"), billNo, [&](const LabBill& b) {
+        const LabFigures f = b.figures();
+        deletewords::Named named = deletewords::document(QStringLiteral("LAB BILL"), billNo, b.name, f.net);
+        named.paid = f.paid;
+        return named;
+    });
+}
+
+Status deleteLabBill(db::Tx& tx, const QString& userName, qint64 billNo)
+{
+    if (Status may = rights::check(userName, rights::Step::DeleteLabBill); !may)
+        return may;
+    return db::oneStep(tx, db::StepLeads::failuresOnly(QStringLiteral("THE LAB BILL WAS NOT DELETED: ")),
+                       [&](db::Tx& inner) -> Status {
+                           const auto stored = labBillStored(inner.db(), billNo);
+                           if (!stored)
+                               return stored.status();
+                           if (!*stored)
+                               return Status::refusal(QStringLiteral("NO LAB BILL IS STORED UNDER NO. %1").arg(billNo));
+                           // Its reference is the patient's lab id: it is not given out again.
+                           const auto ref = db::scalar(
+                               inner.db(),
+                               QStringLiteral("SELECT MAX(CAST(DREF AS REAL)) FROM %1 WHERE BILL_NO = ?").arg(sales().sqlName()),
+                               {billNo});
+                           if (!ref)
+                               return ref.status();
+                           const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
+                           for (const db::TableRef& t : {sales(), dsale()})
+                               if (Status s = db::remove(inner, t, mine); !s)
+                                   return s;
+                           if (const double r = ref->toDouble(); r >= 1 && r == std::floor(r) && r < 2e9)
+                               if (Status s = billnumber::retire(inner, refSeries(), qint64(r)); !s)
+                                   return s;
+                           return billnumber::retire(inner, billnumber::Series{sales()}, billNo);
+                       });
+}
 
 QString labDiscountRefusal(const LabFigures& f)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "common/document/deletewords.h"
 #include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/sql.h"
@@ -118,6 +119,18 @@ Result<QByteArray> labStoredMark(QSqlDatabase db, qint64 billNo);
 // Saved again unchanged (saveLabBill over `LoadedFrom` its number and mark), it writes
 // the rows it was read from.
 Result<std::optional<LabBill>> loadLabBill(QSqlDatabase db, qint64 billNo);
+
+// The stored bill of that number as its delete question names it: its number, patient,
+// net and what was paid on it; the number alone when none is stored.
+Result<deletewords::Named> labBillNamed(QSqlDatabase db, qint64 billNo);
+// What DELETE asks (default No) and says once the bill is gone.
+inline const QString LabDeleteQuestion = QStringLiteral("DELETE LAB BILL NO. %1 ?");
+inline const QString LabDeleted = QStringLiteral("LAB BILL NO. %1 DELETED");
+// Deletes the stored bill of that number, as one step of the caller's unit of work: its
+// test lines and its totals row, and its number is retired, never proposed again. Refused
+// when the user of that name may not delete a lab bill (the rights table), and when no
+// bill is stored under the number. The lab bill posts nothing: no other table changes.
+Status deleteLabBill(db::Tx& tx, const QString& userName, qint64 billNo);
 
 // The refusal of a discount above the total of the bill's tests, naming both; empty when
 // the discount is within it. The discount box, the save and the store refuse by it.

@@ -219,7 +219,7 @@ void FRMNKOTO::afterSave(qint64 number)
 
     CLEAR_FIELDS();
     BILLGEON();
-    // The list shows the bills of the saved bill's day, this one first.
+    // The list shows the year's bills, this one first.
     OPD_STAT();
     markClean();
     txtdt->setFocus(Qt::OtherFocusReason);

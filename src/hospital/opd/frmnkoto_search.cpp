@@ -1,4 +1,4 @@
-// The OPD bill's search panel: the day list, its three searches by number, name and
+// The OPD bill's search panel: the year's bills, its three searches by number, name and
 // mobile, and Enter on a bill's line, which hands the number to the bill's reload.
 #include "hospital/opd/frmnkoto.h"
 
@@ -6,7 +6,6 @@
 #include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
-#include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/billload_names.h"
 #include "hospital/opd/opd_cancel.h"
@@ -91,8 +90,8 @@ void FRMNKOTO::showPanel(bool shown)
     Frame5->setVisible(shown);
     if (shown)
         Frame5->raise();
-    // The screen comes back to its list while the list is shown, else to the date.
-    setFocusProxy(shown ? static_cast<QWidget*>(MF4) : static_cast<QWidget*>(txtdt));
+    // The screen comes back to the panel's OPD NO while the list is shown, else to the date.
+    setFocusProxy(shown ? static_cast<QWidget*>(TXTREF) : static_cast<QWidget*>(txtdt));
 }
 
 void FRMNKOTO::OPD_STAT()
@@ -102,10 +101,12 @@ void FRMNKOTO::OPD_STAT()
         box->clear();
     showPanel(true);
     clearEarlierBills();
-    // A day that cannot be read lists nothing; the day list runs on opening the screen
-    // and after every save, and never stops either.
-    const auto lines = hospital::opdDayList(db::data(), working(*this).YearCode, numtext::fromBoxText(txtdt->Text()));
+    // The year's bills, the newest first, as many as the list holds; a list that cannot be
+    // read is empty, and the screen goes on. The keyboard starts in OPD NO, so that a
+    // number typed at once finds its bill.
+    const auto lines = hospital::opdYearList(db::data(), working(*this).YearCode, MF4->rowCount());
     Frame5->list(lines ? *lines : SearchPanel::Rows());
+    TXTREF->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMNKOTO::searchBy(int box, const QString& text)

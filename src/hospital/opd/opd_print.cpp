@@ -39,12 +39,12 @@ OpdPageFigures opdPageFigures(const OpdBill& bill, Consultancy consultancy)
     const billfoot::Figures figures = bill.figures();
     const money::Paise paid = figures.paid.toWholeRupees();
     if (consultancy == Consultancy::Printed)
-        return {figures.net, paid};
+        return {figures.net, paid, figures.total, figures.discount, figures.extra, figures.rounding};
     money::Paise shown;
     for (int i = firstPrinted(consultancy); i < bill.lines.size(); ++i)
         if (isStoredLine(bill.lines.at(i)))
             shown += bill.lines.at(i).amount;
-    return {shown, std::min(paid, shown)};
+    return {shown, std::min(paid, shown), shown, {}, {}, {}};
 }
 
 Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Consultancy consultancy)
@@ -61,9 +61,9 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
     const QString amountWords = texts.amountWords ? texts.amountWords(figures.net.count()) : QString();
     const QString words = QStringLiteral("Rupees ") + amountWords.trimmed() + QStringLiteral(" only");
     const QString signature = QStringLiteral("For ") + texts.compName.trimmed();
-    // Every digit of an amount, to the paisa, never cut to seven significant digits.
-    const QString netText = money::plainText(figures.net.count());
-    const QString paidText = money::plainText(figures.paid);
+    // Every figure of the footer in the one money text, to the paisa.
+    const QString netText = numtext::moneyText(figures.net);
+    const QString paidText = numtext::moneyText(figures.paid);
     int rows = 0;
     for (int i = firstPrinted(consultancy); i < bill.lines.size(); ++i) {
         const OpdLine& line = bill.lines.at(i);
@@ -101,7 +101,12 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
                            {QStringLiteral("T_FOR"), signature},
                            {QStringLiteral("T_AGE_SEX"), bill.ageSex},
                            {QStringLiteral("T_WEIGHT"), blankIfEmpty(bill.weight)},
-                           {QStringLiteral("T_BP"), blankIfEmpty(bill.bloodPressure)}});
+                           {QStringLiteral("T_BP"), blankIfEmpty(bill.bloodPressure)},
+                           {QStringLiteral("T_TOTAL"), numtext::moneyText(figures.total)},
+                           {QStringLiteral("T_DISC"), numtext::moneyText(figures.discount)},
+                           {QStringLiteral("T_EXTRA"), numtext::moneyText(figures.extra)},
+                           {QStringLiteral("T_ROUND"), numtext::moneyText(figures.rounding)},
+                           {QStringLiteral("T_DUES"), numtext::moneyText(figures.dues())}});
         if (!s.ok())
             return s;
         ++rows;

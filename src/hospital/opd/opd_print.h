@@ -38,6 +38,15 @@ struct OpdPageFigures
 {
     money::Paise net;
     money::Paise paid;
+    // The figures the net is made of, printed above it so that the page adds up: the
+    // total of the lines printed, the discount, the extra amount and the round off
+    // (without the consultancy line: the lines' total alone); the dues, the net less the
+    // payment.
+    money::Paise total;
+    money::Paise discount;
+    money::Paise extra;
+    money::Paise rounding;
+    money::Paise dues() const { return net - paid; }
     bool operator==(const OpdPageFigures&) const = default;
 };
 OpdPageFigures opdPageFigures(const OpdBill& bill, Consultancy consultancy);

@@ -117,6 +117,23 @@ Result<SearchRows> opdDayList(QSqlDatabase db, int yearCode, const QDate& day)
                     {QStringLiteral("BILL_NO DESC"), QStringLiteral("SL")});
 }
 
+Result<SearchRows> opdYearList(QSqlDatabase db, int yearCode, int rows)
+{
+    if (rows <= 0)
+        return SearchRows{};
+    // One line more than the list holds tells whether the last bill read is whole.
+    auto lines = db::select(db, sales(yearCode),
+                            {Read, {}, {QStringLiteral("BILL_NO DESC"), QStringLiteral("SL")}, rows + 1});
+    if (!lines)
+        return lines.status();
+    if (lines->size() > rows) {
+        const QVariant cut = lines->at(rows).value(QStringLiteral("BILL_NO"));
+        while (!lines->isEmpty() && lines->last().value(QStringLiteral("BILL_NO")) == cut)
+            lines->removeLast();
+    }
+    return rowsOf(*lines);
+}
+
 Result<SearchRows> opdByNumber(QSqlDatabase db, int yearCode, qint64 billNo)
 {
     if (billNo <= 0)

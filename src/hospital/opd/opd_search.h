@@ -38,6 +38,10 @@ using SearchRows = QList<QStringList>;
 // Every line of the bills dated `day`, the newest bill first, each bill's lines in
 // their order.
 Result<SearchRows> opdDayList(QSqlDatabase db, int yearCode, const QDate& day);
+// Every line of the year's bills, the newest bill (the highest number) first, each bill's
+// lines in their order, as many lines as `rows` holds: a bill whose lines would not all
+// fit is left out, with the older ones.
+Result<SearchRows> opdYearList(QSqlDatabase db, int yearCode, int rows);
 // The lines of the bill of that number (none for a number not above 0).
 Result<SearchRows> opdByNumber(QSqlDatabase db, int yearCode, qint64 billNo);
 // The lines whose patient name begins with `prefix` (trailing blanks of the prefix

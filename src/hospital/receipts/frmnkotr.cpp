@@ -188,9 +188,6 @@ BillFooter::Options FRMNKOTR::footerHooks()
     o.proposesTotal = false;
     // A receipt posts the money it receives, to the paisa.
     o.paymentIn = billfoot::PaymentIn::Paise;
-    // The receipt's account list has no blank entry: Enter on the empty box opens the
-    // list on the first account, and a second Enter takes it.
-    o.blankFirst = false;
     return o;
 }
 

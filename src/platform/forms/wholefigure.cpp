@@ -37,7 +37,8 @@ void fit(QWidget* w, const QString& text, int room)
 // Money below a thousand crore (four digit groups or fewer) reads in the label's own font:
 // a label too narrow for it takes the room it needs beside it, to the right where that is
 // free, else to the left, never over another control of its window nor past the window's
-// edge. Only what the free room cannot hold is drawn smaller.
+// edge, and a digit's width clear of each neighbour, so that a figure never runs into the
+// caption beside it. Only what the free room cannot hold is drawn smaller.
 void makeRoom(QLabel* label, const QString& text)
 {
     if (text.count(QLatin1Char(',')) > 4 || !label->parentWidget())
@@ -47,6 +48,7 @@ void makeRoom(QLabel* label, const QString& text)
     if (needs <= label->width())
         return;
     const QRect at = label->geometry();
+    const int gap = QFontMetrics(ownFont(label)).horizontalAdvance(QLatin1Char('0'));
     int right = label->parentWidget()->width(), left = 0;
     for (QObject* o : label->parentWidget()->children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -56,9 +58,9 @@ void makeRoom(QLabel* label, const QString& text)
         if (g.bottom() < at.top() || g.top() > at.bottom())
             continue;
         if (g.left() > at.right())
-            right = std::min(right, g.left() - 1);
+            right = std::min(right, g.left() - gap);
         else if (g.right() < at.left())
-            left = std::max(left, g.right() + 1);
+            left = std::max(left, g.right() + gap);
     }
     const int more = needs - at.width();
     const int toRight = std::min(more, std::max(0, right - at.right()));

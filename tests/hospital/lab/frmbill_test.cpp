@@ -1,5 +1,7 @@
 // The lab bill screen driven by keys on a fresh database with a test master and doctors.
 #include "common/firm/appstate.h"
+#include "common/document/billload.h"
+#include "common/document/deletewords.h"
 #include "common/document/docguard.h"
 #include "common/grid/cellread.h"
 #include "common/grid/entrygrid.h"
@@ -121,7 +123,8 @@ protected:
         EXPECT_EQ(f->List1->currentItem()->text(), "CBC");
         QTest::keyClick(f->Text2, Qt::Key_Return);
         EXPECT_EQ(f->MF2->currentRow(), 1);
-        QTest::keyClick(f->MF2, Qt::Key_Return);
+        // Down on the empty line shows the tests (a bare Enter there goes on).
+        QTest::keyClick(f->MF2, Qt::Key_Down);
         EXPECT_TRUE(f->List1->isVisible());
         QTest::keyClicks(f->Text2, "prof");
         QTest::keyClick(f->Text2, Qt::Key_Down);
@@ -152,6 +155,18 @@ protected:
         }
         env.answer(MessageBox::No); // PRINT BILL
         pressEnter(f->Command6);
+    }
+
+    // The screen over bill 1 saved by keys (CGS, two tests, 45.50 off, a charge of 30, 600
+    // paid), with "Boss1" the supervisor password.
+    FRMBILL* openOnBillOneSaved()
+    {
+        env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+        FRMBILL* f = open();
+        typeHeader(f, "c");
+        typeTests(f);
+        typeFooterAndSave(f, "45.50", "30", "600");
+        return f;
     }
 
     TestEnv env;
@@ -649,7 +664,8 @@ TEST_F(LabBillScreen, ThePrintedPageShowsTheStoredLinesAndFiguresAndTheyAddUp)
         EXPECT_EQ(shown("lblAMT"), "650.00") << "every figure in the one money text";
         EXPECT_EQ(shown("lbldisamt"), "45.50");
         EXPECT_EQ(shown("lbl_col_ch_amt"), "30.00");
-        EXPECT_EQ(shown("lblDistot"), "634.50");
+        EXPECT_EQ(shown("lblDistot"), "604.50") << "the total less the discount, without the charge";
+        EXPECT_EQ(shown("lblNET"), "634.50");
         EXPECT_EQ(shown("lblPAY"), QLatin1String(c.paid) + ".00");
         EXPECT_EQ(shown("lblDR"), c.dueCaption);
         EXPECT_EQ(shown("lblDRm"), c.dueText);
@@ -657,10 +673,10 @@ TEST_F(LabBillScreen, ThePrintedPageShowsTheStoredLinesAndFiguresAndTheyAddUp)
         EXPECT_DOUBLE_EQ(shown("lblAMT").toDouble(), totals[0].toDouble());
         EXPECT_DOUBLE_EQ(shown("lblAMT").toDouble(), linesSum);
         EXPECT_DOUBLE_EQ(shown("lbldisamt").toDouble(), totals[1].toDouble());
-        EXPECT_DOUBLE_EQ(shown("lblDistot").toDouble(), totals[2].toDouble());
-        EXPECT_DOUBLE_EQ(shown("lblAMT").toDouble() - shown("lbldisamt").toDouble()
-                             + shown("lbl_col_ch_amt").toDouble(),
-                         shown("lblDistot").toDouble());
+        EXPECT_DOUBLE_EQ(shown("lblNET").toDouble(), totals[2].toDouble());
+        EXPECT_DOUBLE_EQ(shown("lblAMT").toDouble() - shown("lbldisamt").toDouble(), shown("lblDistot").toDouble());
+        EXPECT_DOUBLE_EQ(shown("lblDistot").toDouble() + shown("lbl_col_ch_amt").toDouble(),
+                         shown("lblNET").toDouble());
         EXPECT_DOUBLE_EQ(shown("lblPAY").toDouble(), totals[3].toDouble());
         EXPECT_DOUBLE_EQ(totals[4].toDouble(), c.due);
         EXPECT_DOUBLE_EQ(totals[5].toDouble(), c.refund);
@@ -788,11 +804,7 @@ TEST_F(LabBillScreen, ATypedNumberAnotherDeskStoredMeanwhileIsReplacedOnlyAfterT
 // its number; the bill after it is a fresh one of today.
 TEST_F(LabBillScreen, ASavedBillIsReopenedByItsNumberAndSavedUnchangedWritesItsRowsAgain)
 {
-    env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
-    FRMBILL* f = open();
-    typeHeader(f, "c");
-    typeTests(f);
-    typeFooterAndSave(f, "45.50", "30", "600");
+    FRMBILL* f = openOnBillOneSaved();
     ASSERT_EQ(env.count("DSALE"), 1);
     const auto rows = [this] {
         return QList<QList<QStringList>>{tableRows(env.db(), "SALES", {}, {}, "BILL_NO, SL"),
@@ -827,8 +839,14 @@ TEST_F(LabBillScreen, ASavedBillIsReopenedByItsNumberAndSavedUnchangedWritesItsR
         ASSERT_EQ(focused(), from) << from->objectName().toStdString();
         pressEnter(from);
     }
+    // Enter alone across the grid: over each test's cells, then the bare Enter on the
+    // empty line after them goes on to the DISCOUNT, taking no test.
     ASSERT_EQ(focused(), f->MF2);
-    QTest::keyClick(f->MF2, Qt::Key_F2);
+    for (int i = 0; i < 60 && focused() == f->MF2; ++i) {
+        ASSERT_FALSE(f->List1->isVisible()) << "Enter " << i << " opened the test list";
+        pressEnter(focused());
+    }
+    EXPECT_EQ(f->MF2->text(2, 0), "") << "no test was taken that nobody chose";
     for (QWidget* from : std::initializer_list<QWidget*>{f->TXTDISP, f->TXTCOL_CH, f->txtpay}) {
         ASSERT_EQ(focused(), from) << from->objectName().toStdString();
         pressEnter(from);
@@ -857,6 +875,74 @@ TEST_F(LabBillScreen, ASavedBillIsReopenedByItsNumberAndSavedUnchangedWritesItsR
               (QList<QStringList>{{"1", "2024-03-05", "634.5", "0", "0"}}));
     EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "D_USER"}),
               (QList<QStringList>{{"1", "CBC", "MANAGER"}, {"1", "LIPID PROFILE", "MANAGER"}}));
+}
+
+// DELETE acts on a bill the supervisor's password reopened, by the rights table: MANAGER
+// is told who may; SUPERVISOR is asked about the bill by name, No by default keeps it,
+// Yes takes its lines and totals and its number is not proposed again.
+TEST_F(LabBillScreen, AReopenedBillIsDeletedByWhoMayAfterAQuestionNamingIt)
+{
+    FRMBILL* f = openOnBillOneSaved();
+    ASSERT_EQ(env.count("DSALE"), 1);
+    const auto stored = [this] { return std::pair{env.count("SALES"), env.count("DSALE")}; };
+
+    unlockNumber(f);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->txtname->text(), "RAM O'NEIL");
+    env.msgs.clear();
+    click(f->CMDDEL);
+    EXPECT_EQ(env.msgs.texts(), QStringList{rights::refusalText(rights::Step::DeleteLabBill, "ADM")});
+    EXPECT_EQ(stored(), std::pair(2, 1));
+
+    env.signInAs(rights::Supervisor);
+    const QString question = deletewords::question(hospital::LabDeleteQuestion.arg(1), *hospital::labBillNamed(env.db(), 1));
+    EXPECT_TRUE(question.contains("RAM O'NEIL") && question.contains("634.50")) << question.toStdString();
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    click(f->CMDDEL);
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(stored(), std::pair(2, 1));
+    EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    click(f->CMDDEL);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{question, hospital::LabDeleted.arg(1)}));
+    EXPECT_EQ(stored(), std::pair(0, 0));
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->TXTKOT->text(), "2") << "the deleted bill's number is not proposed again";
+    EXPECT_EQ(f->TXTREF->text(), "2") << "nor its reference, the patient's lab id";
+    env.msgs.clear();
+    click(f->CMDDEL);
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("BILL")}) << "a new bill is no stored one";
+}
+
+// The amount cell is the clerk's, but a test with an amount has a quantity: SAVE refuses
+// one whose QTY was made 0, in the store's words, the cursor on that QTY.
+TEST_F(LabBillScreen, ATestWithAnAmountAndNoQuantityIsRefusedAtSave)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "g");
+    typeTests(f);
+    clickCellInSight(f->MF2, 1, hospital::QTY);
+    QTest::keyClicks(f->MF2, "0");
+    pressEnter(f->Text2);
+    clickCellInSight(f->MF2, 1, hospital::AMOUNT);
+    QTest::keyClicks(f->MF2, "3");
+    QTest::keyClicks(f->Text2, "25.25");
+    pressEnter(f->Text2);
+    ASSERT_EQ(f->MF2->text(1, hospital::QTY), "0");
+    ASSERT_EQ(f->MF2->text(1, hospital::AMOUNT), "325.25");
+    env.msgs.clear();
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::No); // PRINT BILL, were it saved
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 2 HAS AN AMOUNT BUT NO QUANTITY"});
+    EXPECT_EQ(env.count("SALES"), 0);
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+    EXPECT_EQ(f->MF2->currentColumn(), int(hospital::QTY));
 }
 
 // A new installation has no supervisor password: F10 says who sets one and where, and

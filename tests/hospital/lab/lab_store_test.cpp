@@ -156,6 +156,16 @@ TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
         {"a discount past the total and charge", [](LabBill& b) { b.discount = rupees(800); },
          labDiscountRefusal(labFigures({labLine("CBC", "730")}, rupees(800), {}, {}))},
         {"reference of bill 3 on its date", [](LabBill&) {}, LabRefTaken},
+        // The amount is the clerk's, but a test with an amount holds a quantity.
+        {"a test's amount at QTY 0", [](LabBill& b) { b.lines[1].qty = 0; },
+         "LINE 2 HAS AN AMOUNT BUT NO QUANTITY"},
+        {"a test's amount at an empty QTY",
+         [](LabBill& b) {
+             QStringList cells = labLineCells(b.lines[4]);
+             cells[QTY].clear();
+             b.lines[4] = *LabLine::read(cells);
+         },
+         "LINE 5 HAS AN AMOUNT BUT NO QUANTITY"},
     };
     for (const Case& c : cases) {
         LabBill b = labBill(12);

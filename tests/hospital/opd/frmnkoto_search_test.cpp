@@ -1,4 +1,4 @@
-// Saved OPD bills on the bill screen, driven by keys: the list of a day, the searches
+// Saved OPD bills on the bill screen, driven by keys: the year's list, the searches
 // by number, name and mobile; a saved bill reopened by each of its paths and saved
 // again without changing a stored figure; the question before an unsaved bill is
 // replaced; the cancel and who may do it; the reprint of what the screen shows; NEW.
@@ -105,11 +105,11 @@ TEST_F(SavedOpdBills, TheScreenOpensWithTheBillInViewAndSavingListsTheSavedBills
     QTest::keyClick(f->txtclp, Qt::Key_Backspace);
     QTest::keyClick(f->txtclp, Qt::Key_Backspace);
     EXPECT_EQ(f->txtclp->text(), "");
-    // SEARCH lists the day's bills.
+    // SEARCH lists the year's bills, the newest first, the keyboard in OPD NO.
     pressButton(f->CMD_LIST);
     EXPECT_TRUE(f->Frame5->isVisible());
-    EXPECT_EQ(focused(), f->MF4);
-    EXPECT_TRUE(listed(f).isEmpty()) << "nothing was billed today";
+    EXPECT_EQ(focused(), f->TXTREF);
+    EXPECT_EQ(listed(f), (QStringList{"3/ram lal", "2/SITA", "1/RAM KUMAR", "/"}));
     EXPECT_EQ(lineNumber(f->Frame5->grid(), 5998), "5999");
 
     // A whole bill typed: the panel goes out of the way on the name and comes back after
@@ -121,7 +121,7 @@ TEST_F(SavedOpdBills, TheScreenOpensWithTheBillInViewAndSavingListsTheSavedBills
     typeBill(f, "1,250");
     ASSERT_EQ(env.count(schema::yearName(Year, "DSALE")), 4);
     EXPECT_TRUE(f->Frame5->isVisible());
-    EXPECT_EQ(listed(f), (QStringList{"4/RAM O'NEIL", "/", "/", "/", "3/ram lal", "2/SITA"}));
+    EXPECT_EQ(listed(f), (QStringList{"4/RAM O'NEIL", "/", "/", "/", "3/ram lal", "2/SITA", "1/RAM KUMAR", "/"}));
     EXPECT_EQ(focused(), f->txtdt);
 }
 
@@ -136,18 +136,11 @@ TEST_F(SavedOpdBills, TheListFindsBillsByDayNumberNameAndMobile)
         QStringList rows;
     };
     const QList<Case> cases{
-        {"the 5th by SEARCH",
-         [&] {
-             typeDate(f->txtdt, "05/04/2025");
-             pressButton(f->CMD_LIST);
-         },
-         {"3/ram lal", "2/SITA"}},
-        {"the 4th by SEARCH",
-         [&] {
+        {"the year by SEARCH, whatever the day", [&] {
              typeDate(f->txtdt, "04/04/2025");
              pressButton(f->CMD_LIST);
          },
-         {"1/RAM KUMAR", "/"}},
+         {"3/ram lal", "2/SITA", "1/RAM KUMAR", "/"}},
         {"number 2", [&] { search(f->TXTREF, "2"); }, {"2/SITA"}},
         {"a number without a bill", [&] { search(f->TXTREF, "9"); }, {}},
         {"name, any letter case", [&] { search(f->TXTN, "Ra"); }, {"1/RAM KUMAR", "/", "3/ram lal"}},
@@ -159,9 +152,20 @@ TEST_F(SavedOpdBills, TheListFindsBillsByDayNumberNameAndMobile)
     for (const Case& c : cases) {
         c.run();
         EXPECT_EQ(listed(f), c.rows) << c.what;
-        EXPECT_EQ(focused(), f->MF4) << c.what;
+        // SEARCH leaves the keyboard in OPD NO; a search in a box, on the list.
+        const QWidget* keys = c.what == std::string_view("the year by SEARCH, whatever the day")
+                                  ? static_cast<QWidget*>(f->TXTREF)
+                                  : static_cast<QWidget*>(f->MF4);
+        EXPECT_EQ(focused(), keys)
+            << c.what;
         EXPECT_EQ(f->MF4->currentRow(), 0) << c.what;
     }
+    // A number typed at once after SEARCH goes into OPD NO and finds its bill.
+    pressButton(f->CMD_LIST);
+    QTest::keyClicks(focused(), "2");
+    EXPECT_EQ(f->TXTREF->text(), "2");
+    pressEnter(focused());
+    EXPECT_EQ(listed(f), QStringList{"2/SITA"});
     // A number box without a number lists nothing and keeps the focus.
     search(f->TXTREF, "abc");
     EXPECT_TRUE(listed(f).isEmpty());
@@ -189,19 +193,18 @@ TEST_F(SavedOpdBills, TabGoesRoundTheShownPanelAndANameTypedThereSearches)
     FRMNKOTO* f = showActive<FRMNKOTO>();
     typeDate(f->txtdt, "05/04/2025");
     pressButton(f->CMD_LIST);
-    ASSERT_EQ(focused(), f->MF4);
-    // Tab from the list goes to the panel's boxes, NEW and back to the list, never to
+    ASSERT_EQ(focused(), f->TXTREF);
+    // Tab from OPD NO goes to the panel's other boxes, NEW, the list and back, never to
     // the bill behind the panel; Shift+Tab goes the other way.
     QStringList walked;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         walked << focused()->objectName();
     }
-    EXPECT_EQ(walked, (QStringList{"TXTREF", "TXTN", "TXTMOBILE", "CMD_QF", "MF4"}));
+    EXPECT_EQ(walked, (QStringList{"TXTN", "TXTMOBILE", "CMD_QF", "MF4", "TXTREF"}));
     QTest::keyClick(focused(), Qt::Key_Backtab);
-    EXPECT_EQ(focused(), f->CMD_QF);
+    EXPECT_EQ(focused(), f->MF4);
     // The name typed by keys after Tab lands in the panel's NAME box and searches.
-    QTest::keyClick(focused(), Qt::Key_Tab);
     QTest::keyClick(focused(), Qt::Key_Tab);
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused(), f->TXTN);
@@ -211,7 +214,7 @@ TEST_F(SavedOpdBills, TabGoesRoundTheShownPanelAndANameTypedThereSearches)
     EXPECT_EQ(f->txtclp->text(), "") << "nothing went into the bill behind the panel";
 }
 
-TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKeys)
+TEST_F(SavedOpdBills, YesterdaysBillIsFoundOnTheYearsListOpenedReprintedAndCancelledByKeys)
 {
     storeThree();
     loginAs("SUPERVISOR");
@@ -224,6 +227,11 @@ TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKey
         ASSERT_EQ(focused()->objectName().toStdString(), to->objectName().toStdString());
     }
     pressEnter(f->CMD_LIST);
+    EXPECT_EQ(listed(f), (QStringList{"3/ram lal", "2/SITA", "1/RAM KUMAR", "/"}));
+    // Yesterday's bill is on the year's list: OPD NO takes its number.
+    ASSERT_EQ(focused(), f->TXTREF);
+    QTest::keyClicks(f->TXTREF, "1");
+    pressEnter(f->TXTREF);
     EXPECT_EQ(listed(f), (QStringList{"1/RAM KUMAR", "/"}));
     QTest::keyClick(f->MF4, Qt::Key_Return);
     EXPECT_FALSE(f->Frame5->isVisible());

@@ -14,6 +14,8 @@
 
 #include <QPointer>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <functional>
 #include <QListWidget>
 #include <QScrollBar>
@@ -108,10 +110,10 @@ TEST_F(OpdBillScreen, ThePrintAfterTheSaveShowsTheStoredLinesWithFiguresOfTheirO
     // Each case a bill 1 on a screen opened afresh over a year without bills.
     const int no = 1;
     for (const Case& c :
-         {Case{true, "1,000", {"300.00", "300.00", "200.00", "450.00"}, "1250", "1000",
+         {Case{true, "1,000", {"300.00", "300.00", "200.00", "450.00"}, "1,250.00", "1,000.00",
                "Rupees One Thousand Two Hundred Fifty only"},
-          Case{false, "1250", {"300.00", "200.00", "450.00"}, "950", "950", "Rupees Nine Hundred Fifty only"},
-          Case{false, "500", {"300.00", "200.00", "450.00"}, "950", "500", "Rupees Nine Hundred Fifty only"}}) {
+          Case{false, "1250", {"300.00", "200.00", "450.00"}, "950.00", "950.00", "Rupees Nine Hundred Fifty only"},
+          Case{false, "500", {"300.00", "200.00", "450.00"}, "950.00", "500.00", "Rupees Nine Hundred Fifty only"}}) {
         FRMNKOTO* f = open();
         ASSERT_EQ(f->TXTKOT->text(), QString::number(no));
         env.printers.jobs.clear();
@@ -137,11 +139,22 @@ TEST_F(OpdBillScreen, ThePrintAfterTheSaveShowsTheStoredLinesWithFiguresOfTheirO
         EXPECT_EQ(page.textsOf("Amount"), c.amounts) << c.payment;
         EXPECT_EQ(page.textsOf("Net"), QStringList{c.net}) << c.payment;
         EXPECT_EQ(page.textsOf("Paid"), QStringList{c.paid}) << c.payment;
+        // The page adds up: the lines to their total, the total and round off to the net,
+        // the payment and the dues to the net.
+        const auto figure = [&page](const char* control) {
+            return money::Paise::fromRupees(page.textsOf(QLatin1String(control)).value(0).remove(',').toDouble());
+        };
+        money::Paise lines;
+        for (const QString& a : page.textsOf("Amount"))
+            lines += money::Paise::fromRupees(QString(a).remove(',').toDouble());
+        EXPECT_EQ(figure("Total"), lines) << c.payment;
+        EXPECT_EQ(figure("Total") - figure("Disc") + figure("Extra") + figure("Round"), figure("Net")) << c.payment;
+        EXPECT_EQ(figure("Paid") + figure("Dues"), figure("Net")) << c.payment;
         EXPECT_EQ(page.textsOf("Words"), QStringList{c.words}) << c.payment;
         if (c.consultancy) {
             EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"net_amount", "payment"}, QStringLiteral("WHERE BILL_NO = %1").arg(no),
                                "rowid", Nulls::Empty),
-                      (QList<QStringList>{{c.net, c.paid}}));
+                      (QList<QStringList>{{QString(c.net).remove(',').chopped(3), QString(c.paid).remove(',').chopped(3)}}));
         }
         forms().unloadAll();
         settle();
@@ -449,10 +462,19 @@ TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
     EXPECT_EQ(shown(), (QStringList{"99,99,99,999.99", "1,00,00,00,000.00", "650.00", "99,99,99,350.00"}));
     EXPECT_EQ(faults(), QStringList());
 
-    // Every figure below a thousand crore keeps the footer's own font.
-    type(0, FRMNKOTO::AMOUNT, "9,99,99,99,999.99");
-    EXPECT_EQ(foot->lbltot->text(), "9,99,99,99,999.99");
-    EXPECT_EQ(faults(), QStringList());
+    // Every figure below a thousand crore keeps the footer's own font, and stands a digit
+    // clear of the NET AMOUNT caption beside it.
+    const auto* caption = f->findChild<QLabel*>(QStringLiteral("LabelNet"));
+    ASSERT_NE(caption, nullptr);
+    for (const char* total : {"1,23,45,67,890.00", "9,99,99,99,999.99"}) {
+        type(0, FRMNKOTO::AMOUNT, QLatin1String(total));
+        EXPECT_EQ(foot->lbltot->text(), total);
+        EXPECT_EQ(faults(), QStringList());
+        EXPECT_EQ(foot->lbltot->font().pointSizeF(), caption->font().pointSizeF()) << total;
+        EXPECT_GE(caption->geometry().left() - foot->lbltot->geometry().right(),
+                  QFontMetrics(foot->lbltot->font()).horizontalAdvance(QLatin1Char('0')))
+            << total;
+    }
 
     // The largest bill the program holds shows whole too.
     type(0, FRMNKOTO::AMOUNT, "10,00,00,00,00,000");
@@ -842,11 +864,11 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
 
-    // The list opens on its first account, never on its blank entry; the second Enter
+    // The list opens on its first account and holds no blank entry; the second Enter
     // takes the account shown and the list goes with the keyboard.
     pressEnter(f->footer->TXTPAYMOD);
     EXPECT_TRUE(f->footer->tlist->isVisible());
-    EXPECT_EQ(f->footer->tlist->currentRow(), 1);
+    EXPECT_EQ(f->footer->tlist->currentRow(), 0);
     const QString shown = f->footer->tlist->currentItem()->text();
     EXPECT_FALSE(shown.trimmed().isEmpty());
     EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
@@ -855,6 +877,34 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), shown);
     EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
     EXPECT_FALSE(f->footer->tlist->isVisible());
+}
+
+// Every bill screen whose payment box offers the accounts lists the accounts alone: no
+// blank entry above CASH.
+TEST_F(OpdBillScreen, NoPaymentAccountListDrawsABlankEntry)
+{
+    const auto listed = [](Form* f) {
+        QStringList texts;
+        if (const auto* list = f->findChild<QListWidget*>(QStringLiteral("tlist")))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+        return texts;
+    };
+    const std::pair<const char*, std::function<Form*()>> screens[] = {
+        {"FRMNKOTO", [] { return showActive<FRMNKOTO>(); }},
+        {"FRMNKOTOE", [] { return static_cast<Form*>(forms().show(QStringLiteral("FRMNKOTOE"))); }},
+        {"FRMNKOTE", [] { return static_cast<Form*>(forms().show(QStringLiteral("FRMNKOTE"))); }},
+        {"FRMNKOTR", [] { return static_cast<Form*>(forms().show(QStringLiteral("FRMNKOTR"))); }},
+    };
+    for (const auto& [name, open] : screens) {
+        Form* f = open();
+        ASSERT_NE(f, nullptr) << name;
+        const QStringList accounts = listed(f);
+        EXPECT_FALSE(accounts.isEmpty()) << name;
+        for (const QString& a : accounts)
+            EXPECT_FALSE(a.trimmed().isEmpty()) << name << ": a blank entry among " << accounts.join('|').toStdString();
+        forms().unloadAll();
+    }
 }
 
 // The total an account picked from the list proposes comes up selected, whichever way the
@@ -1111,7 +1161,7 @@ TEST_F(OpdBillScreen, OpenedAfterAnotherYearIsSelectedTheBillIsSavedInThatYear)
     QStringList accounts;
     for (int i = 0; i < f->footer->tlist->count(); ++i)
         accounts << f->footer->tlist->item(i)->text().trimmed();
-    EXPECT_EQ(accounts, (QStringList{"", "CASH"})) << "the payment accounts are year 5's";
+    EXPECT_EQ(accounts, (QStringList{"CASH"})) << "the payment accounts are year 5's";
     typeDate(f->txtdt, "05/04/2026");
     env.msgs.clear();
     answerSaveWithoutPrint();

@@ -75,7 +75,7 @@ TEST_F(OpdWithoutPrinter, WithoutAPrinterThePrintQuestionOpensThePreviewThatSave
     text.start(reader, {"-layout", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* shown : {"CITY HOSPITAL", "RAM O'NEIL", "Dr. Consultancy Charge", "DRESSING", "ECG", "X-RAY", "1250"})
+    for (const char* shown : {"CITY HOSPITAL", "RAM O'NEIL", "Dr. Consultancy Charge", "DRESSING", "ECG", "X-RAY", "1,250.00"})
         EXPECT_TRUE(page.contains(QLatin1String(shown))) << shown << "\n" << page.toStdString();
 }
 

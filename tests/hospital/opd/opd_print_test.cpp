@@ -63,11 +63,15 @@ QList<QStringList> stagedRows()
 
 // The columns every row of the three-line bill repeats, split around the line's own.
 QStringList headOf(const QString& line) { return {"17", "03-04-2025", "10:15:00", "1", "Ram O'Neil", line, ""}; }
+// The footer's figures: the net and the payment, then the total the net is made of (no
+// discount, extra amount or round off on this bill) and the dues.
 QStringList tailOf(const QString& net, const QString& paid,
                    const QString& words = "Rupees One Thousand Five Hundred Fifty only")
 {
+    const auto amount = [](const QString& t) { return numtext::moneyText(money::Paise::fromRupees(t.toDouble())); };
     return {"Main Road", " ", "DR MEHTA", " ", " ", "9876543210", "CITY HOSPITAL ", "Station Road", "Nagpur",
-            "Ph 2345", "CASH", net, paid, words, "For CITY HOSPITAL", "34/M", "70", " "};
+            "Ph 2345", "CASH", amount(net), amount(paid), words, "For CITY HOSPITAL", "34/M", "70", " ",
+            amount(net), "0.00", "0.00", "0.00", amount(QString::number(net.toDouble() - paid.toDouble()))};
 }
 
 Status stage(const OpdBill& bill, Consultancy c = Consultancy::Printed)
@@ -134,8 +138,15 @@ TEST(OpdStaging, ThePageFiguresFollowTheLinesPrintedToThePaisa)
                {{}, {}, {}, {}, {}},
                {"ECG", "1", "250.75", "250.75", {}}};
     b.paid = money::Paise::wholeRupees(1952);
-    EXPECT_EQ(opdPageFigures(b, Consultancy::Printed), (OpdPageFigures{money::Paise(195200), money::Paise(195200)}));
-    EXPECT_EQ(opdPageFigures(b, Consultancy::LeftOut), (OpdPageFigures{money::Paise(145125), money::Paise(145125)}));
+    // The total to the paisa, the round off to the rupee the net is: the page adds up.
+    EXPECT_EQ(opdPageFigures(b, Consultancy::Printed),
+              (OpdPageFigures{money::Paise(195200), money::Paise(195200), money::Paise(195175), {}, {}, money::Paise(25)}));
+    EXPECT_EQ(opdPageFigures(b, Consultancy::LeftOut),
+              (OpdPageFigures{money::Paise(145125), money::Paise(145125), money::Paise(145125), {}, {}, {}}));
+    b.paid = money::Paise::wholeRupees(1250);
+    const OpdPageFigures part = opdPageFigures(b, Consultancy::Printed);
+    EXPECT_EQ(part.total - part.discount + part.extra + part.rounding, part.net);
+    EXPECT_EQ(part.dues(), money::Paise::wholeRupees(702));
 }
 
 TEST(OpdStaging, ASecondPrintLeavesOnlyItsOwnRowsAndEveryLineTheSaveStoresIsStaged)
@@ -201,7 +212,12 @@ TEST(OpdReports, TheBillPageShowsHeadingPatientLinesNetAndWords)
     EXPECT_EQ(page.textsOf("Doctor"), QStringList{"DR MEHTA"});
     EXPECT_EQ(page.textsOf("Charge"), (QStringList{"CONSULTANCY", "X-RAY", " "}));
     EXPECT_EQ(page.textsOf("Amount"), (QStringList{"300.00", "1,200.00", "50.00"}));
-    EXPECT_EQ(page.textsOf("Net"), QStringList{"1550"});
+    EXPECT_EQ(page.textsOf("Net"), QStringList{"1,550.00"});
+    // The figures the net is made of stand above it, the dues below the payment.
+    EXPECT_EQ(page.textsOf("Total"), QStringList{"1,550.00"});
+    EXPECT_EQ(page.textsOf("Round"), QStringList{"0.00"});
+    EXPECT_EQ(page.textsOf("Paid"), QStringList{"1,550.00"});
+    EXPECT_EQ(page.textsOf("Dues"), QStringList{"0.00"});
     EXPECT_EQ(page.textsOf("Words"), QStringList{"Rupees One Thousand Five Hundred Fifty only"});
     // The settings' margins, a half twip going to the even number.
     const QRect name = page.itemsOf("CompName").first().rect;
@@ -310,9 +326,9 @@ TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)
 TEST(OpdStaging, NetKeepsEveryDigitAndPaidAWholeNumberHalfToEven)
 {
     struct Case { double net, paid; const char* netText; const char* paidText; };
-    for (const Case& c : {Case{1250, 1250, "1250", "1250"}, Case{1250, 1250.5, "1250", "1250"},
-                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "12345678", "0"},
-                          Case{1000000500, 0, "1000000500", "0"}}) {
+    for (const Case& c : {Case{1250, 1250, "1,250.00", "1,250.00"}, Case{1250, 1250.5, "1,250.00", "1,250.00"},
+                          Case{1251, 1251.5, "1,251.00", "1,252.00"}, Case{12345678, 0, "1,23,45,678.00", "0.00"},
+                          Case{1000000500, 0, "1,00,00,00,500.00", "0.00"}}) {
         TestEnv env;
         OpdBill b = threeLineBill();
         // One line of the net amount: the bill's net is its figure.
