@@ -192,8 +192,9 @@ QList<Table> kitchenAndCounter()
     // The bill total each line repeats is money to the paisa (a whole number before
     // version 19).
     // The next reference number is the highest by the number its text begins with: the
-    // third index holds that number, so the proposal reads one entry (since version 20).
-    t << fixed("SALES", lab, {"BILL_NO", "BILL_DT, DREF", "CAST(DREF AS REAL)"});
+    // third index holds that number (as "0 + CAST", which the planner takes for MAX where
+    // it passes over a bare CAST), so the proposal reads one entry (since version 21).
+    t << fixed("SALES", lab, {"BILL_NO", "BILL_DT, DREF", "0 + CAST(DREF AS REAL)"});
     // Lab bill totals. DUE keeps the text the bill writes, empty when no line was
     // written; the discount (DISCP) and the amount paid are money to the paisa (both were
     // whole numbers, PAID a text, before version 9).

@@ -487,6 +487,15 @@ Status labBillTotalWithPaise(db::Tx& tx)
     return done.ok() ? Status::success() : done.status().prefixed(QStringLiteral("SALES: "));
 }
 
+// Version 21 reads the lab reference's number through an index the planner takes for
+// MAX (an index on the bare CAST is passed over for it): the version 20 index goes, and
+// the sync makes the new one under its name.
+Status labReferenceIndex(db::Tx& tx)
+{
+    const auto dropped = db::exec(tx, QStringLiteral("DROP INDEX IF EXISTS \"ix_SALES_3\""));
+    return dropped.ok() ? Status::success() : dropped.status();
+}
+
 QString unquoted(const QString& name)
 {
     QString n = name;
@@ -626,7 +635,8 @@ Target thisBuild(bool createFixed)
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
             << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers}
             << Step{14, reportCardTotalRow} << Step{15, accountEveryPostedName} << Step{16, billMoneyWithPaise}
-            << Step{18, storiesInTables} << Step{19, labBillTotalWithPaise};
+            << Step{18, storiesInTables} << Step{19, labBillTotalWithPaise}
+            << Step{21, labReferenceIndex};
     return t;
 }
 

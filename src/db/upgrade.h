@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 20;
+constexpr int Version = 21;
 
 struct Step
 {

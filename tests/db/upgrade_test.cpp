@@ -292,18 +292,25 @@ TEST(Upgrade, AnOlderFilesLabLinesAreIndexedByTheirReferenceNumber)
     TestEnv env;
     env.exec("INSERT INTO SALES (BILL_NO, DREF) VALUES (1, '41'), (2, '7b'), (3, '120x')");
     env.exec("DROP INDEX \"ix_SALES_3\"");
-    env.exec("PRAGMA user_version = 19");
-    const Status s = upgrade::run(env.db());
-    ASSERT_TRUE(s.ok()) << s.error().toStdString();
-    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version);
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'SALES' "
-                         "AND sql LIKE '%CAST(DREF AS REAL)%'")
-                  .toInt(),
-              1);
-    const auto plan = db::query(env.db(), "EXPLAIN QUERY PLAN SELECT MAX(CAST(DREF AS REAL)) FROM SALES");
-    ASSERT_TRUE(plan);
-    ASSERT_FALSE(plan->isEmpty());
-    EXPECT_FALSE(plan->first().value(3).toString().startsWith("SCAN")) << plan->first().value(3).toString().toStdString();
+    // A file of version 20 has the index on the bare CAST, which the planner passes over.
+    env.exec("CREATE INDEX \"ix_SALES_3\" ON SALES (CAST(DREF AS REAL))");
+    for (const int version : {19, 20}) {
+        SCOPED_TRACE(version);
+        env.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        const Status s = upgrade::run(env.db());
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version);
+        EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'SALES' "
+                             "AND sql LIKE '%0 + CAST(DREF AS REAL)%'")
+                      .toInt(),
+                  1);
+        // The highest reference is read from that index, not from a scan of every line.
+        const auto plan = db::query(env.db(), "EXPLAIN QUERY PLAN SELECT MAX(0 + CAST(DREF AS REAL)) FROM SALES");
+        ASSERT_TRUE(plan);
+        ASSERT_FALSE(plan->isEmpty());
+        EXPECT_TRUE(plan->first().value(3).toString().contains("ix_SALES_3"))
+            << plan->first().value(3).toString().toStdString();
+    }
 }
 
 // The bills' payment and dues keep their paise: a year whose trading and IPD totals

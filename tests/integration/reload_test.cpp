@@ -845,7 +845,7 @@ const Case Cases[] = {
          ASSERT_TRUE(f->txtkot->hasFocus());
          QTest::keyClick(f->txtkot, Qt::Key_A, Qt::ControlModifier);
          ASSERT_TRUE(typeIntoFocus("1\n"));
-         EXPECT_EQ(f->tcombo->currentText(), "T5");
+         EXPECT_EQ(f->tcombo->text(), "T5");
          EXPECT_EQ(f->lines().value(0, "RATE").toDouble(), 412.35);
          ASSERT_TRUE(f->DataGrid1->hasFocus());
          QTest::keyClick(f->DataGrid1, Qt::Key_Tab);

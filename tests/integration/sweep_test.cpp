@@ -537,7 +537,7 @@ const Known enterOpen[] = {
      "txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXTNAME, TXTBDT, TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_PR, TXT_Q_UN, TXT_AMT, TXTREF, TXTN, TXTMOB",
      "Enter on the search list opens the stored admission, whose boxes it fills, and puts the keyboard on the entry row; an empty charge goes on to the visit and the footer, and the price, quantity and amount follow a charge picked from its list, which the walk guesses none of; the search panel's boxes hide"},
     {"FRMNKOTE",
-     "TXTBANK, TXTBKDT, TXTDUES",
+     "TXTBANK, TXTDUES",
      "the bank's boxes follow a bank payment, which the walk's payment box does not pick; the dues are worked out"},
     {"FRMNKOTO",
      "TXTDUES",

@@ -766,7 +766,6 @@ const Known nothingSavedLoaded[] = {
     {"fmsale", nullptr,
      "it saves only by Enter in its last percent at the end of its chain, and a figure in its text box stops the chain "
      "short of it"},
-    {"FRMKOT", nullptr, "the order's table and waiter are lists and its number its only box: its texts are the item lines in its grid"},
     {"FRMNKOTOE", nullptr, "its save stores the other charges typed as a bill of their own: the loaded bill is not saved again here"},
 };
 

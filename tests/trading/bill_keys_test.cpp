@@ -457,14 +457,14 @@ TEST_F(BillKeys, ATableAndADepartmentAddedMeanwhileAreOfferedWhenTheirScreenCome
     env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
     auto* kot = showActive<FRMKOT>();
     env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
-    EXPECT_EQ(kot->tcombo->findText("T4"), -1);
+    EXPECT_TRUE(kot->tlist->findItems("T4", Qt::MatchExactly).isEmpty());
     auto* item = showActive<FRMSC>();
     env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(7, 'STATIONERY')");
     EXPECT_TRUE(item->List1->findItems("STATIONERY", Qt::MatchExactly).isEmpty());
 
     forms().show("FRMKOT");
-    EXPECT_NE(kot->tcombo->findText("T4"), -1);
-    EXPECT_EQ(kot->tcombo->currentText(), "");
+    EXPECT_FALSE(kot->tlist->findItems("T4", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(kot->tcombo->text(), "");
     forms().show("FRMSC");
     EXPECT_EQ(item->List1->findItems("STATIONERY", Qt::MatchExactly).size(), 1);
 }

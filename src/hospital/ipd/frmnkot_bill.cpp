@@ -23,6 +23,7 @@
 #include "hospital/ipd/ipd_lines.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
+#include "common/form/checks/datecheck.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -120,8 +121,7 @@ void FRMNKOT::buildFooter()
     cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {2160, 7920, 2295, 372}, controls::sansSerif(9.75, true));
     cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
-    TXTBKDT = controls::box(this, "TXTBKDT", {2160, 8400, 1575, 372}, controls::sansSerif(9.75, true));
-    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
+    TXTBKDT = controls::dateBox(this, "TXTBKDT", {2160, 8400, 1575, 372}, controls::sansSerif(9.75, true));
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {3360, 8880, 1935, 405}, controls::sansSerif(13.5, true));
     cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"));
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {0, 0, 0, 0});
@@ -144,6 +144,7 @@ void FRMNKOT::wireFooter()
         SUNCAL();
         TXTBANK->setFocus(Qt::TabFocusReason);
     });
+    m_footChain->setEnterCheck(TXTBKDT, [this] { return datecheck::chequeDateRefused(TXTBKDT); });
     m_footChain->setEnterAction(TXTBKDT, [this] {
         SUNCAL();
         SAVE();
@@ -152,7 +153,7 @@ void FRMNKOT::wireFooter()
         events::onLostFocus(b, [this] { SUNCAL(); });
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
     }
-    for (QLineEdit* b : {TXTBANK, TXTCHQDD, TXTBKDT})
+    for (QLineEdit* b : {TXTBANK, TXTCHQDD, static_cast<QLineEdit*>(TXTBKDT)})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
     events::focusColours(TXTDUES);
     events::onEscape({TXTPAYMENT, TXTDUES}, [this] { ES_CALL(); });

@@ -17,6 +17,7 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lookup.h"
+#include "common/form/checks/datecheck.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -148,8 +149,7 @@ void FRMNKOTE::buildFooter()
     cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {12000, 8050, 2500, 372});
     cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
-    TXTBKDT = controls::box(this, "TXTBKDT", {12000, 8500, 2500, 372});
-    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
+    TXTBKDT = controls::dateBox(this, "TXTBKDT", {12000, 8500, 2500, 372}, QFont());
     footer = new BillFooter(this,
                             {.lbltot = {1800, 7600, 1800, 372},
                              .TXTPAYMOD = {1800, 8050, 2400, 372},
@@ -169,7 +169,10 @@ void FRMNKOTE::buildFooter()
     // Enter in the bank and in its date goes on, as in the cheque number, towards the
     // payment account.
     events::onEnter(TXTBANK, [this] { TXTCHQDD->setFocus(Qt::TabFocusReason); });
-    events::onEnter(TXTBKDT, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTBKDT, [this] {
+        if (datecheck::chequeDateRefused(TXTBKDT))
+            footer->TXTPAYMOD->setFocus(Qt::TabFocusReason);
+    });
     // Esc does nothing in the discount, the extra amount and the dues: a key meant for a
     // list never closes the bill.
     events::onEscape({footer->TXTDISP, footer->TXTTXP, footer->TXTDUES}, [] {});
@@ -372,7 +375,8 @@ QStringList FRMNKOTE::snapshot() const
     for (const QStringList& row : MF2->rows())
         s << row.join(QChar(0x1f));
     for (const QLineEdit* box : {txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, txtname, TXTBDT,
-                                 TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_DR, TXTBANK, TXTCHQDD, TXTBKDT,
+                                 TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_DR, TXTBANK, TXTCHQDD,
+                                 static_cast<QLineEdit*>(TXTBKDT),
                                  footer->TXTDISP, footer->TXTTXP, footer->TXTPAYMOD, footer->TXTPAYMENT})
         s << box->text();
     for (const DateBox* d : {txtdt, TXT_ADT, txt_d_dt})

@@ -13,6 +13,7 @@
 #include "hospital/ipd/ipd_lookup.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
+#include "common/form/checks/datecheck.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -66,6 +67,9 @@ void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
         {x.chequeNo, &B::chequeNo}, {x.chequeDate, &B::chequeDate}};
     for (const auto& [box, text] : texts)
         b.*text = cellreader::readText(box);
+    // An empty cheque date box is no date; a half-typed one stays, for the save to refuse.
+    if (const auto* date = qobject_cast<const DateBox*>(x.chequeDate))
+        b.chequeDate = datecheck::chequeDateText(date->Text());
     // The boxes as their own reader reads them. A text it refuses gives no figure: the
     // bill in hand counts it as nothing, and the save refuses it at its box first
     // (readsFooter), in the reader's words.
@@ -158,9 +162,10 @@ void IpdBillForm::showHeader(const IpdBill& b)
         {TXTCLASS, b.ward},         {TXTSEC, b.block},          {TXTROLL, b.bed},
         {txt_dt_tm, b.dischargeTime}, {TXTBDT, b.ageSex},       {TXTMOBILE, b.mobile},
         {TXTFNAME, b.fatherName},   {TXTFEECATEG, b.feeCategory}, {TXTBANK, b.bank},
-        {TXTCHQDD, b.chequeNo},     {TXTBKDT, b.chequeDate}};
+        {TXTCHQDD, b.chequeNo}};
     for (const auto& [box, text] : texts)
         box->setText(text);
+    TXTBKDT->setText(b.chequeDate);
     // The times show from their start.
     TXT_TM->setCursorPosition(0);
     txt_dt_tm->setCursorPosition(0);
@@ -171,8 +176,9 @@ void IpdBillForm::showHeader(const IpdBill& b)
 void IpdBillForm::clearPatient()
 {
     for (QLineEdit* b : {TXTADMNO, txtadty, TXT_TM, TXTCLASS, TXTSEC, TXTROLL, TXTBDT, TXTMOBILE, TXTFNAME,
-                         TXTFEECATEG, TXTBANK, TXTCHQDD, TXTBKDT})
+                         TXTFEECATEG, TXTBANK, TXTCHQDD})
         b->clear();
+    TXTBKDT->clearBox();
     TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
     m_address1.clear();
     m_address2.clear();

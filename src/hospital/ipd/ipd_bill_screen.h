@@ -89,7 +89,8 @@ public:
     // The bank of a cheque or card payment.
     QLineEdit* TXTBANK = nullptr;
     QLineEdit* TXTCHQDD = nullptr;
-    QLineEdit* TXTBKDT = nullptr;
+    // The cheque's date: a date box, a real date or empty.
+    DateBox* TXTBKDT = nullptr;
 
     // The bill on the screen: the number it was loaded from, or a new bill under its
     // proposed number.

@@ -3,6 +3,7 @@
 #include "accounts/posting/document_story.h"
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
+#include "common/form/checks/yearcheck.h"
 #include "common/document/docguard.h"
 #include "common/grid/cellread.h"
 #include "core/money.h"
@@ -56,6 +57,8 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
 {
     if (!b.date.isValid() || !b.admissionDate.isValid())
         return Result<SavedIpdBill>::refusal(BillOrAdmissionDateNotCorrect, RefusedBillDate);
+    if (const QString why = datecheck::chequeDateRefusal(b.chequeDate); !why.isEmpty())
+        return Result<SavedIpdBill>::refusal(why);
     const auto proposed = wholeBillNo(b.billNo);
     if (!proposed)
         return Result<SavedIpdBill>::refusal(BillNoNotANumber);

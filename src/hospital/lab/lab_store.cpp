@@ -236,7 +236,8 @@ Result<LabNumbers> labNumbers(QSqlDatabase db)
     const auto bill = db::query(db, QStringLiteral("SELECT MAX(BILL_NO) FROM ") + t.sqlName());
     if (!bill)
         return bill.status();
-    const auto ref = db::query(db, QStringLiteral("SELECT MAX(CAST(DREF AS REAL)) FROM ") + t.sqlName());
+    // The expression is the index's own (schema_fixed.cpp): any other form reads every line.
+    const auto ref = db::query(db, QStringLiteral("SELECT MAX(0 + CAST(DREF AS REAL)) FROM ") + t.sqlName());
     if (!ref)
         return ref.status();
     LabNumbers n;

@@ -18,7 +18,6 @@
 #include "trading/counter/kot_print.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,57 +47,6 @@ QDate kotDate(const QString& text)
     return d.isValid() ? d : numtext::fromAnyText(text.trimmed());
 }
 
-// A box whose list closes back into it: after Esc, a pick or a click away, the keys go
-// on in the box, never to the window the closed list was.
-class PickCombo final : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-    void hidePopup() override
-    {
-        QComboBox::hidePopup();
-        if (!isVisible())
-            return;
-        if (QWidget* w = window(); w != QApplication::activeWindow())
-            w->activateWindow();
-        setFocus(Qt::PopupFocusReason);
-    }
-};
-
-QComboBox* combo(QWidget* parent, const char* name, const QRectF& at, const QFont& font)
-{
-    auto* c = new PickCombo(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setFont(font);
-    c->setGeometry(twips::rect(at.left(), at.top(), at.width(), at.height()));
-    return c;
-}
-
-// How Enter on the empty box acts: it shows the list, or it is the box's own (a box that
-// may stay empty goes on).
-enum class EmptyEnter { ShowsList, Own };
-
-// A choice from the list, by the mouse or by Enter on a name the list holds; Enter on a
-// text the list does not hold runs `notFound` with that text.
-void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::function<void(const QString&)> notFound,
-              EmptyEnter empty = EmptyEnter::ShowsList)
-{
-    QObject::connect(c, &QComboBox::activated, c, [c, fn](int i) { fn(c->itemText(i)); });
-    events::onEnter(c, [c, fn, notFound, empty] {
-        if (empty == EmptyEnter::ShowsList && controls::listShownWhenEmpty(c))
-            return;
-        const int i = c->findText(c->currentText().trimmed(), Qt::MatchFixedString);
-        if (i >= 0) {
-            c->setCurrentIndex(i);
-            fn(c->itemText(i));
-        } else {
-            notFound(c->currentText());
-        }
-    });
-}
-
 } // namespace
 
 FRMKOT::FRMKOT() : Form(QStringLiteral("FRMKOT"), Kind::MdiChild), m_lines(KOTLINES())
@@ -123,10 +71,16 @@ void FRMKOT::build()
     txtdt = controls::box(this, "txtdt", {3720, 180, 1500, 375}, bold);
     cellreader::marksText(txtdt, cellreader::Plain::Date);
     controls::label(this, "Label3", QStringLiteral("Table No"), {240, 780, 1100, 255}, bold);
-    // Wide enough for a table's name beside the list's arrow ("TABLE 12").
-    tcombo = combo(this, "tcombo", {1440, 720, 1600, 375}, bold);
+    // Wide enough for a table's name ("TABLE 12"); each box's list opens under it.
+    tcombo = controls::box(this, "tcombo", {1440, 720, 1600, 375}, bold);
+    cellreader::marksText(tcombo, cellreader::Plain::Choice);
+    tlist = controls::list(this, "tlist", {1440, 1095, 1600, 1500}, bold, QColor(255, 192, 255));
+    tlist->hide();
     controls::label(this, "Label4", QStringLiteral("Waiter Name"), {3240, 780, 1460, 255}, bold);
-    wcombo = combo(this, "wcombo", {4740, 720, 3000, 375}, bold);
+    wcombo = controls::box(this, "wcombo", {4740, 720, 3000, 375}, bold);
+    cellreader::marksText(wcombo, cellreader::Plain::Choice);
+    wlist = controls::list(this, "wlist", {4740, 1095, 3000, 1500}, bold, QColor(255, 192, 255));
+    wlist->hide();
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(240, 1320, 9300, 5400));
@@ -142,7 +96,7 @@ void FRMKOT::build()
         const QByteArray name = "Command" + QByteArray::number(i + 1);
         *buttons[i] = controls::button(this, name.constData(), captions[i], {240.0 + i * 1500, 7000, 1400, 420});
     }
-    for (QWidget* box : {static_cast<QWidget*>(txtkot), static_cast<QWidget*>(txtdt)})
+    for (QWidget* box : {txtkot, txtdt, tcombo, wcombo})
         events::focusColours(box);
     // The keyboard's order: the header, the item box, the lines, the buttons. Tab leaves
     // the grid (the arrows walk its cells), so Shift+Tab from a line reaches the item box
@@ -228,42 +182,48 @@ void FRMKOT::wire()
     };
     enterTo(txtkot, txtdt);
     enterTo(txtdt, tcombo);
-    // A table is taken by the name the list shows or by its number, as the counter
-    // takes it; the box then shows its name.
-    QObject::connect(tcombo, &QComboBox::activated, tcombo, [this] { wcombo->setFocus(Qt::OtherFocusReason); });
-    events::onEnter(tcombo, [this] {
-        if (controls::listShownWhenEmpty(tcombo))
-            return;
-        const auto table = knownTable(db::data(), tcombo->currentText());
-        if (!table || !*table) {
-            refuseBox(tcombo, table ? TableNotFound : QStringLiteral("ERROR") + table.error());
-            return;
-        }
-        const QString name = tableName(db::data(), **table).valueOr(tcombo->currentText().trimmed());
-        if (const int i = tcombo->findText(name, Qt::MatchFixedString); i >= 0)
-            tcombo->setCurrentIndex(i);
-        else
-            tcombo->setEditText(name);
-        wcombo->setFocus(Qt::OtherFocusReason);
-    });
-    onChosen(
-        wcombo, [this](const QString&) { waiterChosen(); }, [this](const QString&) { refuseBox(wcombo, WaiterNotFound); });
+    // The table and the waiter are picked from their lists as every pick box is: Enter on
+    // the empty box shows the list, the next Enter takes the entry shown; a typed name
+    // takes only the entry it matches. A table is also taken by its number, as the
+    // counter takes it; the box then shows its name.
+    m_tables = new PickList(tcombo, tlist,
+                            {.belowOnTyping = 375,
+                             .belowOnEnter = 375,
+                             .changed = {},
+                             // A number is typed as a plain text, for the look-up.
+                             .typesFreely = [this] {
+                                 const auto number = [](const QString& t) { return !t.isEmpty() && t.front().isDigit(); };
+                                 return number(tcombo->text().trimmed()) || (m_tables && number(m_tables->typed().trimmed()));
+                             },
+                             .enter = [this] { tableEntered(); },
+                             .take = [this] { tableEntered(); },
+                             .escape = {},
+                             .notFound = TableNotFound});
+    m_waiters = new PickList(wcombo, wlist,
+                             {.belowOnTyping = 375,
+                              .belowOnEnter = 375,
+                              .changed = {},
+                              .typesFreely = {},
+                              .enter = [this] { waiterEntered(); },
+                              .take = [this] { waiterEntered(); },
+                              .escape = {},
+                              .notFound = WaiterNotFound});
     // Tab and a click elsewhere refuse a typed table or waiter that Enter and SAVE
     // refuse, by the same look-up and words. Back up the header or out by a button but
     // SAVE the box is left as it is (SAVE checks it again).
-    const auto leftFor = [this](QComboBox* box, const QString& refusal, auto known) {
+    const auto leftFor = [this](QLineEdit* box, const QString& refusal, auto known) {
         events::onLostFocusCheck(box, [this, box, refusal, known] {
             const QWidget* to = QApplication::focusWidget();
-            for (const QWidget* free : std::initializer_list<const QWidget*>{txtkot, txtdt, tcombo, Command2, Command3,
-                                                                             Command4, Command5})
+            for (const QWidget* free : std::initializer_list<const QWidget*>{txtkot, txtdt, tcombo, tlist, wlist, Command2,
+                                                                             Command3, Command4, Command5})
                 if (to == free && free != box)
                     return true;
-            if (box->currentText().trimmed().isEmpty())
+            if (box->text().trimmed().isEmpty())
                 return true;
-            const auto found = known(db::data(), box->currentText());
+            const auto found = known(db::data(), box->text());
             if (found && *found)
                 return true;
-            refuseBox(box, found ? refusal : QStringLiteral("ERROR") + found.error());
+            refuseBox(box, found ? notInList(refusal, box->text()) : QStringLiteral("ERROR") + found.error());
             return false;
         });
     };
@@ -366,8 +326,10 @@ void FRMKOT::fillLists()
 {
     QSqlDatabase d = db::data();
     // The tables by the names the ward master shows them.
-    controls::refill(tcombo, tableNames(d).valueOr({}));
-    controls::refill(wcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("WTM")), QStringLiteral("WT_NAME")).valueOr({}));
+    tlist->clear();
+    tlist->addItems(tableNames(d).valueOr({}));
+    wlist->clear();
+    wlist->addItems(db::selectTexts(d, db::TableRef::fixed(QStringLiteral("WTM")), QStringLiteral("WT_NAME")).valueOr({}));
     ilist->clear();
     ilist->addItems(db::selectTexts(d, db::TableRef::year(working(*this).YearCode, QStringLiteral("SCHEEM")),
                                     QStringLiteral("SG_NAME"))
@@ -399,10 +361,10 @@ void FRMKOT::LINEBUF()
 void FRMKOT::CLEAR_FIELDS()
 {
     m_screen->put(QStringLiteral("0"));
-    tcombo->setCurrentIndex(-1);
-    tcombo->setEditText(QString());
-    wcombo->setCurrentIndex(-1);
-    wcombo->setEditText(QString());
+    for (PickList* pick : {m_tables, m_waiters}) {
+        pick->hideList();
+        pick->reset();
+    }
 }
 
 void FRMKOT::bindGrid()
@@ -426,15 +388,47 @@ void FRMKOT::setCell(int row, int column, const QVariant& value)
     m_busy = false;
 }
 
-void FRMKOT::refuseBox(QComboBox* c, const QString& message)
+void FRMKOT::refuseBox(QLineEdit* c, const QString& message)
 {
     MessageBox::show(message, MessageBox::OkOnly, MessageBox::Exclamation);
     // The message took the keyboard: the form comes back in front with it.
     if (Form* form = Form::of(c); form && !form->isUnloaded() && form->isVisible())
         form->Show();
     c->setFocus(Qt::OtherFocusReason);
-    if (c->lineEdit())
-        c->lineEdit()->selectAll();
+    c->selectAll();
+}
+
+// Enter in the table box, or in its list: the table typed by its number, else the
+// entry the list shows (the one the typed name matched).
+void FRMKOT::tableEntered()
+{
+    QString typed = tcombo->text().trimmed();
+    if ((typed.isEmpty() || !typed.front().isDigit()) && tlist->currentItem())
+        typed = tlist->currentItem()->text();
+    m_tables->hideList();
+    const auto table = knownTable(db::data(), typed);
+    if (!table || !*table) {
+        refuseBox(tcombo, table ? notInList(TableNotFound, typed) : QStringLiteral("ERROR") + table.error());
+        return;
+    }
+    m_tables->setText(tableName(db::data(), **table).valueOr(typed));
+    wcombo->setFocus(Qt::OtherFocusReason);
+}
+
+// Enter in the waiter box, or in its list: the waiter the list shows.
+void FRMKOT::waiterEntered()
+{
+    QString typed = wcombo->text().trimmed();
+    if (wlist->currentItem())
+        typed = wlist->currentItem()->text();
+    m_waiters->hideList();
+    const auto waiter = knownWaiter(db::data(), typed);
+    if (!waiter || !*waiter) {
+        refuseBox(wcombo, waiter ? notInList(WaiterNotFound, typed) : QStringLiteral("ERROR") + waiter.error());
+        return;
+    }
+    m_waiters->setText(**waiter);
+    waiterChosen();
 }
 
 void FRMKOT::waiterChosen()

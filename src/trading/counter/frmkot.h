@@ -16,7 +16,6 @@ class Designer;
 
 class DataGrid;
 class PickList;
-class QComboBox;
 class QListWidget;
 class QLineEdit;
 class QPushButton;
@@ -35,8 +34,10 @@ public:
 
     QLineEdit* txtkot;
     QLineEdit* txtdt;
-    QComboBox* tcombo;
-    QComboBox* wcombo;
+    QLineEdit* tcombo; // the table, picked from tlist
+    QListWidget* tlist;
+    QLineEdit* wcombo; // the waiter, picked from wlist
+    QListWidget* wlist;
     QLineEdit* icombo; // the item box over the current line
     QListWidget* ilist; // its list
     DataGrid* DataGrid1;
@@ -76,7 +77,10 @@ private:
     bool reprintStored();
     // A typed table or waiter that the masters do not hold: said, and the box keeps the
     // keyboard with its text selected for typing over.
-    static void refuseBox(QComboBox* c, const QString& message);
+    static void refuseBox(QLineEdit* c, const QString& message);
+    // Enter in the table or waiter box, or in its list: the entry taken, or refused.
+    void tableEntered();
+    void waiterEntered();
     void waiterChosen();
     void itemChosen(const QString& name);
     // The grid's reading of a typed cell before the line takes it: a table and a waiter
@@ -116,6 +120,8 @@ private:
     QHash<int, QString> m_picked;
     DocumentScreen<trading::kot::KotOrder>* m_screen = nullptr;
     PickList* m_items = nullptr;
+    PickList* m_tables = nullptr;
+    PickList* m_waiters = nullptr;
     int KK = 1;
     bool GRIDHOLD = false;
     bool m_busy = false; // a change the screen makes itself raises no grid event

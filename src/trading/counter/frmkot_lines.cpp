@@ -17,7 +17,6 @@
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/kot_print.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTime>
@@ -151,7 +150,7 @@ void FRMKOT::readsCells()
             // What the screen writes itself (a pick, a reload) is its own.
             if (m_busy)
                 return std::nullopt;
-            if (tcombo->currentText().isEmpty() || wcombo->currentText().isEmpty())
+            if (tcombo->text().isEmpty() || wcombo->text().isEmpty())
                 return QStringLiteral("TABLE NO OR WATER NAME IS EMPTY");
             return own ? own(row, text) : std::nullopt;
         });
@@ -343,8 +342,8 @@ Result<bool> FRMKOT::load(qint64 number)
                 {l.row, l.itemCode != 0 ? QVariant(l.itemCode) : QVariant(), l.item, l.qty, l.rate.rupees(), l.amount.rupees(), l.tax});
     m_lines.addRow({});
     txtdt->setText(o.date.toString(DateForm));
-    tcombo->setEditText(tableName(db::data(), o.table).valueOr(QString::number(o.table)));
-    wcombo->setEditText(o.waiter);
+    m_tables->setText(tableName(db::data(), o.table).valueOr(QString::number(o.table)));
+    m_waiters->setText(o.waiter);
     m_shown = linesOf(m_lines);
     m_cellTyped = false;
     m_screen->shownLoaded(number);
@@ -364,8 +363,8 @@ Result<KotOrder> FRMKOT::gather()
     // The check reads a copy of the lines: what it makes of an empty tax goes into the
     // order, not back into the screen's lines.
     RecordSet lines = m_lines;
-    const SaveCheck check = SAVECHK(cellreader::readText(txtkot), cellreader::readText(txtdt), tcombo->currentText(),
-                                    wcombo->currentText(), lines);
+    const QString table = cellreader::readText(tcombo), waiterName = cellreader::readText(wcombo);
+    const SaveCheck check = SAVECHK(cellreader::readText(txtkot), cellreader::readText(txtdt), table, waiterName, lines);
     if (!check.ok) {
         MessageBox::show(check.message, MessageBox::OkOnly, MessageBox::Information);
         QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
@@ -396,21 +395,21 @@ Result<KotOrder> FRMKOT::gather()
         return DocumentFlow::refusalSaid();
     }
     // The table and waiter are those of the masters; the store refuses any other too.
-    const auto table = knownTable(db::data(), tcombo->currentText());
-    const auto waiter = knownWaiter(db::data(), wcombo->currentText());
-    if (!table || !waiter) {
-        MessageBox::show(QStringLiteral("ERROR") + (table ? waiter.error() : table.error()));
+    const auto tableNo = knownTable(db::data(), table);
+    const auto waiter = knownWaiter(db::data(), waiterName);
+    if (!tableNo || !waiter) {
+        MessageBox::show(QStringLiteral("ERROR") + (tableNo ? waiter.error() : tableNo.error()));
         return DocumentFlow::refusalSaid();
     }
-    if (!*table) {
-        refuseBox(tcombo, TableNotFound);
+    if (!*tableNo) {
+        refuseBox(tcombo, notInList(TableNotFound, table));
         return DocumentFlow::refusalSaid();
     }
     if (!*waiter) {
-        refuseBox(wcombo, WaiterNotFound);
+        refuseBox(wcombo, notInList(WaiterNotFound, waiterName));
         return DocumentFlow::refusalSaid();
     }
-    o.table = **table;
+    o.table = **tableNo;
     o.waiter = **waiter;
     o.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     o.lines = linesOf(lines);

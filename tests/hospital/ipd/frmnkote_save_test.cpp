@@ -694,10 +694,17 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
     EXPECT_EQ(f->MF2->text(2, TO), "15/06/2025");
     EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "46");
 
-    // Enter in the bank date goes on to the payment account, and from there to the
-    // payment, where Enter saves.
-    QTest::mouseClick(f->TXTBKDT, Qt::LeftButton);
-    ASSERT_TRUE(typeIntoFocus("19/12/2025\n"));
+    // The bank date is a date box: a day that is none is refused there; Enter on a date
+    // goes on to the payment account, and from there to the payment, where Enter saves.
+    env.msgs.clear();
+    typeDate(f->TXTBKDT, "31122025");
+    QTest::keyClick(f->TXTBKDT, Qt::Key_Backspace);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"CHEQUE DATE \"31/12/202\" IS NOT VALIED: TYPE IT AS DD/MM/YYYY, OR LEAVE THE BOX EMPTY"});
+    ASSERT_EQ(QApplication::focusWidget(), f->TXTBKDT);
+    typeDate(f->TXTBKDT, "19122025");
+    ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMOD);
     env.msgs.clear();
     env.answer(MessageBox::Yes); // SAVE INVOICE

@@ -229,6 +229,8 @@ TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
     };
     const QList<Case> cases{
         {"no bill date", [](hospital::IpdBill& b) { b.date = {}; }, hospital::BillOrAdmissionDateNotCorrect},
+        {"a cheque date that is no day", [](hospital::IpdBill& b) { b.chequeDate = "30122026"; },
+         "CHEQUE DATE \"30122026\" IS NOT VALIED: TYPE IT AS DD/MM/YYYY, OR LEAVE THE BOX EMPTY"},
         {"no admission date", [](hospital::IpdBill& b) { b.admissionDate = {}; },
          hospital::BillOrAdmissionDateNotCorrect},
         {"no counted line", [](hospital::IpdBill& b) { b.lines = {{QDate(2025, 4, 1), "", "NOTE", 1, {}, {}, "", ""}}; },

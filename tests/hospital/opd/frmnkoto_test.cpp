@@ -650,8 +650,13 @@ TEST_F(OpdBillScreen, ALineWithinTheLimitSavesWithThePaymentProposedForIt)
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
     EXPECT_EQ(env.msgs.texts().filter("HOLD"), QStringList{});
-    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "net_amount", "payment", "dues"}, {}, "rowid", Nulls::Empty),
-              (QList<QStringList>{{"199999999999.98", "200000000000", "200000000000", "0"}}));
+    const auto stored = [&](const char* column) {
+        return env.scalar(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(column), YearEnv::yt("DSALE"))).toDouble();
+    };
+    EXPECT_EQ(money::Paise::fromRupees(stored("gross")), money::Paise(19999999999998));
+    for (const char* column : {"net_amount", "payment"})
+        EXPECT_EQ(money::Paise::fromRupees(stored(column)), money::Paise::wholeRupees(200000000000)) << column;
+    EXPECT_EQ(stored("dues"), 0);
 }
 
 TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)

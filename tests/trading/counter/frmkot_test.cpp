@@ -11,7 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +34,13 @@ protected:
             return;
         env.printers.addPrinter("KOTPRN");
         env.printers.setDefault("KOTPRN");
+    }
+    // A box emptied by keys, as the clerk empties it.
+    static void clearBox(QLineEdit* box)
+    {
+        QTest::keyClick(box, Qt::Key_End);
+        for (int left = box->text().size() + 2; left > 0 && !box->text().isEmpty(); --left)
+            QTest::keyClick(box, Qt::Key_Backspace);
     }
     // From a line of the grid: Shift+Tab to the item box, the item's name and Enter, then
     // its quantity typed into QTY, where the pick leaves the keyboard.
@@ -85,7 +92,7 @@ TEST_F(KotScreen, AnOrderByKeysIsStoredOpenFlagsItsTableAndPrintsItsTicket)
     EXPECT_EQ(env.printers.jobs[0].printer, "KOTPRN");
     // The screen is ready for the next order.
     EXPECT_EQ(f->txtkot->text(), "2");
-    EXPECT_EQ(f->tcombo->currentText(), "");
+    EXPECT_EQ(f->tcombo->text(), "");
     EXPECT_EQ(f->lines().rowCount(), 1);
 }
 
@@ -225,8 +232,8 @@ TEST_F(KotScreen, AStoredOrderReloadsByItsNumberAndCancelClearsItsTable)
     EXPECT_TRUE(env.printers.jobs.isEmpty());
     retype(f->txtkot, "1");
     pressEnter(f->txtkot); // on to the date box: the order is shown
-    EXPECT_EQ(f->tcombo->currentText(), "T3");
-    EXPECT_EQ(f->wcombo->currentText(), "RAVI");
+    EXPECT_EQ(f->tcombo->text(), "T3");
+    EXPECT_EQ(f->wcombo->text(), "RAVI");
     ASSERT_EQ(f->lines().rowCount(), 3);
     EXPECT_EQ(f->lines().value(1, "ITEM").toString(), "BUN");
     QTest::mouseClick(f->Command5, Qt::LeftButton);
@@ -302,26 +309,27 @@ TEST_F(KotScreen, ATableOrWaiterNotInTheMastersIsRefusedByEnterAndBySave)
     for (const char* table : {"abc", "9", "0", "3x"}) {
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(table) + "\n"));
-        EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NOT FOUND"}) << table;
+        EXPECT_EQ(env.msgs.texts(), QStringList{QStringLiteral("TABLE NOT FOUND: \"%1\" IS NOT IN THE LIST").arg(table)});
         EXPECT_TRUE(f->tcombo->hasFocus()) << table;
-        QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
+        clearBox(f->tcombo);
     }
     for (const char* table : {"3", "t3"}) {
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(table) + "\n"));
         EXPECT_TRUE(env.msgs.texts().isEmpty()) << table;
-        EXPECT_EQ(f->tcombo->currentText(), "T3") << table;
+        EXPECT_EQ(f->tcombo->text(), "T3") << table;
         ASSERT_TRUE(f->wcombo->hasFocus()) << table;
         if (*table == '3') {
             QTest::keyClick(f->wcombo, Qt::Key_Backtab, Qt::ShiftModifier);
             ASSERT_TRUE(f->tcombo->hasFocus());
-            QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
+            clearBox(f->tcombo);
         }
     }
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("RAMU\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"WAITER NOT FOUND"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"WAITER NOT FOUND: \"RAMU\" IS NOT IN THE LIST"});
     ASSERT_TRUE(f->wcombo->hasFocus());
+    clearBox(f->wcombo);
     ASSERT_TRUE(typeIntoFocus("RAVI\n"));
     typeLine(f, "TEA", "2");
 
@@ -330,24 +338,25 @@ TEST_F(KotScreen, ATableOrWaiterNotInTheMastersIsRefusedByEnterAndBySave)
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(f->tcombo->hasFocus());
-    QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
+    clearBox(f->tcombo);
     ASSERT_TRUE(typeIntoFocus("9"));
     env.msgs.clear();
     QTest::keyClick(f->tcombo, Qt::Key_Tab);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NOT FOUND"});
+    const QString nine = "TABLE NOT FOUND: \"9\" IS NOT IN THE LIST";
+    EXPECT_EQ(env.msgs.texts(), QStringList{nine});
     EXPECT_TRUE(f->tcombo->hasFocus());
     QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"TABLE NOT FOUND", "TABLE NOT FOUND"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{nine, nine}));
     EXPECT_TRUE(f->tcombo->hasFocus());
     // A waiter typed over the one taken is refused on Tab the same way.
-    QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
+    clearBox(f->tcombo);
     ASSERT_TRUE(typeIntoFocus("t3\n"));
     ASSERT_TRUE(f->wcombo->hasFocus());
-    QTest::keyClick(f->wcombo, Qt::Key_A, Qt::ControlModifier);
+    clearBox(f->wcombo);
     ASSERT_TRUE(typeIntoFocus("RAMU"));
     env.msgs.clear();
     QTest::keyClick(f->wcombo, Qt::Key_Tab);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"WAITER NOT FOUND"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"WAITER NOT FOUND: \"RAMU\" IS NOT IN THE LIST"});
     EXPECT_TRUE(f->wcombo->hasFocus());
     EXPECT_EQ(env.count("KOT"), 0);
 }
@@ -482,29 +491,30 @@ TEST_F(KotScreen, EnterOnAnEmptyTableOrWaiterShowsItsListAndTheNextTakesTheNameS
     auto* f = showActive<FRMKOT>();
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_EQ(QApplication::focusWidget(), f->tcombo);
-    for (QComboBox* box : {f->tcombo, f->wcombo}) {
+    for (const auto& [box, list] : {std::pair{f->tcombo, f->tlist}, std::pair{f->wcombo, f->wlist}}) {
         SCOPED_TRACE(box->objectName().toStdString());
         ASSERT_TRUE(typeIntoFocus("\n"));
         settle();
-        ASSERT_TRUE(box->view()->isVisible()) << "the list is not shown";
+        ASSERT_TRUE(list->isVisible()) << "the list is not shown";
         EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         settle();
-        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_FALSE(list->isVisible());
         EXPECT_TRUE(forms().isLoaded("FRMKOT"));
         EXPECT_EQ(QApplication::focusWidget(), box);
-        EXPECT_EQ(box->currentText(), "");
+        EXPECT_EQ(box->text(), "");
         ASSERT_TRUE(typeIntoFocus("\n"));
         settle();
-        ASSERT_TRUE(box->view()->isVisible());
-        const QString shown = box->view()->currentIndex().data().toString();
-        EXPECT_EQ(shown, box->itemText(0));
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_NE(list->currentItem(), nullptr);
+        const QString shown = list->currentItem()->text();
+        EXPECT_EQ(shown, list->item(0)->text());
         ASSERT_TRUE(typeIntoFocus("\n"));
         settle();
-        EXPECT_FALSE(box->view()->isVisible());
-        EXPECT_EQ(box->currentText(), shown);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(box->text(), shown);
     }
-    EXPECT_EQ(f->wcombo->currentText(), "ANIL");
+    EXPECT_EQ(f->wcombo->text(), "ANIL");
     EXPECT_EQ(QApplication::focusWidget(), f->DataGrid1);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
@@ -537,8 +547,8 @@ TEST_F(KotScreen, LinesAreTypedFromTheCodeCellAndEnterOnTheQuantityOpensTheNext)
     env.exec("UPDATE \"4SCHEEM\" SET PRICE = 12.5 WHERE SG_NAME = 'BUN'");
     auto* f = showActive<FRMKOT>();
     QStringList tables;
-    for (int i = 0; i < f->tcombo->count(); ++i)
-        tables << f->tcombo->itemText(i);
+    for (int i = 0; i < f->tlist->count(); ++i)
+        tables << f->tlist->item(i)->text();
     EXPECT_EQ(tables, (QStringList{"TABLE 1", "T3"}));
     ASSERT_TRUE(typeIntoFocus("\n\ntable 1\nRAVI\n"));
     ASSERT_TRUE(f->DataGrid1->hasFocus());
@@ -561,7 +571,7 @@ TEST_F(KotScreen, LinesAreTypedFromTheCodeCellAndEnterOnTheQuantityOpensTheNext)
     // Reloaded, the order names its table as the list does.
     retype(f->txtkot, "1");
     pressEnter(f->txtkot);
-    EXPECT_EQ(f->tcombo->currentText(), "TABLE 1");
+    EXPECT_EQ(f->tcombo->text(), "TABLE 1");
 }
 
 // SAVE names a line it cannot store (an item without a code, picked, with no quantity
