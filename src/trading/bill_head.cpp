@@ -96,10 +96,10 @@ void opensAccountMaster(std::initializer_list<QWidget*> boxes, CallerTag callerT
 
 QString currentText(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
-PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o)
+PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o, PickList::EmptyEnter emptyEnter)
 {
     o.backspaceTrims = true;
-    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.emptyEnter = emptyEnter;
     auto* pick = new PickList(box, list, std::move(o));
     events::focusColours(box);
     return pick;
@@ -123,7 +123,11 @@ PickList* payPick(QLineEdit* box, QListWidget* list, PickList::Options o, std::f
     o.enter = [box, list, taken] { taken(list->isVisible() ? currentText(list) : box->text()); };
     o.take = [list, taken] { taken(currentText(list)); };
     o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
-    return boxPick(box, list, std::move(o));
+    // A bill may be left on credit: a bare Enter on the empty box goes on with nothing
+    // taken. The list shows as the clerk types, or at Down (on its blank entry, the next
+    // Down going into it), and Enter in the shown list takes its entry.
+    o.down = PickList::Down::AfterLastMatchOrShowFirst;
+    return boxPick(box, list, std::move(o), PickList::EmptyEnter::GoesOn);
 }
 
 void showParty(const PartyBoxes& boxes, PickList* pick, const trading::Party& party)

@@ -99,9 +99,10 @@ inline const QColor ListBack(255, 192, 255);
 QString currentText(const QListWidget* list);
 
 // A box over its list as the bill screens type in it: Backspace trims, Enter on the
-// empty box opens the list once, and the box shows its focus colours. `o` brings the
-// rest (refusal and actions).
-PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o);
+// empty box does as `emptyEnter` says (a box that must be filled opens the list once),
+// and the box shows its focus colours. `o` brings the rest (refusal and actions).
+PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o,
+                  PickList::EmptyEnter emptyEnter = PickList::EmptyEnter::OpensOnce);
 
 // The party name box over the party list: a refused character cuts the typed text back
 // to the last match, Backspace trims, Enter on the empty box opens the list once. `o`
@@ -111,7 +112,8 @@ PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Option
                     std::function<void()> opening = {});
 
 // The payment account box over its list: Enter in the box or in the list hands the
-// list's current entry to `taken`. `o` brings the refusal and Esc.
+// list's current entry to `taken`; Enter on the empty box with no list shown hands an
+// empty name (a bill on credit). `o` brings the refusal and Esc.
 PickList* payPick(QLineEdit* box, QListWidget* list, PickList::Options o, std::function<void(const QString&)> taken);
 
 // The party's name and address in the boxes; the name through the pick list once it is

@@ -199,12 +199,22 @@ void BillScreen::makeHead()
     m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
 }
 
-void BillScreen::pickPayment(PickList::Options o, std::function<QString()> proposal)
+bool BillScreen::partyPaidInFull() const
 {
-    const auto taken = [this, proposal = std::move(proposal)](const QString& name) {
+    const auto rule = trading::partyDuesOf(db::data(), working(*this).YearCode, m_head->shownParty().name);
+    return rule && *rule == trading::PartyDues::PaidInFull;
+}
+
+void BillScreen::pickPayment(PickList::Options o, std::function<QString(bool wholeNet)> proposal)
+{
+    const auto taken = [this, proposal = std::move(proposal)](const QString& picked) {
+        // A bill left on credit takes no account; but a cash or bank account as the party
+        // pays the whole bill, from itself unless another account is picked.
+        const bool inFull = partyPaidInFull();
+        const QString name = picked.trimmed().isEmpty() && inFull ? m_head->shownParty().name : picked;
         // A figure proposed is one the payment box takes: a net below 0 proposes none.
         if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text()) && !m_paymentTyped)
-            if (const QString proposed = proposal();
+            if (const QString proposed = proposal(inFull);
                 cellreader::read(proposed, QStringLiteral("PAYMENT"), cellreader::Typed::Payment).ok())
                 TXTPAYMENT->setText(proposed);
         m_body->paymentKept();
@@ -389,6 +399,15 @@ void BillScreen::paymentEnter()
 {
     if (!paymentTaken() || !m_head->readPayment())
         return;
+    // Checked at Enter alone: the clerk may still go up to the payment account.
+    const trading::BillFigures f = document().figures();
+    if (const QString refused = trading::paidInFullRefusal(
+            partyPaidInFull() ? trading::PartyDues::PaidInFull : trading::PartyDues::MayStand, f.party, f.payment, f.dues);
+        !refused.isEmpty()) {
+        MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTPAYMENT->selectAll();
+        return;
+    }
     m_paymentEdited = false;
     m_body->paymentKept();
     m_document->save();

@@ -109,7 +109,9 @@ public:
     // payment stays however often the keys pass the account again), and the keys go on
     // to the payment; the dues follow the figure the box then holds. The blank entry
     // names no account: the keys go on and nothing changes.
-    void pickPayment(PickList::Options o, std::function<QString()> proposal);
+    // A party that is a cash or bank account: `proposal(true)` is then asked for the whole
+    // net, and a bare Enter on the empty box takes the party itself as the account.
+    void pickPayment(PickList::Options o, std::function<QString(bool wholeNet)> proposal);
     // Enter in the code box: the account of that code taken, and the keys go on to the
     // grid (to `taken` where one is given); a code no account has goes on to `notFound`;
     // a failed read (said) keeps them.
@@ -201,6 +203,8 @@ private:
     // refused and the keyboard kept in the box; false then. Enter and every other way out
     // of the box check by it.
     bool paymentTaken();
+    // The party is a cash or bank account, paid in full (trading::partyDues).
+    bool partyPaidInFull() const;
 
     trading::ScreenKind m_screen;
     BillBody* m_body = nullptr;

@@ -198,13 +198,15 @@ TEST_F(FigureBoxes, TheSundryMastersDefaultValue)
     ASSERT_NE(f, nullptr);
     // A new sundry is a percentage: its value keeps every decimal.
     typeEdges(p, box(f, "TXTSNDAMT"), "SUNDRY DEFAULT VALUE", percentEdges);
-    // An absolute one is an amount, to the paisa: Enter from the value reaches the
-    // effect, and Space there chooses Absolute.
-    ASSERT_TRUE(tabTo(box(f, "TXTSNDAMT")));
-    pressEnter(box(f, "TXTSNDAMT"));
+    // An absolute one is an amount, to the paisa: Enter from the type reaches the
+    // effect, Space there chooses Absolute, and Enter goes on to the value.
+    ASSERT_TRUE(tabTo(box(f, "txtsnd_ty")));
+    ASSERT_TRUE(typeIntoFocus("a\n"));
     ASSERT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>("Option2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ASSERT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>("Option1"));
+    pressEnter(QApplication::focusWidget());
+    ASSERT_EQ(QApplication::focusWidget(), box(f, "TXTSNDAMT"));
     typeEdges(p, box(f, "TXTSNDAMT"), "SUNDRY DEFAULT VALUE", amountEdges);
 }
 

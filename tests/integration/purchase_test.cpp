@@ -334,8 +334,8 @@ TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
     Program::activate(master);
     ASSERT_TRUE(master->TXTCODE->hasFocus());
     // The code, the name, "a" opens the type list on Additive and Enter takes it and goes
-    // on to the value, 150, Enter to the effect, Space for Absolute, Enter to SAVE and on it.
-    ASSERT_TRUE(typeIntoFocus("\nLOADING\na\n150\n \n\n"));
+    // on to the effect, Space for Absolute, Enter to the value, 150, Enter to SAVE and on it.
+    ASSERT_TRUE(typeIntoFocus("\nLOADING\na\n \n150\n\n"));
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"SUNDRY NAME SAVED: LOADING"});
     EXPECT_EQ(rows("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM \"%1SUBM\""),
               (QList<QStringList>{{"LOADING", "Additive", "Absolute", "150"}}));
@@ -358,13 +358,13 @@ TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "504.03", "200", "304"}}));
 }
 
-// A type taken by Enter on its first letters goes on to the value box, where a value
-// typed straight away goes whole.
+// A type taken by Enter on its first letters goes on to the effect, where a value typed
+// straight away goes whole into the value box.
 TEST_F(PurchaseMonth, AValueTypedRightAfterTheSundryTypeIsTakenIsNotLost)
 {
-    for (const auto& [name, keys] : {std::pair{"LOADING", "\nLOADING\nAd\n15\n\n\n"},
-                                     std::pair{"CARTAGE", "\nCARTAGE\nsu\n15\n\n\n"},
-                                     std::pair{"OCTROI", "\nOCTROI\n\n\n15\n\n\n"}}) {
+    for (const auto& [name, keys] : {std::pair{"LOADING", "\nLOADING\nAd\n15\n\n"},
+                                     std::pair{"CARTAGE", "\nCARTAGE\nsu\n15\n\n"},
+                                     std::pair{"OCTROI", "\nOCTROI\n\n\n15\n\n"}}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(p.choose({"MAST", "SNDM", "SDMAD"}));
         auto* master = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));

@@ -219,18 +219,25 @@ public:
         EXPECT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
         return f;
     }
-    // A VAT bill of `kind` to `party`: PAINT 2 at 500 (5 %), net 1,050, 400 of it paid
-    // from CASH, the rest left as dues.
-    void storeVatPaidInPart(const VatKind& kind, const char* party)
+    // A VAT bill of `kind` to `party`: PAINT 2 at 500 (5 %), net 1,050, `payment` of it
+    // paid from `account` (none: on credit), the rest left as dues.
+    void storeVatPaidInPart(const VatKind& kind, const char* party, qint64 payment = 400, const char* account = "CASH")
     {
         BillDocument b = testbills::ofKind(testbills::vatBill(), kind);
         b.proposedNo = 1;
         b.date = QDate(2025, 6, 2);
         b.party() = Party{party, "MAIN ROAD", "", "", "", "", "", "", "", "", ""};
         testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-        testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", 400, 0});
-        b.payAccount = "CASH";
+        testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", payment, 0});
+        b.payAccount = QLatin1String(account);
         inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
+    }
+    // A GST bill of `kind` to `party` left on credit: no payment account, no payment.
+    void storeGstOnCredit(const TradingKind& kind, const char* taxClass, const char* party)
+    {
+        inOneUnit([&](db::Tx& tx) {
+            return saveTradingBill(tx, Year, testbills::penBill(kind, taxClass, party, "", 0), {}).status();
+        });
     }
     // The clerk's keys alone after the reload: Enter from the date box along every box,
     // past the payment account the bill was stored with, to the payment, which still
@@ -283,6 +290,14 @@ TEST_P(Reload, AnUnchangedReSaveWritesTheSameRows)
     EXPECT_EQ(rows(c, withTime), before);
     // Every document's rows balance.
     EXPECT_NEAR(sum("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + ytab("LEDGER")), 0, 0.001);
+}
+
+// A bill stored on credit by `store`, reloaded on its screen and walked by Enter alone from
+// the date to the payment, which shows 0.00, and saved there.
+template <class F> Case onCredit(const char* name, std::function<void(Documents&)> store, QStringList tables)
+{
+    return {name, std::move(store),
+            [](Documents& t) { t.saveByEnterFromTheDate(t.reloadOn<F>("1")->TXTPAYMENT, "0.00"); }, std::move(tables)};
 }
 
 const Case Cases[] = {
@@ -430,6 +445,21 @@ const Case Cases[] = {
      [](Documents& t) { t.storePurchase(); },
      [](Documents& t) { t.saveByEnterFromTheDate(t.reloadOn<FRMPUR2>("1")->TXTPAYMENT, "1,000.00"); },
      {"PUR", "PSUND", "DPUR"}},
+    // A bill left on credit stays on credit: Enter on its empty PAYMENT MODE goes on to
+    // the payment with no account taken and the payment 0.
+    onCredit<FRMPUR2>("GstPurchaseOnCredit", [](Documents& t) { t.storeGstOnCredit(GstPurchase, "CGST PURCHASE", "ACME TRADERS"); },
+                      {"PUR", "PSUND", "DPUR"}),
+    onCredit<FRMPRR2>("GstPurchaseReturnOnCredit",
+                      [](Documents& t) { t.storeGstOnCredit(GstPurchaseReturn, "CGST PURCHASE", "ACME TRADERS"); },
+                      {"PRR", "PRSUND", "DPRR"}),
+    onCredit<FRMSRR2>("GstSalesReturnOnCredit", [](Documents& t) { t.storeGstOnCredit(GstSalesReturn, "CGST SALE", "ACME STORES"); },
+                      {"SRR", "SRSUND", "DSRR"}),
+    onCredit<FRMPURN>("VatPurchaseOnCredit", [](Documents& t) { t.storeVatPaidInPart(vatPurchase(), "ACME TRADERS", 0, ""); },
+                      {"PUR", "DPUR"}),
+    onCredit<FRMSRRN>("VatSalesReturnOnCredit", [](Documents& t) { t.storeVatPaidInPart(vatSaleReturn(), "ACME STORES", 0, ""); },
+                      {"SRR", "DSRR"}),
+    onCredit<FRMPRRN>("VatPurchaseReturnOnCredit",
+                      [](Documents& t) { t.storeVatPaidInPart(vatPurchaseReturn(), "ACME TRADERS", 0, ""); }, {"PRR", "DPRR"}),
     {"PurchaseBillPaidInPaiseByAVoucher",
      [](Documents& t) {
          t.storePurchase();

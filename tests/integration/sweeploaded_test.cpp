@@ -2541,6 +2541,9 @@ const char* const CounterKeys = "\n\n\n\npad\n2\n1,234.56\n|\n\n";
 // A GST bill: date, code, the CGST class, the party; PEN 7.5 priced in the pop-up as it
 // proposes; F2 twice, Enter to the payment account, CASH, and Enter in the payment saves.
 const char* const GstKeys = "\n\ncg\n\nac\npe\n7.5\n\n\n\n\n\n\n||\nca\n\n";
+// A GST return: the same, but F2 twice lands on the payment account itself (no party bill
+// number), where CASH is typed.
+const char* const GstReturnKeys = "\n\ncg\n\nac\npe\n7.5\n\n\n\n\n\n\n||ca\n\n";
 // The OPD bill: the date; the doctor shown and taken; mobile and the patient's header;
 // the consultation line's quantity and rate typed over; F2, CASH, and Enter in the
 // payment saves, Yes to it, No to the prints.
@@ -2573,8 +2576,8 @@ const TypedFigure TypedFigures[] = {
     // The receipt voucher: the number, date and bank passed over; the cash debited, a
     // party credited; F2 and SAVE.
     {"FRMREC", "1,234.56", "RECEIVE", receiptVoucherDebit, "\n\n\nD\nc\n1,234.56\n\nC\nACME STORES\n1,234.56\n\n|^", 1234.56},
-    {"FRMSRR2", "7.5", "SRR", salesReturnQuantity, GstKeys, 7.5, "YN"},
-    {"FRMPRR2", "7.5", "PRR", purchaseReturnQuantity, GstKeys, 7.5, "YN"},
+    {"FRMSRR2", "7.5", "SRR", salesReturnQuantity, GstReturnKeys, 7.5, "YN"},
+    {"FRMPRR2", "7.5", "PRR", purchaseReturnQuantity, GstReturnKeys, 7.5, "YN"},
     {"FRMNKOTO", "1,234.56", "SALES", opdRate, OpdKeys, 1234.56, "YNN"},
     {"FRMNKOTO", "2.5", "SALES", opdQuantity, OpdKeys, 2.5, "YNN"},
     {"FRMBILL", "1,234.56", "SALES", labRate, LabKeys, 1234.56, "N"},

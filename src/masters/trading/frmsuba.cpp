@@ -42,8 +42,10 @@ MasterForm::Config sundryConfig()
     c.name = {3300, 960, 3132, 288};
     c.frame = {840, 4560, 4452, 732};
     c.activeSize = {7000, 6000};
-    c.emptyCodeMessage = QStringLiteral("Waiter Code is Empty");
-    c.emptyNameMessage = QStringLiteral("Waiter Name is Empty");
+    // The master's own words: a sundry, as its box names it (the waiter master's words
+    // would send the clerk to the wrong master).
+    c.emptyCodeMessage = QStringLiteral("Sundry Code is Empty");
+    c.emptyNameMessage = QStringLiteral("Sundry Name is Empty");
     c.duplicateMessage = QStringLiteral(" Sundry Name is Already Exsist@");
     c.escapeOnDelete = true;
     // "Absolute" stands in the effect frame, which Tab reaches before the buttons'
@@ -85,7 +87,7 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     // The second option lies over the frame but belongs to the form.
     Option2 = option(this, "Option2", Percentage, {2880, 3480, 2055, 495});
     Option2->raise();
-    // Enter from the value lands on the effect chosen; the keys that change it are said
+    // Enter from the type lands on the effect chosen; the keys that change it are said
     // beside the options, so the mouse is never the only way to "Absolute".
     auto* keysHint = new QLabel(QStringLiteral("SPACE OR AN ARROW SWITCHES Absolute / Percentage"), Frame2);
     keysHint->setObjectName(QStringLiteral("LabelEffectKeys"));
@@ -207,12 +209,12 @@ void FRMSUBA::wireKeys()
     o.emptyEnter = PickList::EmptyEnter::Opens;
     o.openMovesIn = true;
     o.enterWhitens = false;
-    o.enter = [this] { TXTSNDAMT->setFocus(); };
-    // A type chosen in the list by Enter goes on to the value, as Enter on a taken type
+    o.enter = [this] { chosenEffect()->setFocus(); };
+    // A type chosen in the list by Enter goes on to the effect, as Enter on a taken type
     // does: the clerk's one Enter takes it and moves on.
     o.take = [this] {
         takeType();
-        TXTSNDAMT->setFocus();
+        chosenEffect()->setFocus();
     };
     m_types = new PickList(txtsnd_ty, LISTSUND, o);
     // Down in the type box opens the list there, Up and Down then choose in it.
@@ -222,14 +224,17 @@ void FRMSUBA::wireKeys()
         m_types->open();
         return true;
     });
-    // The effect comes after the value, on the option that is chosen: Space or an arrow
-    // chooses the other one, "A" or "P" the one it begins; Enter goes on to SAVE.
-    FieldChain* chain = chainKeys({TXTCODE, TXTNAME, txtsnd_ty, TXTSNDAMT, Option1, Option2, Command1});
-    chain->setEnterAction(TXTSNDAMT, [this] { chosenEffect()->setFocus(); });
+    // The effect is asked before the value, so the value is typed as the effect chosen
+    // reads it (112.30 of an Absolute freight is an amount): Enter on the type lands on
+    // the option chosen, where Space or an arrow chooses the other one and "A" or "P" the
+    // one it begins; Enter there goes on to the value, and Enter in the value to SAVE.
+    FieldChain* chain = chainKeys({TXTCODE, TXTNAME, txtsnd_ty, Option1, Option2, TXTSNDAMT, Command1});
     for (QRadioButton* o : {Option1, Option2}) {
-        chain->setEnterAction(o, [this] { Command1->setFocus(); });
+        chain->setEnterAction(o, [this] { TXTSNDAMT->setFocus(); });
         events::onKeyPress(o, [this](QKeyEvent* e) { return effectKey(e); });
     }
+    chain->setEnterAction(TXTSNDAMT, [this] { Command1->setFocus(); });
+    chain->setUpAction(TXTSNDAMT, [this] { chosenEffect()->setFocus(); });
     buttonKeys();
 }
 
@@ -273,6 +278,13 @@ bool FRMSUBA::effectKey(QKeyEvent* e)
         break;
     }
     const QString typed = e->text();
+    // A figure typed on the effect is the value, typed straight away: it goes on to the
+    // value box as its first key, the effect staying as chosen.
+    if (typed.size() == 1 && (typed.front().isDigit() || typed.front() == u'.')) {
+        TXTSNDAMT->setFocus();
+        QCoreApplication::sendEvent(TXTSNDAMT, e);
+        return true;
+    }
     if (typed.size() != 1 || !typed.front().isLetterOrNumber())
         return false;
     for (QRadioButton* o : {Option1, Option2})

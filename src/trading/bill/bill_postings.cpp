@@ -61,6 +61,23 @@ QString paymentRefusal(money::Paise payment, money::Paise dues)
     return payment.isPositive() && dues.isNegative() ? PaymentAboveNet : QString();
 }
 
+PartyDues partyDues(const QString& partyGroup)
+{
+    const QString g = partyGroup.trimmed();
+    const bool money = g.compare(QLatin1String("Cash in Hands"), Qt::CaseInsensitive) == 0
+                       || g.compare(QLatin1String("Bank Accounts"), Qt::CaseInsensitive) == 0;
+    return money ? PartyDues::PaidInFull : PartyDues::MayStand;
+}
+
+QString paidInFullRefusal(PartyDues rule, const QString& party, money::Paise payment, money::Paise dues)
+{
+    if (rule != PartyDues::PaidInFull || dues.isZero())
+        return QString();
+    return QStringLiteral("\"%1\" IS A CASH OR BANK ACCOUNT: THE BILL IS PAID IN FULL, SO THE PAYMENT MUST BE "
+                          "THE NET AMOUNT %2, WITH NO DUES")
+        .arg(party.trimmed(), numtext::moneyText(payment + dues));
+}
+
 QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount)
 {
     // A store is handed the figures, not the cells: a figure below 0, a quantity past two

@@ -62,6 +62,16 @@ QString billRefusal(const BillFigures& f);
 // whichever key leaves the box, the dues show no figure while it refuses, and billRefusal
 // refuses the bill by it.
 QString paymentRefusal(money::Paise payment, money::Paise dues);
+// Whether dues may stand on a bill's party, by the party's group: a party that is itself
+// a cash or bank account ("Cash in Hands", "Bank Accounts") holds the money, so the bill
+// or return is paid (refunded) in full from it and no dues are posted to it; any other
+// party, or a name the year has no account of, may owe or be owed them.
+enum class PartyDues { MayStand, PaidInFull };
+PartyDues partyDues(const QString& partyGroup);
+// The refusal of a payment that leaves dues on a party paid in full, naming the party and
+// the whole-rupee net the payment must be; empty for any payment the rule takes. The
+// payment box refuses by it at Enter, and the store for every trading bill and return.
+QString paidInFullRefusal(PartyDues rule, const QString& party, money::Paise payment, money::Paise dues);
 // The message refusing a bill line whose quantity, rate or amount is below 0, that has an
 // amount but no quantity (its stock would not move), no quantity at all, one past two
 // decimals or past the largest amount, or an amount that is not the quantity at the rate

@@ -126,6 +126,16 @@ QString grouped(double amount)
     return numtext::RT1C(amount);
 }
 
+void lastTakesTheRest(std::vector<qint64>& shares, qint64 whole)
+{
+    if (shares.empty())
+        return;
+    qint64 left = whole;
+    for (size_t k = 0; k + 1 < shares.size(); ++k)
+        left -= shares[k];
+    shares.back() = left;
+}
+
 ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
 {
     ItemTotals t;
@@ -143,6 +153,30 @@ ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
     }
     t.itemsTotal = money::Paise(tot);
     showSummary(t);
+    // The lines of a rate share its tax: the last of them takes what the others leave of
+    // the rate's tax, so the line taxes add up to the bill's.
+    const auto share = [&](const TaxSlot& s) {
+        std::vector<BillLine*> at;
+        for (BillLine& l : lines)
+            if ((igst ? l.igstRate : l.cgstRate) == s.rate && (igst ? 0 : l.sgstRate) == s.sgstRate)
+                at.push_back(&l);
+        const auto spread = [&](money::Paise BillLine::*tax, money::Paise whole) {
+            std::vector<qint64> shares;
+            for (const BillLine* l : at)
+                shares.push_back((l->*tax).count());
+            lastTakesTheRest(shares, whole.count());
+            for (size_t k = 0; k < at.size(); ++k)
+                at[k]->*tax = money::Paise(shares[k]);
+        };
+        spread(igst ? &BillLine::igstTax : &BillLine::cgstTax, s.tax);
+        if (!igst)
+            spread(&BillLine::sgstTax, s.sgstTax);
+    };
+    for (const TaxSlot& s : t.rates)
+        if (s.used)
+            share(s);
+    for (const TaxSlot& s : t.moreRates)
+        share(s);
     return t;
 }
 

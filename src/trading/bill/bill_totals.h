@@ -70,8 +70,13 @@ QString addedRateRefusal(const ItemTotals& now, const ItemTotals& changed, const
 // past the fourth (marked by tooManyRates). The GST and the VAT totals share this rule.
 TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate = 0);
 
+// The shares of one tax worked out on the sum of the lines that carry it: each line's
+// own figure but the last's, which takes what the others leave of `whole`, so the shares
+// add up to the tax the bill holds (the bill's lines in PUR, the HSN register's column).
+void lastTakesTheRest(std::vector<qint64>& shares, qint64 whole);
+
 // The totals of the bill's lines: each line's taxes (written into it) at the rates it
-// was read with, the item subtotal, the summary by rate and the tax totals. The summary
+// was read with, the last line of a rate taking what is left of the rate's tax, the item subtotal, the summary by rate and the tax totals. The summary
 // key is the IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0
 // leaves the line out of the summary.
 ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst);

@@ -201,6 +201,16 @@ Result<money::Paise> paidByVouchers(QSqlDatabase db, const TradingKind& kind, in
     return row->has_value() ? paidByVouchers(**row, kind) : money::Paise();
 }
 
+Result<PartyDues> partyDuesOf(QSqlDatabase db, int yearCode, const QString& party)
+{
+    if (party.trimmed().isEmpty())
+        return PartyDues::MayStand;
+    const auto g = groupOf(db, yearCode, party.trimmed());
+    if (!g)
+        return g.isRefusal() ? Result<PartyDues>(PartyDues::MayStand) : Result<PartyDues>(g.status());
+    return partyDues(*g);
+}
+
 Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney m, money::Paise dues)
 {
     if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
@@ -239,6 +249,12 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
                 return Result<qint64>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal(f); !refused.isEmpty())
         return Result<qint64>::refusal(refused, refused == NetBelowZero ? int(RefusedNetBelowZero) : 0);
+    // A cash or bank account as the party is paid in full: no dues stand on it.
+    const auto dues = partyDuesOf(tx.db(), yearCode, f.party);
+    if (!dues)
+        return dues.status();
+    if (const QString refused = paidInFullRefusal(*dues, f.party, f.payment, f.dues); !refused.isEmpty())
+        return Result<qint64>::refusal(refused);
     // A cancelled bill is refused here too, with the number it was loaded from.
     if (Status c = checkTradingSave(tx, kind, yearCode, loaded, b.date); !c)
         return c;

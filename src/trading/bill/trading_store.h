@@ -67,6 +67,10 @@ Result<money::Paise> paidByVouchers(QSqlDatabase db, const TradingKind& kind, in
 // keeps it): every loader and save takes the figure through here.
 money::Paise paidByVouchers(const QSqlRecord& totals, const TradingKind& kind);
 
+// The dues rule of the party (partyDues) by its account's group in the year; a name the
+// year has no account of may carry dues (the save refuses it by its own checks).
+Result<PartyDues> partyDuesOf(QSqlDatabase db, int yearCode, const QString& party);
+
 // The money as posted: its groups read from ACCOUNT at save, the kind's account and a
 // party with dues added on first use. A payment account the year has not is refused
 // with NoPaymentMode.

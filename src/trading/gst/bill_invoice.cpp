@@ -133,6 +133,7 @@ Result<BillPrint> billPrint(qint64 number, const BillDocument& bill, const Invoi
     in.formCTitle = look.formCTitle;
     in.noteWord = look.noteWord;
     in.asksPartyToPay = look.asksPartyToPay;
+    in.exchangeTerm = look.exchangeTerm;
     in.words = rupeesOnly(billWords(db, f.net));
     // Where the priced rows are the lines, a line without a name is stored and printed.
     PrintStyle style = look.style;

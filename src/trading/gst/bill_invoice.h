@@ -29,10 +29,12 @@ struct InvoiceLook
     // The title on a GST class (empty: the layouts' own) and on a "CST" class.
     QString title;
     QString formCTitle = QStringLiteral("SALE AGAINST FORM C");
-    // The tax note's first word, and whether the firm's clause asks the party to pay.
+    // The tax note's first word, whether the firm's clause asks the party to pay, and
+    // whether its clause that goods sold are not taken back prints.
     QString noteWord = QStringLiteral("Sale");
     bool asksPartyToPay = true;
     PrintStyle style;
+    bool exchangeTerm = true;
 };
 
 struct BillPrint

@@ -18,6 +18,12 @@ FRMSRR2::FRMSRR2()
                               .back = QColor(233, 191, 221),
                               .classCaption = QStringLiteral("Sale Ret. Type"),
                               .payCallerWord = CallerTag::SALES_RETURN_PAY,
+                              // Goods taken back, the money going to the party: no
+                              // clause asks the party to pay or says goods are not
+                              // taken back.
+                              .noteWord = QStringLiteral("Sales return"),
+                              .asksPartyToPay = false,
+                              .exchangeTerm = false,
                               .entryModeShown = false,
                               .proposesNetPayment = false,
                               .printsPartyName = true,

@@ -69,6 +69,8 @@ public:
         QString noteWord = QStringLiteral("Sale");
         bool asksPartyToPay = true;
         trading::PrintStyle printStyle = {};
+        // The firm's clause that goods sold are not taken back prints.
+        bool exchangeTerm = true;
         // The item entry mode ("Barcode" / "Manual") can be chosen; else "Barcode" holds
         // and its frame is hidden.
         bool entryModeShown = true;

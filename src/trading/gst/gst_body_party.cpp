@@ -117,10 +117,10 @@ void GstBody::wireClassAndPayment()
     PickList::Options p;
     p.refusal = PickList::Refusal::CutToTrimmedLength;
     p.escape = [this] { return !m_screen.escape(); };
-    // The payment account taken proposes the net total as the payment, rounded to whole
-    // rupees as every bill's net amount is.
-    m_screen.pickPayment(p, [this] {
-        const double pay = m_config.proposesNetPayment ? money::billNet(netTotal(), {}, {}).net.rupees() : 0;
+    // The payment account taken proposes the net total as the payment (on a return whose
+    // party may carry dues, none), rounded to whole rupees as every bill's net amount is.
+    m_screen.pickPayment(p, [this](bool wholeNet) {
+        const double pay = m_config.proposesNetPayment || wholeNet ? money::billNet(netTotal(), {}, {}).net.rupees() : 0;
         return numtext::moneyText(pay);
     });
     billhead::opensAccountMaster({m_screen.TXTPAYMOD, m_screen.tlist}, m_config.payCallerWord,

@@ -17,8 +17,8 @@ void GstBody::print(qint64 number, const BillDocument& doc)
 {
     const RptSettings& s = app().Rpt;
     const Config& c = m_config;
-    const InvoiceLook look{c.printsPartyName, m_screen.screenKind().printTitle, c.formCTitle,
-                           c.noteWord,        c.asksPartyToPay,                  c.printStyle};
+    const InvoiceLook look{c.printsPartyName, m_screen.screenKind().printTitle, c.formCTitle, c.noteWord,
+                           c.asksPartyToPay,  c.printStyle,                      c.exchangeTerm};
     const Result<BillPrint> p = billPrint(number, doc, look, working(m_screen), s, db::data());
     if (!p) {
         MessageBox::show(p.error(), MessageBox::OkOnly, MessageBox::Exclamation);

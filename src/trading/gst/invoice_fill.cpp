@@ -38,11 +38,19 @@ const BodyField BodyFields[] = {
     {"SDISP", &PrintRow::SDISP},
 };
 
-QVariantList bodyValues(const PrintRow& r)
+// A row's values; on a layout with a unit column the quantity prints without the unit
+// the row's QTY carries, so the unit prints once.
+QVariantList bodyValues(const PrintRow& r, bool unitColumn = false)
 {
     QVariantList v;
-    for (const BodyField& f : BodyFields)
+    const QString unit = QLatin1Char(' ') + r.IST_UNIT;
+    for (const BodyField& f : BodyFields) {
+        if (unitColumn && f.text == &PrintRow::QTY && !r.IST_UNIT.isEmpty() && r.QTY.endsWith(unit)) {
+            v << QVariant(r.QTY.chopped(unit.size()));
+            continue;
+        }
         v << (f.text ? QVariant(r.*f.text) : r.SL > 0 ? QVariant(r.SL) : QVariant());
+    }
     return v;
 }
 
@@ -170,14 +178,15 @@ QList<FillRow> headerRows(FillRow titleRow, bool gst)
 }
 
 // The terms the invoice prints, in order from its first place: the cheque clause only on
-// a bill that asks the party to pay, then the firm's others. A term that starts with its
+// a bill that asks the party to pay, then the firm's others (the one that goods sold are
+// not taken back only where the bill prints it). A term that starts with its
 // number ("2)  In case of ...") is numbered by its place, so the declaration reads 1, 2,
 // 3 whichever term is left out; a term of no number prints as it stands.
 QString printedTerm(const InvoiceInput& in, int place)
 {
     QStringList terms;
     for (const QString* term : {in.asksPartyToPay ? &in.firm.BillClause1 : nullptr, &in.firm.BillClause2,
-                                &in.firm.BillClause3, &in.firm.BillClause4})
+                                &in.firm.BillClause3, in.exchangeTerm ? &in.firm.BillClause4 : nullptr})
         if (term && !term->trimmed().isEmpty())
             terms << *term;
     if (place >= terms.size())
@@ -243,7 +252,7 @@ InvoiceProfile fullProfile()
 
 InvoiceProfile igstProfile()
 {
-    InvoiceProfile p{InvoiceIgst, {}, {}, 8, 8, true};
+    InvoiceProfile p{InvoiceIgst, {}, {}, 8, 8, true, true};
     p.rows = headerRows(title([](const QString&) { return Text("PURCHASE INVOICE"); }), true) + footerRows();
     p.rows << jurisdiction();
     p.taxLines = {{"LBL_TX_CGST_C", "LBL_TX_CGST_V", "IGST TAX AMOUNT", cgst}};
@@ -255,7 +264,7 @@ InvoiceProfile igstProfile()
 // the eight summary places stacked under them.
 InvoiceProfile mProfile(const QString& layout)
 {
-    InvoiceProfile p{layout, {}, {}, 8, 8, true};
+    InvoiceProfile p{layout, {}, {}, 8, 8, true, true};
     p.rows = headerRows(title([](const QString& t) {
                             return gstTitle(t, "PURCHASE INVOICE", "PURCHASE AGAINST FORM C");
                         }),
@@ -346,7 +355,7 @@ InvoiceRun fillInvoice(const InvoiceInput& in)
     for (const BodyField& f : BodyFields)
         run.rows.addField(QString::fromLatin1(f.name));
     for (const PrintRow& r : in.body.rows)
-        run.rows.addRow(bodyValues(r));
+        run.rows.addRow(bodyValues(r, p.unitColumn));
     const bool summaryInBody = in.summary.size() > p.summaryPlaces;
     int pad = paddingRows(p.layout, in.body.PrintLineCount, in.dbDl, in.dftm, in.dHECA);
     if (summaryInBody)

@@ -48,6 +48,9 @@ struct InvoiceInput
     // The firm's first clause asks the party to pay the firm: a bill the firm pays
     // itself (a purchase) prints no such clause.
     bool asksPartyToPay = true;
+    // The firm's last clause, that goods sold are not taken back, prints: a return of
+    // goods sold, which takes them back, prints none.
+    bool exchangeTerm = true;
     QString words;
     PrintLines body;
     // Settings: body lines, bottom margin, body line height, logo switch.
@@ -83,6 +86,9 @@ struct InvoiceProfile
     // rows after its items instead, so none is lost.
     int summaryPlaces = 8;
     bool logo = false; // the logo switch shows image1
+    // The layout prints the unit in a column of its own (IST_UNIT): its QTY column then
+    // prints the quantity alone.
+    bool unitColumn = false;
 };
 
 // The profile of an invoice layout (InvoiceFull, InvoiceIgst, InvoiceM, InvoiceMW, InvoiceA5).

@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/rowreader.h"
 #include "db/schema.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/vat/vat_bill.h"
 
 #include <QSet>
@@ -529,11 +530,13 @@ void slotTaxes(GstRegisterRows& rows)
                 // leaves each line its own tax.
                 if (!(rate > 0) && taxClass != RegisterTaxClass::Vat)
                     continue;
-                qint64 left = money::Paise(taxable).percent(rate).count();
+                std::vector<qint64> shares;
+                for (size_t i : at)
+                    shares.push_back(own(rows.lines[i]));
+                trading::lastTakesTheRest(shares, money::Paise(taxable).percent(rate).count());
                 for (size_t k = 0; k < at.size(); ++k) {
                     RegisterLine& l = rows.lines[at[k]];
-                    l.amounts[cell] = k + 1 == at.size() ? left : own(l);
-                    left -= l.amounts[cell];
+                    l.amounts[cell] = shares[k];
                     if (pair)
                         continue;
                     if (l.amounts[cell] != 0)

@@ -213,7 +213,7 @@ void VatBody::wireFooter()
         return false;
     };
     // The payment account taken proposes the whole net as the payment.
-    m_screen.pickPayment(p, [this] {
+    m_screen.pickPayment(p, [this](bool) {
         SUNCAL();
         return numtext::moneyText(money::Paise::wholeRupees(m_figures.netRupees()));
     });

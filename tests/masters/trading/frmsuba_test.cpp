@@ -56,11 +56,11 @@ protected:
         if (substractive)
             QTest::keyClick(f->LISTSUND, Qt::Key_Down);
         pressEnter(f->LISTSUND);
-        QTest::keyClicks(f->TXTSNDAMT, amount);
-        pressEnter(f->TXTSNDAMT);
-        // The effect: the keys typed on the chosen option, then Enter goes on to SAVE.
+        // The effect: the keys typed on the chosen option, then Enter goes on to the value.
         typeIntoFocus(QLatin1String(effectKeys));
         pressEnter(QApplication::focusWidget());
+        QTest::keyClicks(f->TXTSNDAMT, amount);
+        pressEnter(f->TXTSNDAMT);
         pressEnter(f->Command1);
     }
     // A click into the type box and the type's first letter open the list on it; Enter
@@ -105,12 +105,12 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     pressEnter(f->LISTSUND);
     EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
     EXPECT_FALSE(f->LISTSUND->isVisible());
-    // The one Enter that took the type goes on to the value.
+    // The one Enter that took the type goes on to the effect, and Enter there to the value.
+    ASSERT_TRUE(f->Option2->hasFocus());
+    pressEnter(f->Option2);
     EXPECT_TRUE(f->TXTSNDAMT->hasFocus());
     QTest::keyClicks(f->TXTSNDAMT, "12.5");
     pressEnter(f->TXTSNDAMT);
-    ASSERT_TRUE(f->Option2->hasFocus());
-    pressEnter(f->Option2);
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
@@ -125,8 +125,10 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
 }
 
 // Each new sundry starts from the master's defaults: an "Absolute" chosen for one does
-// not carry over to the next.
-TEST_F(SundryMaster, EachNewSundryStartsAsAPercentage)
+// not carry over to the next. The effect is asked before the value, so a walk by Enter
+// stores the value as the effect the clerk saw chosen when typing it: after Enter in the
+// value comes SAVE, never the effect.
+TEST_F(SundryMaster, EachNewSundryStartsAsAPercentageAndItsEffectIsAskedBeforeItsValue)
 {
     auto* f = openedBy(CallerTag::SUNDRY);
     QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
@@ -135,13 +137,16 @@ TEST_F(SundryMaster, EachNewSundryStartsAsAPercentage)
     pressEnter(f->TXTNAME);
     pressEnter(f->txtsnd_ty);
     pressEnter(f->LISTSUND);
-    QTest::keyClicks(f->TXTSNDAMT, "100");
-    pressEnter(f->TXTSNDAMT);
+    ASSERT_TRUE(f->Option2->hasFocus());
     QTest::keyClick(f->Option2, Qt::Key_Space);
     ASSERT_TRUE(f->Option1->hasFocus());
     pressEnter(f->Option1);
+    ASSERT_TRUE(f->TXTSNDAMT->hasFocus());
+    QTest::keyClicks(f->TXTSNDAMT, "112.30");
+    pressEnter(f->TXTSNDAMT);
+    ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
-    EXPECT_EQ(sundry(1), (QVariantList{1, "FREIGHT", "Additive", "Absolute", 100}));
+    EXPECT_EQ(sundry(1), (QVariantList{1, "FREIGHT", "Additive", "Absolute", 112.3}));
     EXPECT_TRUE(f->Option2->isChecked());
 
     typeAndSave(f, "PACKING", false, "5");
@@ -170,9 +175,9 @@ TEST_F(SundryMaster, ALetterTypedInTheTypeBoxTakesTheTypeItBegins)
         ASSERT_TRUE(f->LISTSUND->hasFocus());
         pressEnter(f->LISTSUND);
         EXPECT_EQ(f->txtsnd_ty->text(), type);
+        pressEnter(f->Option2);
         QTest::keyClicks(f->TXTSNDAMT, "5");
         pressEnter(f->TXTSNDAMT);
-        pressEnter(f->Option2);
         pressEnter(f->Command1);
     }
     for (int no : {1, 2, 3})
@@ -244,7 +249,7 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
     // An empty name: the message, and the focus goes to the code box.
     QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "Waiter Name is Empty");
+    EXPECT_EQ(env.msgs.last(), "Sundry Name is Empty");
     EXPECT_TRUE(f->TXTCODE->hasFocus());
     // Leaving the code box loads the name of its number first (none here).
     QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
@@ -256,7 +261,7 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
     // refuses the empty text as no number; this check is SAVE's own.
     f->TXTCODE->clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "Waiter Code is Empty");
+    EXPECT_EQ(env.msgs.last(), "Sundry Code is Empty");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SUBM")), 0);
     EXPECT_EQ(env.msgs.texts().size(), 3);
 
@@ -437,14 +442,15 @@ TEST_F(SundryMaster, TheEffectIsChosenByKeysOnTheEnterChain)
         pressEnter(f->TXTNAME);
         QTest::keyClicks(f->txtsnd_ty, "a");
         pressEnter(f->LISTSUND);
-        QTest::keyClicks(f->TXTSNDAMT, "15");
-        pressEnter(f->TXTSNDAMT);
         ASSERT_TRUE(f->Option2->hasFocus());
         for (int k : c.keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
         typeIntoFocus(QLatin1String(c.letters));
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.effect == QLatin1String("Absolute") ? "Option1" : "Option2");
         pressEnter(QApplication::focusWidget());
+        ASSERT_TRUE(f->TXTSNDAMT->hasFocus());
+        QTest::keyClicks(f->TXTSNDAMT, "15");
+        pressEnter(f->TXTSNDAMT);
         ASSERT_TRUE(f->Command1->hasFocus());
         pressEnter(f->Command1);
         EXPECT_EQ(sundry(no).value(3).toString(), c.effect);
@@ -453,7 +459,7 @@ TEST_F(SundryMaster, TheEffectIsChosenByKeysOnTheEnterChain)
 }
 
 // The whole word typed in the type box takes the type and closes the list: Enter then
-// moves on to the value, and the value's digits go into its box.
+// moves on to the effect, where the value's digits typed straight away go into its box.
 TEST_F(SundryMaster, TheWholeTypeTypedClosesTheListAndTheNextKeysGoOn)
 {
     auto* f = openedBy(CallerTag::SUNDRY);
@@ -465,11 +471,13 @@ TEST_F(SundryMaster, TheWholeTypeTypedClosesTheListAndTheNextKeysGoOn)
     EXPECT_EQ(f->txtsnd_ty->text(), "Additive");
     ASSERT_TRUE(f->txtsnd_ty->hasFocus());
     pressEnter(f->txtsnd_ty);
-    ASSERT_TRUE(f->TXTSNDAMT->hasFocus());
-    QTest::keyClicks(f->TXTSNDAMT, "150");
-    pressEnter(f->TXTSNDAMT);
+    ASSERT_TRUE(f->Option2->hasFocus());
     typeIntoFocus("a");
-    pressEnter(f->Option1);
+    ASSERT_TRUE(f->Option1->hasFocus());
+    typeIntoFocus("150");
+    ASSERT_TRUE(f->TXTSNDAMT->hasFocus());
+    EXPECT_EQ(f->TXTSNDAMT->text(), "150");
+    pressEnter(f->TXTSNDAMT);
     pressEnter(f->Command1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY NAME SAVED: LOADING"});
     EXPECT_EQ(sundry(1), (QVariantList{1, "LOADING", "Additive", "Absolute", 150.0}));
@@ -487,7 +495,7 @@ TEST_F(SundryMaster, TheWholeTypeTypedClosesTheListAndTheNextKeysGoOn)
 }
 
 // By arrow keys: Down in the type box opens the list there, Down and Up choose, and the
-// Enter that takes the type goes on to the value.
+// Enter that takes the type goes on to the effect, the next to the value.
 TEST_F(SundryMaster, ArrowKeysChooseTheTypeAndItsEnterMovesOn)
 {
     auto* f = openedBy(CallerTag::SUNDRY);
@@ -502,10 +510,11 @@ TEST_F(SundryMaster, ArrowKeysChooseTheTypeAndItsEnterMovesOn)
     QTest::keyClick(f->LISTSUND, Qt::Key_Down);
     pressEnter(f->LISTSUND);
     EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
+    ASSERT_TRUE(f->Option2->hasFocus());
+    pressEnter(f->Option2);
     ASSERT_TRUE(f->TXTSNDAMT->hasFocus());
     QTest::keyClicks(f->TXTSNDAMT, "2");
     pressEnter(f->TXTSNDAMT);
-    pressEnter(f->Option2);
     pressEnter(f->Command1);
     EXPECT_EQ(sundry(1), (QVariantList{1, "OCTROI", "Substractive", "Percentage", 2.0}));
 }

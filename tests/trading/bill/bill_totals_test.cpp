@@ -121,6 +121,32 @@ TEST(TradingTotals, LineTaxesCaptionsAndTheEmptyGrid)
     EXPECT_EQ(summaryTexts(t).taxedTotal, QStringLiteral("0.00"));
 }
 
+// The lines of a rate share the rate's tax, worked out on their sum: each line its own tax
+// to the paisa but the last of the rate, which takes what is left, so the line taxes stored
+// add up to the bill's tax (three lines of 0.17 at 9 % are 0.02 each on their own, 0.06,
+// where 0.51 at 9 % is 0.05). A line of another rate between them keeps its own.
+TEST(TradingTotals, TheLineTaxesOfARateAddUpToTheRatesTax)
+{
+    for (const bool igst : {false, true}) {
+        SCOPED_TRACE(igst ? "IGST" : "CGST");
+        const Line small = igst ? Line{"0.17", 9, 0, 0} : Line{"0.17", 18, 9, 9};
+        const Line other = igst ? Line{"100.00", 12, 0, 0} : Line{"100.00", 12, 6, 6};
+        std::vector<ItemRow> rows = rowsOf({small, other, small, small});
+        const ItemTotals t = TOTCAL(rows, QLatin1String(igst ? "IGST" : "CGST"));
+        QStringList first, second;
+        for (int i : {0, 2, 3}) {
+            first << (igst ? rows[size_t(i)].line.IGST_AMOUNT : rows[size_t(i)].line.CGST_AMOUNT);
+            second << rows[size_t(i)].line.SGST_AMOUNT;
+        }
+        EXPECT_EQ(first, (QStringList{"0.02", "0.02", "0.01"}));
+        if (!igst) {
+            EXPECT_EQ(second, (QStringList{"0.02", "0.02", "0.01"}));
+        }
+        EXPECT_EQ(igst ? rows[1].line.IGST_AMOUNT : rows[1].line.CGST_AMOUNT, QLatin1String(igst ? "12.00" : "6.00"));
+        EXPECT_EQ(t.rates[0].tax, money::Paise(5));
+    }
+}
+
 SundryRow sundry(const char* name, const char* at, const char* amount, const char* type)
 {
     SundryRow r;

@@ -89,6 +89,18 @@ protected:
         return cells;
     }
     // Bill 1 of the year stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
+    // The stored bill loaded, its payment account clicked and emptied by keys: the list shows.
+    FRMPUR2* emptiedPaymentAccount()
+    {
+        saveStored();
+        FRMPUR2* f = open();
+        load(f, "1");
+        QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
+        QTest::keyClick(f->TXTPAYMOD, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(typeIntoFocus("\b"));
+        EXPECT_TRUE(f->tlist->isVisible());
+        return f;
+    }
     void saveStored(int year = 4, const char* party = "O'HARA", QDate date = QDate(2025, 5, 6))
     {
         testbills::TypedGstBill b;
@@ -194,9 +206,9 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     QTest::keyClick(gst(f)->MF6, Qt::Key_F3);
     auto* suba = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
     ASSERT_NE(suba, nullptr);
-    // The code, the name, the type from its list, the amount, the effect as it stands
+    // The code, the name, the type from its list, the effect as it stands, the amount
     // and the save button.
-    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n100\n\n\n"));
+    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n"));
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
@@ -810,15 +822,38 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
 // over no bill loaded after it.
 TEST_F(GstBill, AReloadPutsAnOpenPaymentListAway)
 {
-    saveStored();
-    FRMPUR2* f = open();
-    load(f, "1");
-    QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
-    QTest::keyClick(f->TXTPAYMOD, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(typeIntoFocus("\b"));
-    ASSERT_TRUE(f->tlist->isVisible());
+    FRMPUR2* f = emptiedPaymentAccount();
     load(f, "1");
     EXPECT_FALSE(f->tlist->isVisible());
+}
+
+// The payment account may stay empty (a bill on credit): a bare Enter on the empty box
+// goes on to the payment with nothing taken, however often; Down shows the list, a
+// second Down goes into it, and Enter there takes the entry.
+TEST_F(GstBill, AnEmptyPaymentAccountGoesOnAtEnterAndDownShowsItsList)
+{
+    FRMPUR2* f = emptiedPaymentAccount();
+    QTest::keyClick(f->TXTPAYMOD, Qt::Key_Escape);
+    EXPECT_FALSE(f->tlist->isVisible());
+    const QString payment = f->TXTPAYMENT->text();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(f->TXTPAYMOD->hasFocus());
+        pressEnter(f->TXTPAYMOD);
+        EXPECT_FALSE(f->tlist->isVisible());
+        EXPECT_EQ(f->TXTPAYMOD->text(), "");
+        EXPECT_EQ(f->TXTPAYMENT->text(), payment) << "nothing proposed";
+        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Up);
+    }
+    QTest::keyClick(f->TXTPAYMOD, Qt::Key_Down);
+    EXPECT_TRUE(f->tlist->isVisible());
+    QTest::keyClick(f->TXTPAYMOD, Qt::Key_Down);
+    ASSERT_TRUE(f->tlist->hasFocus());
+    const QString entry = f->tlist->currentItem()->text();
+    EXPECT_FALSE(entry.trimmed().isEmpty());
+    pressEnter(f->tlist);
+    EXPECT_EQ(f->TXTPAYMOD->text(), entry);
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
 }
 
 TEST_F(GstBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor)

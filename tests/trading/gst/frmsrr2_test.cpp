@@ -97,7 +97,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         ASSERT_TRUE(typeIntoFocus("pa\n"));
         QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
-        ASSERT_TRUE(typeIntoFocus("\nca\n"));
+        ASSERT_TRUE(typeIntoFocus("ca\n"));
         QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
         ASSERT_TRUE(typeIntoFocus("500"));
     }
@@ -164,7 +164,7 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     activate(f);
     QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
     // Taking the account proposes no payment.
-    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "0.00");
     EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
@@ -245,7 +245,7 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     // The invoice prints the three lines stored, never the unpriced CHALK.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
     QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("0"));
     env.msgs.clear();
@@ -258,6 +258,9 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
         items << rows.value(i, "ITEM").toString();
     EXPECT_FALSE(items.contains("CHALK"));
     EXPECT_EQ(items.count("PEN"), 3);
+    // Goods taken back: the tax note names the return.
+    const report::Captions& captions = gst(f)->printedInvoice().captions;
+    EXPECT_TRUE(captions.value("LBLTAX").startsWith("Sales return @ ")) << captions.value("LBLTAX").toStdString();
 }
 
 // The return by keys: Enter on the payment asks, Yes saves the four tables' rows, No to
@@ -338,7 +341,7 @@ TEST_F(SalesReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("pa\n"));
     QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
     QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("500"));
     ASSERT_EQ(gst(f)->LBLSBNETTOT->text(), "562.60");
@@ -464,7 +467,7 @@ TEST_F(SalesReturn, TheScreenShowsTheRoundedNetAndItsRoundOffAsPosted)
     EXPECT_EQ(f->LBLNETAMT->text(), "12.00");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
     QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("0"));
     env.msgs.clear();

@@ -229,12 +229,47 @@ TEST(InvoicePrint, RPTTRTMFillAsAControlMap)
     ASSERT_EQ(run.rows.rowCount(), 26);
     EXPECT_EQ(run.rows.value(0, run.rows.indexOf("ITEM")).toString(), "PEN");
     EXPECT_EQ(run.rows.value(1, run.rows.indexOf("AMOUNT")).toString(), "500.00");
+    // The unit prints once: in its own column where the layout has one, else after the
+    // quantity.
+    for (const QString& layout : {InvoiceM, InvoiceMW, InvoiceIgst, InvoiceFull, InvoiceA5}) {
+        SCOPED_TRACE(layout.toStdString());
+        const InvoiceRun r = fillInvoice(taxedBill(layout));
+        const bool column = layout != InvoiceFull && layout != InvoiceA5;
+        EXPECT_EQ(r.rows.value(0, r.rows.indexOf("QTY")).toString(), column ? "100" : "100 PCS");
+        EXPECT_EQ(r.rows.value(0, r.rows.indexOf("IST_UNIT")).toString(), "PCS");
+    }
 
     // The wide layout takes the same texts and rows.
     const InvoiceRun wide = fillInvoice(taxedBill(InvoiceMW));
     EXPECT_EQ(wide.layout, "RPTTRTMW");
     EXPECT_EQ(wide.captions, run.captions);
     EXPECT_EQ(wide.rows.rowCount(), 26);
+}
+
+// The terms a bill prints, numbered by their place: a sale every one of the firm's; a bill
+// the firm pays no cheque clause; a return of goods sold neither the cheque clause nor the
+// term that goods sold are not taken back.
+TEST(InvoicePrint, TheTermsFollowWhatTheBillIsToTheFirm)
+{
+    InvoiceInput in = taxedBill();
+    in.firm.BillClause1 = "1)  Please pay by A/C Payee Cheque only";
+    in.firm.BillClause2 = "2)  In case of Cheque Bouncing";
+    in.firm.BillClause3 = "3)  Warranty";
+    in.firm.BillClause4 = "4)  Goods once sold cannot be exchanged or taken back";
+    const auto terms = [](const InvoiceInput& bill) {
+        const InvoiceRun run = fillInvoice(bill);
+        QStringList t;
+        for (int k = 1; k <= 4; ++k)
+            t << run.captions.value(QStringLiteral("LBLTM%1").arg(k));
+        return t;
+    };
+    EXPECT_EQ(terms(in), (QStringList{"1)  Please pay by A/C Payee Cheque only", "2)  In case of Cheque Bouncing",
+                                      "3)  Warranty", "4)  Goods once sold cannot be exchanged or taken back"}));
+    in.asksPartyToPay = false;
+    EXPECT_EQ(terms(in), (QStringList{"1)  In case of Cheque Bouncing", "2)  Warranty",
+                                      "3)  Goods once sold cannot be exchanged or taken back", ""}));
+    in.exchangeTerm = false;
+    EXPECT_EQ(terms(in), (QStringList{"1)  In case of Cheque Bouncing", "2)  Warranty", "", ""}));
 }
 
 TEST(InvoicePrint, EachRunStartsFromNothingAndNoSummaryLineIsLost)
@@ -472,7 +507,7 @@ TEST(InvoicePrint, RPTIGSTPageModel)
                   {"Text2", Left + 120, Top + 6285, "1"},
                   {"Text3", Left + 500, Top + 6285, "PEN"},
                   {"Text4", Left + 4100, Top + 6285, "9608"},
-                  {"Text7", Left + 5250, Top + 6285, "100 PCS"},
+                  {"Text7", Left + 5250, Top + 6285, "100"},
                   {"Text8", Left + 6000, Top + 6285, "PCS"},
                   {"Text9", Left + 6664, Top + 6285, "10"},
                   {"Text11", Left + 7600, Top + 6285, "18"},
