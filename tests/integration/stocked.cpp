@@ -3,6 +3,7 @@
 #include "stocked.h"
 
 #include "accounts/master/account_store.h"
+#include "accounts/posting/posting.h"
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "app/frmmm.h"
@@ -152,8 +153,9 @@ void storeMasters(int year)
 }
 
 // One document of every kind, number 1 each, dated `day` in the working year; or only
-// the kind `only` names, under `number`.
-void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint64 number = 1)
+// the kind `only` names, under `number`, in the state `state` where its maker has one.
+void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint64 number = 1,
+                    StockedState state = StockedState::AsFirst)
 {
     const auto stored = [only](const char* what, auto save) {
         if (!only || std::strcmp(only, what) == 0)
@@ -173,10 +175,38 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
         b.paid = money::Paise::fromRupees(651);
         b.payMode = QStringLiteral("CASH");
         b.user = QStringLiteral("ADMIN");
+        if (state == StockedState::OnCredit) {
+            // Every optional box of the patient filled, nothing paid.
+            b.ageSex = QStringLiteral("40 M");
+            b.address1 = QStringLiteral("LAKE ROAD");
+            b.address2 = QStringLiteral("WARD 4");
+            b.address3 = QStringLiteral("TOWN");
+            b.mobile = QStringLiteral("9830012345");
+            b.weight = QStringLiteral("62");
+            b.bloodPressure = QStringLiteral("120/80");
+            // The doctor as the list shows him, serial and name; his fee is the first line.
+            b.doctor = QStringLiteral("1 DR RAO");
+            b.lines = {{accounts::Consultancy, "1", "300.00", "300.00", ""}, {"DRESSING", "2", "75.50", "151.00", ""}};
+            b.remarks = QStringLiteral("REVIEW IN A WEEK");
+            // The footer proposes the cash account: a bill on credit keeps it, and pays 0.
+            b.paid = money::Paise();
+        } else if (state == StockedState::ByBank) {
+            b.paid = money::Paise::fromRupees(300);
+            b.payMode = QStringLiteral("STATE BANK");
+        }
         return status(hospital::saveOpdBill(tx, year, b, {}));
     });
     stored("the payment voucher", [&](db::Tx& tx) {
-        return status(accounts::saveVoucher(tx, accounts::paymentVoucher(), vyear, voucher("ACME TRADERS", "CASH", 300), {}));
+        accounts::Voucher v = voucher("ACME TRADERS", "CASH", 300);
+        if (state == StockedState::SeveralLines) {
+            // Two debits paid from the cash and the bank.
+            const money::Paise a = money::Paise::fromRupees(200), b = money::Paise::fromRupees(100);
+            v.lines = {{.side = "D", .account = "ACME TRADERS", .debit = a},
+                       {.side = "D", .account = "ACME STORES", .debit = b},
+                       {.side = "C", .account = "CASH", .credit = a},
+                       {.side = "C", .account = "STATE BANK", .credit = b}};
+        }
+        return status(accounts::saveVoucher(tx, accounts::paymentVoucher(), vyear, v, {}));
     });
     stored("the journal voucher", [&](db::Tx& tx) {
         return status(accounts::saveVoucher(tx, accounts::journalVoucher(), vyear, voucher("ACME STORES", "ACME TRADERS", 120), {}));
@@ -313,6 +343,19 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
         r.lines = {{QStringLiteral("ADVANCE"), money::Paise(40000), 0}, {QStringLiteral("CASH"), money::Paise(25050), 1}};
         r.payMode = QStringLiteral("CASH");
         r.payment = money::Paise(65050);
+        if (state == StockedState::ByBank) {
+            // A debtor's payment by cheque, every bank box filled: the admissions' dues
+            // stay as their discharge summary and delete hold them.
+            r.payerCode.clear();
+            r.name = QStringLiteral("ACME STORES");
+            r.address1 = QStringLiteral("MAIN ROAD");
+            r.lines = {{QStringLiteral("ADVANCE"), money::Paise(30000), 0}};
+            r.payMode = QStringLiteral("STATE BANK");
+            r.bank = QStringLiteral("STATE BANK");
+            r.chequeNo = QStringLiteral("CHQ778899");
+            r.chequeDate = day.toString(QStringLiteral("dd/MM/yyyy"));
+            r.payment = money::Paise(30000);
+        }
         return status(hospital::saveReceipt(tx, year, r, {}));
     });
     stored("the discharge summary", [&](db::Tx& tx) {
@@ -375,9 +418,20 @@ void closeFiles()
 
 } // namespace
 
-void storeAnother(const char* kind, qint64 number)
+void storeAnother(const char* kind, qint64 number, StockedState state)
 {
-    storeDocuments(app().YearCode, Stocked::earlierDay(), kind, number);
+    storeDocuments(app().YearCode, Stocked::earlierDay(), kind, number, state);
+}
+
+const std::vector<StockedDocument>& stockedStates()
+{
+    static const std::vector<StockedDocument> states = {
+        {"the OPD bill", "2", StockedState::OnCredit, "FRMNKOTO", "credit"},
+        {"the OPD bill", "3", StockedState::ByBank, "FRMNKOTO", "bank"},
+        {"the receipt on the IPD bill", "3", StockedState::ByBank, "FRMNKOTR", "bank"},
+        {"the payment voucher", "2", StockedState::SeveralLines, "FRMPAY", "lines"},
+    };
+    return states;
 }
 
 QDate Stocked::earlierDay() { return std::max(QDate::currentDate().addDays(-7), app().YearStart); }
@@ -431,7 +485,10 @@ Stocked::Stocked(const QString& user, Dated dated, bool serviceCode)
     if (!mm || haveKept)
         return;
     storeMasters(app().YearCode);
-    storeDocuments(app().YearCode, dated == Dated::Today ? QDate::currentDate() : earlierDay());
+    const QDate day = dated == Dated::Today ? QDate::currentDate() : earlierDay();
+    storeDocuments(app().YearCode, day);
+    for (const StockedDocument& d : stockedStates())
+        storeDocuments(app().YearCode, day, d.kind, QByteArray(d.number).toLongLong(), d.state);
     typeSalaryMonth();
     typeReportCard();
     if (::testing::Test::HasFailure())

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <vector>
 
 class FRMMM;
 class Form;
@@ -22,10 +23,26 @@ QPushButton* buttonOf(QWidget* f, const char* caption);
 // Yes to editing the month stored.
 void thisMonth(Program& p, Form*);
 
+// The states a document is stocked in beside its kind's first: on credit, paid by bank
+// (with its cheque boxes), with several lines.
+enum class StockedState { AsFirst, OnCredit, ByBank, SeveralLines };
+
+// A stocked document beyond each kind's first: its kind, number and state, the form that
+// loads it, and a short word for the state.
+struct StockedDocument
+{
+    const char* kind;
+    const char* number;
+    StockedState state;
+    const char* form;
+    const char* word;
+};
+const std::vector<StockedDocument>& stockedStates();
+
 // One more document of a stocked kind, named as the fixture names it ("the OPD bill",
 // "the counter bill"), stored through its store as the fixture stores its first, under
 // `number` and dated the stocked documents' earlier day; a refusal fails the test.
-void storeAnother(const char* kind, qint64 number);
+void storeAnother(const char* kind, qint64 number, StockedState state = StockedState::AsFirst);
 
 // The program on the stocked first start, signed in (as ADMIN unless told; with the
 // installation's service code set first where told): the stocked files of an earlier

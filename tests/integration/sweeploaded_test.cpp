@@ -139,8 +139,12 @@ struct Case
     // For such a form, the boxes whose texts name the document to open (no work),
     // blank-separated.
     const char* numberBox = nullptr;
+    // The state of a further stocked document of the form (stockedStates()); unset: the
+    // form's first.
+    const char* state = nullptr;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.form; }
+std::string caseName(const Case& c) { return c.state ? std::string(c.form) + '_' + c.state : std::string(c.form); }
 
 // The number typed over the number box's text, reached as reachNumberBox reaches it;
 // then Enter.
@@ -1249,20 +1253,21 @@ struct Undone
 void PrintTo(const Undone& u, std::ostream* os) { *os << u.step; }
 
 // The VAT bills take the second number of their GST kind's series and the hospital
-// receipt the second of the receipt vouchers', so that another one of those kinds is
-// third.
+// receipts the second and third of the receipt vouchers', so that another one of those
+// kinds is third, and fourth; the OPD bill and the payment voucher are stocked in further
+// states (stockedStates()), so that another one is numbered after them.
 const Undone Undoings[] = {
-    {"OpdBillCancelOnTheBill", "the OPD bill", "2"},
-    {"OpdBillCancel", "the OPD bill", "2"},
-    {"OpdBillDelete", "the OPD bill", "2"},
-    {"PaymentDelete", "the payment voucher", "2"},
-    {"PaymentCancel", "the payment voucher", "2"},
+    {"OpdBillCancelOnTheBill", "the OPD bill", "4"},
+    {"OpdBillCancel", "the OPD bill", "4"},
+    {"OpdBillDelete", "the OPD bill", "4"},
+    {"PaymentDelete", "the payment voucher", "3"},
+    {"PaymentCancel", "the payment voucher", "3"},
     {"JournalDelete", "the journal voucher", "2"},
     {"JournalCancel", "the journal voucher", "2"},
     {"ContraDelete", "the contra voucher", "2"},
     {"ContraCancel", "the contra voucher", "2"},
-    {"ReceiptVoucherDelete", "the receipt voucher", "3"},
-    {"ReceiptVoucherCancel", "the receipt voucher", "3"},
+    {"ReceiptVoucherDelete", "the receipt voucher", "4"},
+    {"ReceiptVoucherCancel", "the receipt voucher", "4"},
     {"GstPurchaseDelete", "the GST purchase", "3"},
     {"GstPurchaseReturnDelete", "the GST purchase return", "3"},
     {"GstSalesReturnDelete", "the GST sales return", "3"},
@@ -2026,6 +2031,15 @@ const Known* rowFor(const Known* rows, std::size_t count, const char* form)
 // kitchen order's CANCEL, which zeroes the order.
 const char* deleteCaptionOf(const char* form) { return qstrcmp(form, "FRMKOT") == 0 ? "CANCEL" : "DELETE"; }
 
+const Known* rowFor(const Known* rows, std::size_t count, const char* form, const QString& box)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (qstrcmp(form, rows[i].form) == 0
+            && QString::fromLatin1(rows[i].finding).split(QStringLiteral(", ")).contains(box.mid(4)))
+            return &rows[i];
+    return nullptr;
+}
+
 const Known* noDeleteFor(const char* form) { return rowFor(noDelete, std::size(noDelete), form); }
 const Known* noNewFor(const char* form) { return rowFor(noNew, std::size(noNew), form); }
 
@@ -2048,6 +2062,30 @@ std::vector<Case> resavedCases()
     for (const Case& c : Cases)
         if (!c.noResave && !rowFor(noFirstNew, std::size(noFirstNew), c.form))
             out.push_back(c);
+    return out;
+}
+
+// The form's cases: its first stocked document, then each further state it is stocked in.
+std::vector<Case> statesOf(const Case& first)
+{
+    std::vector<Case> out{first};
+    for (const StockedDocument& d : stockedStates())
+        if (std::strcmp(d.form, first.form) == 0) {
+            Case c = first;
+            c.number = d.number;
+            c.state = d.word;
+            out.push_back(c);
+        }
+    return out;
+}
+
+// resavedCases() with every further stocked state of each form.
+std::vector<Case> resavedStates()
+{
+    std::vector<Case> out;
+    for (const Case& c : resavedCases())
+        for (const Case& st : statesOf(c))
+            out.push_back(st);
     return out;
 }
 
@@ -2100,7 +2138,7 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     // The number the screen proposes for its new document, as its number box shows it.
     const auto* numberBox = flow ? qobject_cast<const QLineEdit*>(flow->parent()) : nullptr;
     const QString fresh = numberBox ? numberBox->text().trimmed() : QString();
-    const Case& stored = caseOf(c.form);
+    const Case& stored = c;
     QStringList open;
     const auto judge = [&](const char* after) {
         settle();
@@ -2159,8 +2197,107 @@ TEST_P(StartsAfresh, SaveNewAndDeleteAfterALoadEachLeaveTheFirstNewDocument)
     EXPECT_EQ(open, QStringList()) << c.form << ":\n" << open.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, StartsAfresh, ::testing::ValuesIn(resavedCases()),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.form); });
+INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, StartsAfresh, ::testing::ValuesIn(resavedStates()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return caseName(info.param); });
+
+// A box a clerk fills on a document screen that no stocked document of the form fills,
+// and why: there StartsAfresh cannot see the box kept from a loaded document.
+// Each row names its boxes, comma-separated.
+const std::vector<Known> unstockedBoxes = {
+    {"FRMBILL", "TXTINV, TXT_MSG, TXT_SALES_PER, txtdisp",
+     "not stocked yet: the stocked lab bill has no invoice, message, referrer or discount; until a state fills them a "
+     "box kept there goes unseen"},
+    {"FRMREC", "TXTBANK, TXTBKDT, TXTNAME, txtadno",
+     "not stocked yet: the stocked receipt voucher is a cash receipt with no bank, cheque date or admission (its "
+     "bank boxes are the receipt voucher's own mend, whose test types them and presses NEW)"},
+    {"FRMPUR2", "TXTCHQDD, TXTCODE, Txtad3", "not stocked yet: the stocked GST purchase is paid in cash by a party of "
+                                             "two address lines"},
+    {"FRMPRR2", "TXTCODE, Txtad3", "not stocked yet: the stocked GST purchase return's party has two address lines"},
+    {"FRMSRR2", "TXTAD2, TXTCODE, Txtad3", "not stocked yet: the stocked GST sales return's party has one address line"},
+    {"FRMPURN", "TXTBKDT, TXTCHQDD, TXTCODE, TXTDISP, TXTPAYMENT, Txtad3",
+     "not stocked yet: the stocked VAT purchase is on credit in cash, with no discount and a party of two address lines"},
+    {"FRMSRRN", "TXTAD2, TXTBKDT, TXTCHQDD, TXTCODE, TXTDISP, TXTPAYMENT, Txtad3",
+     "not stocked yet: the stocked VAT sales return is on credit in cash, with no discount and a party of one address "
+     "line"},
+    {"FRMPRRN", "TXTBKDT, TXTCHQDD, TXTCODE, TXTDISP, TXTPAYMENT, Txtad3",
+     "not stocked yet: the stocked VAT purchase return is on credit in cash, with no discount"},
+    {"fmsale", "TXTDISP, TXTTBL, TXTTXP", "not stocked yet: the stocked counter bill has no discount, table or extra"},
+    {"FRMPRRAD", "TXTDISP, TXTTXP", "not stocked yet: the stocked older purchase return has no discount or extra"},
+    {"r", "TXTDISP, TXTTXP", "not stocked yet: the stocked older sales return has no discount or extra"},
+    {"FRMNKOTR", "TXTAD2, Txtad3", "the receipt's payer address comes with the admission, whose stocked address is one "
+                                   "line"},
+    {"FRMAC",
+     "TXTAD2, TXTAD3, TXTAD4, TXTADM_SUB, TXTALTADM, TXTCP, TXTEMAIL, TXTFAX, TXTMOBILE, TXTTEL, TXTTM, txtadty, txtbs, "
+     "txtccateg, txtfcateg, txtfocu, txtfree, txthsub, txtmocu, txtpg, txtreason, txtrem, txtsex, txttc, txttcdt, txttcn",
+     "not stocked yet: the stocked admission fills its ward, bed, doctor, patient and parents; the box clearing of "
+     "the rest is judged by the admission's own tests"},
+    {"FRMNKOT",
+     "TXTBANK, TXTBDT, TXTBKDT, TXTCHQDD, TXTFEECATEG, TXTFNAME, TXTMOBILE, TXTROLL, TXTTXP, TXT_AMT, TXT_DR, "
+     "TXT_DR_AMT, TXT_PR, TXT_PRODUCT, TXT_Q_UN, TXT_TM, txt_dt_tm, txtadty",
+     "not stocked yet: the stocked IPD bill is paid in cash with no bank boxes, and its entry boxes (charge, doctor, "
+     "time) hold a line only while it is typed"},
+};
+
+class StockedFills : public ::testing::TestWithParam<Case>
+{
+};
+
+// The boxes of the screen a clerk can fill: in sight, enabled and not read-only.
+QSet<QString> fillableBoxes(Form* f)
+{
+    QSet<QString> out;
+    const QObject* number = flowOf(f) ? flowOf(f)->parent() : nullptr;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box != number && Form::of(box) == f && !box->objectName().isEmpty() && box->isVisible() && box->isEnabled()
+            && !box->isReadOnly() && !qobject_cast<QAbstractItemView*>(box->parentWidget()))
+            out.insert(QStringLiteral("box ") + box->objectName());
+    return out;
+}
+
+// Every box StartsAfresh compares that a clerk fills shows a text of some stocked
+// document of the form other than the first new document's, unless a row of
+// unstockedBoxes says why: a box kept from a loaded document is seen only where one
+// fills it.
+TEST_P(StockedFills, EveryBoxAClerkFillsIsFilledBySomeStockedDocument)
+{
+    const Case& c = GetParam();
+    Stocked s(QLatin1String(deleterOf(c.form)), Stocked::Dated::Earlier);
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    Form* f = openedOnANewDocument(s, c.form);
+    ASSERT_NE(f, nullptr);
+    const QMap<QString, QString> first = documentShown(f);
+    QSet<QString> fillable = fillableBoxes(f), filled;
+    for (const Case& st : statesOf(c)) {
+        SCOPED_TRACE(caseName(st));
+        if (!f) {
+            f = openedOnANewDocument(s, c.form);
+            ASSERT_NE(f, nullptr);
+        }
+        loadStored(p, st, f);
+        ASSERT_FALSE(HasFatalFailure());
+        fillable |= fillableBoxes(f);
+        const QMap<QString, QString> now = documentShown(f);
+        for (auto k = now.begin(); k != now.end(); ++k)
+            if (!k.value().isEmpty() && k.value() != first.value(k.key()))
+                filled.insert(k.key());
+        forms().unload(QLatin1String(c.form));
+        settle();
+        f = nullptr;
+    }
+    QStringList unfilled;
+    for (const QString& box : fillable)
+        if (first.contains(box) && !filled.contains(box) && !rowFor(unstockedBoxes.data(), unstockedBoxes.size(), c.form, box))
+            unfilled << box.mid(4);
+    unfilled.sort();
+    std::fprintf(stderr, "STOCKED FILLS %s: %d of %d boxes a clerk fills\n", c.form, int(fillable.size() - unfilled.size()),
+                 int(fillable.size()));
+    EXPECT_EQ(unfilled, QStringList()) << c.form << ": no stocked document fills these boxes, and no row of unstockedBoxes "
+                                                    "says why";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, StockedFills, ::testing::ValuesIn(resavedCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return caseName(info.param); });
 
 // A form left out of StartsAfresh is a document form of the loaded sweep, with a reason.
 TEST(StartsAfreshTables, NameDocumentFormsOfTheLoadedSweep)

@@ -466,8 +466,11 @@ struct Walked
     const char* notWalked = nullptr;
     // Enter walks this form's boxes round: after one round the clerk saves by this button.
     const char* roundSavedBy = nullptr;
+    // The state the document is stocked in, for a form stocked with more than one.
+    const char* state = nullptr;
 };
 void PrintTo(const Walked& w, std::ostream* os) { *os << w.form; }
+std::string walkedName(const Walked& w) { return w.state ? std::string(w.form) + '_' + w.state : std::string(w.form); }
 
 
 const Walked Documents[] = {
@@ -491,7 +494,23 @@ const Walked Documents[] = {
     {"FRMCNADD"},
     {"FRMKOT", "1", nullptr, "SAVE"},
     {"FRMAC", "1", nullptr, "SAVE"},
+    // The further states the year is stocked with (stockedStates()).
+    {"FRMNKOTO", "2", nullptr, nullptr, "credit"},
+    {"FRMNKOTO", "3", nullptr, nullptr, "bank"},
+    {"FRMNKOTR", "3", nullptr, nullptr, "bank"},
+    {"FRMPAY", "2", nullptr, nullptr, "lines"},
 };
+
+// Every stocked state has its row in Documents.
+TEST(WalkLoadedTable, EveryStockedStateIsWalked)
+{
+    for (const StockedDocument& d : stockedStates()) {
+        const bool walked = std::any_of(std::begin(Documents), std::end(Documents), [&](const Walked& w) {
+            return std::strcmp(w.form, d.form) == 0 && std::strcmp(w.number, d.number) == 0;
+        });
+        EXPECT_TRUE(walked) << d.kind << " " << d.number << " (" << d.word << ") has no row in Documents";
+    }
+}
 
 // A column a walk's save writes otherwise than the stocked year held it, with the reason;
 // every other column of every row is compared.
@@ -704,7 +723,7 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, WalkLoaded, ::testing::ValuesIn(Documents),
-                         [](const ::testing::TestParamInfo<Walked>& info) { return std::string(info.param.form); });
+                         [](const ::testing::TestParamInfo<Walked>& info) { return walkedName(info.param); });
 
 // A percent box of a document screen that a reload fills from the stored figure, with the
 // stored document its walk loads; a box the clerk cannot reach on its screen says why.
