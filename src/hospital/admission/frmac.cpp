@@ -265,16 +265,18 @@ void FRMAC::wirePickBoxes()
         std::function<Result<MasterValue>(const QString&)> find;
         QWidget* next;
         bool doctor;
+        // A loaded admission keeps this box blank at a bare Enter when it came so.
+        bool blankStaysWhenLoaded;
     };
     const PickSetup setups[] = {
         {TXT_DR, DLIST, nullptr, PickList::Refusal::BackToMatchKeepsSelection,
-         [](const QString& n) { return doctorValue(db::data(), n); }, txtname, true},
+         [](const QString& n) { return doctorValue(db::data(), n); }, txtname, true, false},
         {txtccateg, LIST3, &held().caste, PickList::Refusal::CutToTrimmedLength,
-         [this](const QString& n) { return casteValue(db::data(), working(*this).YearCode, n); }, txtfcateg, false},
+         [this](const QString& n) { return casteValue(db::data(), working(*this).YearCode, n); }, txtfcateg, false, true},
         {txtfcateg, LIST4, &held().chargeCategory, PickList::Refusal::CutToTrimmedLength,
-         [this](const QString& n) { return chargeCategoryValue(db::data(), working(*this).YearCode, n); }, txtfree, false},
+         [this](const QString& n) { return chargeCategoryValue(db::data(), working(*this).YearCode, n); }, txtfree, false, true},
         {txtclp, LIST2, &held().ward, PickList::Refusal::CutToTrimmedLength,
-         [](const QString& n) { return wardValue(db::data(), n); }, TXTROLL, false},
+         [](const QString& n) { return wardValue(db::data(), n); }, TXTROLL, false, false},
     };
     for (const PickSetup& s : setups) {
         const int index = m_picks.size();
@@ -293,9 +295,15 @@ void FRMAC::wirePickBoxes()
             o.takesAsTyped = [find = s.find](const QString& typed) { return find(typed).valueOr(MasterValue{}).found; };
         }
         // A master without entries leaves nothing to pick: Enter on the empty box goes
-        // on, the box staying empty (the save names a required one that stays so).
-        events::onEnterIf(s.box, [box = s.box, list = s.list, next = s.next] {
-            if (!box->text().isEmpty() || list->count() > 0)
+        // on, the box staying empty (the save names a required one that stays so). An
+        // optional box of a loaded admission goes on blank too, so that walking the
+        // stored admission by Enter never puts the list's first entry in its place;
+        // typing or Down still shows the list.
+        events::onEnterIf(s.box, [this, box = s.box, list = s.list, next = s.next,
+                                  optional = s.blankStaysWhenLoaded] {
+            if (!box->text().isEmpty())
+                return false;
+            if (list->count() > 0 && !(optional && !loadedAdno().isEmpty() && !list->isVisible()))
                 return false;
             list->hide();
             focus(next);

@@ -172,32 +172,44 @@ TEST_F(RegistrationForm, EnterPassesTheCasteAndChargeCategoryWhenTheirMastersAre
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
+static QString walkToSave(FRMAC* f);
+
 // The save stores a caste and charge category left empty as a blank; reloaded, Enter
-// passes both boxes as on a new admission, and the unchanged re-save writes the blanks again.
+// passes both boxes blank whether or not their lists have entries (never taking the
+// first), the walk reaches the save, and the unchanged re-save writes the blanks again.
 TEST_F(RegistrationForm, EnterPassesTheBlankCasteAndChargeCategoryOfAReloadedAdmission)
 {
-    env.exec("DELETE FROM " + env.yt("CCAT"));
-    env.exec("DELETE FROM " + env.yt("FCAT"));
     Admission a = fullAdmission();
     a.caste = " ";
     a.chargeCategory = " ";
     store(a);
     const QList<QStringList> before = env.rows(env.yt("AGEN"));
     FRMAC* f = open();
-    typeOver(f->TXTCODE, "7");
-    pressEnter(f->TXTCODE);
-    ASSERT_EQ(f->txtname->text(), "RAM O'NEIL");
-    QTest::mouseClick(f->TXTFNAME, Qt::LeftButton);
-    typeEnter({});
-    ASSERT_EQ(focused(), "txtccateg");
-    typeEnter({});
-    ASSERT_EQ(focused(), "txtfcateg");
-    typeEnter({});
-    EXPECT_EQ(focused(), "txtfree");
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 7"});
-    EXPECT_EQ(env.rows(env.yt("AGEN")), before);
+    for (const bool emptyLists : {false, true}) {
+        SCOPED_TRACE(emptyLists ? "empty lists" : "lists with entries");
+        if (emptyLists) {
+            env.exec("DELETE FROM " + env.yt("CCAT"));
+            env.exec("DELETE FROM " + env.yt("FCAT"));
+        }
+        typeOver(f->TXTCODE, "7");
+        pressEnter(f->TXTCODE);
+        ASSERT_EQ(f->txtname->text(), "RAM O'NEIL");
+        QTest::mouseClick(f->TXTFNAME, Qt::LeftButton);
+        typeEnter({});
+        ASSERT_EQ(focused(), "txtccateg");
+        typeEnter({});
+        ASSERT_EQ(focused(), "txtfcateg");
+        typeEnter({});
+        EXPECT_EQ(focused(), "txtfree");
+        EXPECT_EQ(f->txtccateg->text().trimmed(), "");
+        EXPECT_EQ(f->txtfcateg->text().trimmed(), "");
+        EXPECT_EQ(walkToSave(f), "Command1");
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+        pressEnter(f->Command1);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 7"});
+        env.msgs.clear();
+        EXPECT_EQ(env.rows(env.yt("AGEN")), before);
+    }
 }
 
 // Enter from the number box of a loaded admission to its save, taking what every box
