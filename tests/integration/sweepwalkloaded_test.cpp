@@ -499,6 +499,7 @@ const Walked Documents[] = {
     {"FRMNKOTO", "3", nullptr, nullptr, "bank"},
     {"FRMNKOTR", "3", nullptr, nullptr, "bank"},
     {"FRMPAY", "2", nullptr, nullptr, "lines"},
+    {"FRMPUR2", "3", nullptr, nullptr, "credit"},
 };
 
 // Every stocked state has its row in Documents.
