@@ -128,10 +128,10 @@ QList<FieldFailure> termFailures(const TermTexts& terms)
         if (!attendance.ok())
             failures.append({attendance.refusal, QLatin1String(t.attendanceBox)});
         if (days.ok() && attendance.ok() && !daysText.isEmpty() && !attendanceText.isEmpty() &&
-            attendance.value > days.value)
+            *attendance.figure() > *days.figure())
             failures.append({QStringLiteral("ATTENDANCE OF %1 DAYS IS MORE THAN THE %2 TOTAL WORKING DAYS OF THE %3")
-                                 .arg(qint64(attendance.value))
-                                 .arg(qint64(days.value))
+                                 .arg(qint64(*attendance.figure()))
+                                 .arg(qint64(*days.figure()))
                                  .arg(QLatin1String(t.name)),
                              QLatin1String(t.attendanceBox)});
     }

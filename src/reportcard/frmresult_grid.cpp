@@ -49,7 +49,7 @@ QString marksRefusal(const QString& text)
     const cellreader::Reading r = cellreader::read(text, MarksColumn, cellreader::Typed::Factor);
     if (!r.ok())
         return r.refusal;
-    if (!text.trimmed().isEmpty() && !numtext::toInt16(r.value))
+    if (!text.trimmed().isEmpty() && !numtext::toInt16(*r.figure()))
         return QStringLiteral("%1 \"%2\" ARE MORE THAN A CARD CAN GRADE: TYPE AT MOST 32767").arg(MarksColumn, text.trimmed());
     return QString();
 }
@@ -271,7 +271,7 @@ bool FRMRESULT::editorCommitted(int row, int column)
         typed = Absent;
     else if (typed.contains(QLatin1Char(',')))
         if (const cellreader::Reading r = cellreader::read(typed, MarksColumn, cellreader::Typed::Factor); r.ok())
-            typed = numtext::plainNumber(r.value);
+            typed = numtext::plainNumber(*r.figure());
     acceptCell(grid, bands(), {row + 1, column}, typed, &notFound, m_maxima);
     // On to the next exam's marks, or the first exam of the next subject: a column of no
     // exam is passed over.
@@ -291,7 +291,7 @@ QString FRMRESULT::aboveMaximum(int row, int column, const QString& text)
     grid.setText(row, column, text);
     const double most = cellMaximum(grid, bands(), m_maxima, row, column);
     const cellreader::Reading r = cellreader::read(text, MarksColumn, cellreader::Typed::Factor);
-    if (most <= 0 || text.trimmed().isEmpty() || !r.ok() || r.value <= most)
+    if (most <= 0 || text.trimmed().isEmpty() || !r.ok() || *r.figure() <= most)
         return QString();
     return QStringLiteral("MARKS \"%1\" ARE MORE THAN THE %2 MARKS OF %3: NOTHING WAS TAKEN")
         .arg(text.trimmed(), numtext::plainNumber(most), m_examNames[size_t(column)].trimmed());

@@ -129,7 +129,7 @@ void FRMRESULT::buildChain()
     m_chain->setEnterCheck(TXTSECTION, blank(TXTSECTION, "SECTION IS BLANK", MessageBox::NoIcon));
     m_chain->setEnterCheck(txtname, blank(txtname, "STUDENT NAME IS BLANK", MessageBox::Critical));
     m_chain->setEnterCheck(TXTROLL, [this] {
-        if (cellreader::read(TXTROLL->text(), reportcard::RollBox, cellreader::Typed::Single).value > 0)
+        if (*cellreader::read(TXTROLL->text(), reportcard::RollBox, cellreader::Typed::Single).figure() > 0)
             return true;
         MessageBox::show(QStringLiteral("ROLL NO IS BLANK"));
         TXTROLL->setFocus(Qt::OtherFocusReason);

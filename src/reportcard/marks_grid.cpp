@@ -92,7 +92,7 @@ double cellNumber(const QString& text)
     const cellreader::Reading marks = cellreader::read(text, QStringLiteral("MARKS"), cellreader::Typed::Figure);
     if (!marks.ok())
         return 0;
-    return marks.value;
+    return *marks.figure();
 }
 
 namespace {

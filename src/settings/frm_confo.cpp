@@ -35,7 +35,7 @@ valuekind::Taken taken(Kind kind, const QString& typed, const QString& what)
     if (kind == Kind::Text)
         return valuekind::text(typed);
     const cellreader::Reading r = cellreader::read(typed, what, cellreader::Typed::Figure);
-    return r.ok() ? valuekind::number(kind, r.value, what, typed) : valuekind::Taken{{}, r.refusal};
+    return r.ok() ? valuekind::number(kind, *r.figure(), what, typed) : valuekind::Taken{{}, r.refusal};
 }
 
 // One box of the screen: its setting, kind and place (twips). A setting of SC names

@@ -67,8 +67,8 @@ Taken ranged(const QString& column, const QString& typed, const QString& what)
         return {{}, emptyRefusal(what)};
     const Range range = rangeOf(column).value_or(Range{-32768, 32767});
     const cellreader::Reading r = cellreader::read(typed, what, cellreader::Typed::Figure);
-    if (r.ok() && r.value == std::trunc(r.value) && r.value >= range.low && r.value <= range.high)
-        return {int(r.value), {}};
+    if (r.ok() && *r.figure() == std::trunc(*r.figure()) && *r.figure() >= range.low && *r.figure() <= range.high)
+        return {int(*r.figure()), {}};
     return {{}, QStringLiteral("%1 MUST BE A WHOLE NUMBER FROM %2 TO %3: \"%4\" WAS NOT TAKEN")
                     .arg(what)
                     .arg(range.low)

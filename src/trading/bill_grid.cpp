@@ -32,7 +32,7 @@ void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int colu
         if (read && !read(row, text))
             return false;
         const EntryGrid* g = *grid;
-        const double typed = cellreader::read(text, title, how).value;
+        const double typed = *cellreader::read(text, title, how).figure();
         const int otherColumn = column == qtyColumn ? rateColumn : qtyColumn;
         const auto other =
             cellreader::readHeld(g->text(row, otherColumn), g->column(otherColumn).title, cellreader::Typed::Figure);

@@ -47,7 +47,7 @@ const Kept kept[] = {
      "the receipt print's \"Rs.1,500.00/=\" line, in its layout's pattern"},
     {"hospital/opd/other_charges.cpp", "numtext::hashesText(p.total.rupees())",
      "the other charges print's total, in its layout's pattern"},
-    {"hospital/opd/other_charges.cpp", "numtext::hashesText(paid.value)",
+    {"hospital/opd/other_charges.cpp", "numtext::hashesText(*paid)",
      "the other charges print's payment, in its layout's pattern"},
     {"hospital/opd/opd_search.cpp", "numtext::hashesText(qty.toDouble())", "a quantity, no money"},
     {"accounts/lists/bill_list.cpp", "numtext::hashesText(", "a line's quantity, no money"},

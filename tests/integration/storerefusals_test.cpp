@@ -84,7 +84,9 @@ struct Handed
         const cellreader::Reading r = cellreader::read(t, what, how);
         if (!r.ok() && refused.isEmpty())
             refused = r.refusal;
-        return r.value;
+        // A refused figure stops the screen before the store (handedOn): it counts 0 here.
+        const Result<double> f = r.figure();
+        return f ? *f : 0.0;
     }
     Paise money(const char* s, const char* good, const QString& what, Typed how = Typed::Unsigned) const
     {

@@ -642,8 +642,8 @@ void SweepWalk::savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<
             if (const std::optional<cellreader::Typed> how = cellreader::typedOf(box)) {
                 const cellreader::Reading r =
                     cellreader::read(box->text(), box->property(cellreader::WhatProperty).toString(), *how);
-                if (r.ok() && r.value != 0)
-                    read.append({box->objectName() + QStringLiteral(" \"") + box->text().trimmed() + QLatin1Char('"'), r.value});
+                if (const Result<double> f = r.figure(); f && *f != 0)
+                    read.append({box->objectName() + QStringLiteral(" \"") + box->text().trimmed() + QLatin1Char('"'), *f});
             }
     const qint64 changes = changesMade();
     const size_t saidFrom = p.env.msgs.shown.size();

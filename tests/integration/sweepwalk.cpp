@@ -1033,7 +1033,7 @@ void SweepWalk::judgeNumber(QLineEdit* box, const QString& text, const QString& 
     if (const std::optional<cellreader::Typed> how = cellreader::typedOf(box)) {
         const cellreader::Reading r = cellreader::read(text, what, *how);
         taken = r.ok();
-        read = taken ? std::optional<double>(r.value) : std::nullopt;
+        read = taken ? std::optional<double>(*r.figure()) : std::nullopt;
         if (!taken && refusal.isEmpty() && !stored && box->isVisible()) {
             finding(QStringLiteral("number box took without a word what its reader refuses: ") + where
                     + QStringLiteral(" shows \"") + box->text().left(20) + '"');

@@ -153,15 +153,15 @@ bool VoucherForm::amountEntered(int row, int column)
         return refuse(accounts::beyondThePaisaRefusal(title, typed), column);
     const auto side = lineSide(row);
     const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
-    if (money::paise(amount.value) > 0 && !side)
+    if (money::paise(*amount.figure()) > 0 && !side)
         return refuse(accounts::noSideRefusal(row), DC);
-    if (money::paise(amount.value) > 0 && column != sideColumn)
+    if (money::paise(*amount.figure()) > 0 && column != sideColumn)
         return refuse(accounts::otherSideRefusal(row, *side, title, typed), sideColumn);
     m_proposal.reset();
     MF2->closeEditor();
     // Every amount cell shows the one grouped money form the proposal and a reload show.
     MF2->setText(row, column,
-                 typed.trimmed().isEmpty() ? QString() : numtext::moneyText(money::Paise::fromRupees(amount.value)));
+                 typed.trimmed().isEmpty() ? QString() : numtext::moneyText(money::Paise::fromRupees(*amount.figure())));
     TOTCAL();
     int to = NARRATION;
     if (m_policy.proposes) {

@@ -159,7 +159,7 @@ Result<money::Paise> cellAmount(const QString& cellText)
     const cellreader::Reading n = cellreader::read(cellText, QStringLiteral("VOUCHER AMOUNT"), cellreader::Typed::Figure);
     if (!n.ok())
         return Result<money::Paise>::refusal(n.refusal);
-    return money::paise(n.value) > 0 ? money::Paise::fromRupees(n.value) : money::Paise();
+    return money::paise(*n.figure()) > 0 ? money::Paise::fromRupees(*n.figure()) : money::Paise();
 }
 
 Result<VoucherLine> lineOf(const VoucherCells& c)

@@ -13,11 +13,11 @@ GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn
     for (const QStringList& row : rows) {
         // Each cell as the cell reader reads it: one that is no number counts 0 (its
         // column refuses it), never the digits it begins with.
-        const double amount = cellreader::read(row.value(amountColumn), QString(), cellreader::Typed::Figure).value;
+        const double amount = *cellreader::read(row.value(amountColumn), QString(), cellreader::Typed::Figure).figure();
         if (!(amount > 0))
             continue;
         t.gridtot += money::Paise::fromRupees(amount);
-        if (cellreader::read(row.value(taxColumn), QString(), cellreader::Typed::Percent).value > 0)
+        if (*cellreader::read(row.value(taxColumn), QString(), cellreader::Typed::Percent).figure() > 0)
             t.taxable = int64_t(numtext::roundHalfEven(double(t.taxable) + amount));
     }
     return t;
@@ -50,16 +50,20 @@ Sums SUNCAL(const Entry& e)
     // 100, keeps the one last worked out (the box keeps the text for its refusal).
     const cellreader::Reading& disc = e.discount;
     const std::optional<double> typed = money::typedPercent(disc.typed);
-    if (disc.ok() && disc.value > 0) {
-        s.discountPercent = disc.value;
+    if (disc.ok() && *disc.figure() > 0) {
+        s.discountPercent = *disc.figure();
     } else if (disc.ok() || (typed && *typed <= 0)) {
         s.discountPercent = 0;
         s.discountBoxZero = true;
     }
     s.paymentBoxZero = !e.payment.isPositive();
-    // The extra amount as its box's reader read it: a refused text ("12x") adds nothing
-    // (the box says so at Enter), never the number it begins with.
-    const money::Paise extra = e.extra.ok() ? money::Paise::fromRupees(e.extra.value) : money::Paise();
+    // The extra amount as its box's reader read it: a refused text ("12x") adds nothing to
+    // the sums shown, never the number it begins with, and its refusal goes with them.
+    money::Paise extra;
+    if (const Result<double> read = e.extra.figure())
+        extra = money::Paise::fromRupees(*read);
+    else
+        s.extraRefused = read.error();
     s.figures = figures(e.gridtot, s.discountPercent, extra, e.payment);
     const Figures& f = s.figures;
     s.totalText = numtext::moneyText(f.total);

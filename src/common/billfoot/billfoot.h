@@ -67,6 +67,9 @@ struct Sums
     bool discountBoxZero = false; // the discount box is to show "0"
     bool paymentBoxZero = false;  // the payment box is to show "0"
     Figures figures;              // paid: the payment taken
+    // The refusal of the extra amount's box where its reader refused it: the sums hold
+    // no extra then, and a save of them is refused in these words.
+    QString extraRefused;
     // The figures as the footer shows them.
     QString totalText, discountText, extraText, netText, duesText;
 };

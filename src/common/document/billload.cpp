@@ -37,7 +37,7 @@ qint64 billNumberOf(const QString& text)
     // Read as every figure a clerk types is read, the whole text or nothing: "3,250" is
     // 3250, and "3,25" or "12abc" names no document, never the one its digits begin.
     const cellreader::Reading r = cellreader::read(text, QString(), cellreader::Typed::Count);
-    return r.ok() && r.value >= 1 && r.value < 9e15 ? static_cast<qint64>(r.value) : 0;
+    return r.ok() && *r.figure() >= 1 && *r.figure() < 9e15 ? static_cast<qint64>(*r.figure()) : 0;
 }
 
 void ShownDocument::showNew(const QString& proposedText)

@@ -54,8 +54,7 @@ Reading judged(const QString& text, const QString& what, Typed how)
     const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count
                          || how == Typed::Single || how == Typed::Days;
     if (!v)
-        return {.value = 0,
-                .refusal = how == Typed::Quantity
+        return Reading(0, how == Typed::Quantity
                                ? notAQuantity(what, text)
                            : noMoney && money::tooLarge(text)
                                ? QStringLiteral("%1 \"%2\" IS TOO LARGE A NUMBER FOR THIS PROGRAM").arg(what, text.trimmed())
@@ -65,35 +64,34 @@ Reading judged(const QString& text, const QString& what, Typed how)
                            // A rate or a percent is named as what it is, not as an amount.
                            : percent
                                ? QStringLiteral("%1 \"%2\" IS NOT A PERCENT THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
-                               : money::refusal(what, text)};
+                               : money::refusal(what, text));
     if ((how == Typed::Count || how == Typed::Single) && *v != static_cast<double>(static_cast<qint64>(*v)))
-        return {.value = 0, .refusal = QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, text.trimmed())};
+        return Reading(0, QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, text.trimmed()));
     if (how == Typed::Single)
         if (const QString why = singleRefusal(*v, what, text); !why.isEmpty())
-            return {.value = 0, .refusal = why};
+            return Reading(0, why);
     if (how != Typed::Signed && how != Typed::Figure && *v < 0)
-        return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
+        return Reading(0, money::belowZeroRefusal(what, text));
     // A bill's own payment is whole rupees: paise (also a third decimal) are refused
     // with the reason, never rounded to the rupee.
     if (how == Typed::Payment && money::hasPaise(*v))
-        return {.value = 0, .refusal = money::wholeRupeesRefusal(what, text)};
+        return Reading(0, money::wholeRupeesRefusal(what, text));
     // A figure is held to two decimals (a percent and a figure or factor that is no money
     // keep every digit typed): a third is refused, never rounded away.
     if (!percent && how != Typed::Figure && how != Typed::Factor && money::pastTwoDecimals(*v))
-        return {.value = 0,
-                .refusal = how == Typed::Quantity || how == Typed::Days ? money::pastTwoDecimalsRefusal(what, text)
-                                                  : money::beyondThePaisaRefusal(what, text)};
+        return Reading(0, how == Typed::Quantity || how == Typed::Days ? money::pastTwoDecimalsRefusal(what, text)
+                                                  : money::beyondThePaisaRefusal(what, text));
     // An amount held in whole rupees refuses paise, never rounding them away.
     if (how == Typed::Rupees && money::hasPaise(*v))
-        return {.value = 0, .refusal = money::heldInRupeesRefusal(what, text)};
+        return Reading(0, money::heldInRupeesRefusal(what, text));
     if (const QString outside = percent && how != Typed::PercentOrAmount ? percentRefusal(*v, what, text, how == Typed::Discount ? Share::Discount
                                                                                                  : Share::Percent)
                                         : QString();
         !outside.isEmpty())
-        return {.value = 0, .refusal = outside};
+        return Reading(0, outside);
     if (how == Typed::Quantity && money::isZero(*v))
-        return {.value = 0, .refusal = QStringLiteral("%1 CANNOT BE 0: \"%2\" WAS NOT TAKEN").arg(what, text.trimmed())};
-    return {.value = *v, .refusal = QString()};
+        return Reading(0, QStringLiteral("%1 CANNOT BE 0: \"%2\" WAS NOT TAKEN").arg(what, text.trimmed()));
+    return Reading(*v, QString());
 }
 
 } // namespace
@@ -121,7 +119,7 @@ Result<double> writtenFigure(const QString& text, const QString& what)
 {
     const Reading r = read(text, what, Typed::Figure);
     if (r.ok())
-        return r.value;
+        return r.figure();
     return Result<double>::refusal(QStringLiteral("PROGRAM FAULT: ") + r.refusal);
 }
 
@@ -129,11 +127,12 @@ Taken<money::Paise> takenMoney(const Reading& r, const QString& what)
 {
     if (!r.ok())
         return Taken<money::Paise>::refused(r.refusal, r.typed);
-    if (!money::fits(r.value))
+    const double value = *r.figure();
+    if (!money::fits(value))
         return Taken<money::Paise>::refused(money::refusal(what, r.typed), r.typed);
-    if (money::pastTwoDecimals(r.value))
+    if (money::pastTwoDecimals(value))
         return Taken<money::Paise>::refused(money::beyondThePaisaRefusal(what, r.typed), r.typed);
-    return {money::Paise::fromRupees(r.value), {}, r.typed};
+    return {money::Paise::fromRupees(value), {}, r.typed};
 }
 
 Taken<qint64> takenWhole(const Reading& r, const QString& what)
@@ -141,10 +140,11 @@ Taken<qint64> takenWhole(const Reading& r, const QString& what)
     if (!r.ok())
         return Taken<qint64>::refused(r.refusal, r.typed);
     constexpr double Largest = 1e15;
-    if (std::abs(r.value) >= Largest || r.value != double(qint64(r.value)))
+    const double value = *r.figure();
+    if (std::abs(value) >= Largest || value != double(qint64(value)))
         return Taken<qint64>::refused(QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, r.typed.trimmed()),
                                       r.typed);
-    return {qint64(r.value), {}, r.typed};
+    return {qint64(value), {}, r.typed};
 }
 
 } // namespace cellreader

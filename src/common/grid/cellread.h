@@ -41,14 +41,28 @@ enum class Typed {
 };
 
 // A text read: the number, or the message that refuses it, and the text as it was typed
-// (for a message that quotes it, or a figure kept as typed).
-struct Reading
+// (for a message that quotes it, or a figure kept as typed). The number is had only with
+// its refusal (figure()): no figure stands in for a text that did not read.
+class Reading
 {
-    double value = 0;
+public:
+    Reading() = default;
+    Reading(double value, QString refusal, QString typed = {})
+        : refusal(std::move(refusal)), typed(std::move(typed)), m_value(value)
+    {
+    }
+    static Reading of(double value, QString typed = {}) { return {value, {}, std::move(typed)}; }
+    static Reading refused(QString why, QString typed = {}) { return {0, std::move(why), std::move(typed)}; }
+
     QString refusal;
     QString typed = {};
     bool ok() const { return refusal.isEmpty(); }
+    // The figure read, or the refusal that kept the text from reading.
+    Result<double> figure() const { return ok() ? Result<double>(m_value) : Result<double>::refusal(refusal); }
     bool operator==(const Reading&) const = default;
+
+private:
+    double m_value = 0;
 };
 
 // Reads `text` typed into the box or column `what`: blanks around it, Indian or western

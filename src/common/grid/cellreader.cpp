@@ -171,7 +171,7 @@ Reading boxReading(const QLineEdit* box)
 {
     if (!declaresNumber(box)) {
         showMisread(box, QStringLiteral("A FIGURE"));
-        return {.value = 0, .refusal = QStringLiteral("%1 IS NO FIGURE").arg(box->objectName()), .typed = box->text()};
+        return Reading(0, QStringLiteral("%1 IS NO FIGURE").arg(box->objectName()), box->text());
     }
     const QString what = box->property(WhatProperty).toString();
     if (const std::optional<Typed> how = typedOf(box))
@@ -206,7 +206,7 @@ std::optional<double> readBox(QLineEdit* box, const QString& what, Typed how)
     mark(box, what, how);
     const Reading r = read(box->text(), what, how);
     if (r.ok())
-        return r.value;
+        return *r.figure();
     MessageBox::show(r.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
@@ -217,7 +217,7 @@ std::optional<double> readHeld(const QString& text, const QString& what, Typed h
 {
     const Reading r = read(text, what, how);
     if (r.ok())
-        return r.value;
+        return *r.figure();
     MessageBox::show(r.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
     return std::nullopt;
 }

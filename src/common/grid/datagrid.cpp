@@ -184,7 +184,7 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
         if (const cellreader::Reading r =
                 cellreader::read(value.toString(), f.name, readingOf(percent(f), days(f), rupees(f), declared(f)));
             r.ok())
-            v = QVariant(r.value);
+            v = QVariant(*r.figure());
     if (const std::optional<QString> message = refusalOf(index.column(), value.toString(), v)) {
         emit refused(index, *message);
         return false;

@@ -24,7 +24,7 @@ QString withoutLeadingBlanks(const QString& s)
 QString stagedBed(const cellreader::Reading& bed)
 {
     // An empty box prints empty, as does a text its reader refused.
-    return bed.ok() && !bed.typed.trimmed().isEmpty() ? numtext::singleText(float(bed.value)) : bed.typed;
+    return bed.ok() && !bed.typed.trimmed().isEmpty() ? numtext::singleText(float(*bed.figure())) : bed.typed;
 }
 
 db::TableRef agenStage() { return db::TableRef::print(QStringLiteral("temp_agen")); }

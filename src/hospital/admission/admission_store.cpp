@@ -61,7 +61,7 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     // The bed comes as its box's reader read it: a text it refused is refused here too.
     if (!a.bed.ok())
         return Status::refusal(QStringLiteral("%1: the admission was not saved.").arg(a.bed.refusal));
-    const double bed = a.bed.value;
+    const double bed = *a.bed.figure();
     // The bed's column holds a single-precision figure: a bed it cannot hold as typed
     // (99999999999 would come back as 99999997952) is refused, never stored as another.
     if (const QString why = cellreader::singleRefusal(bed, BedBox, a.bed.typed); !why.isEmpty())

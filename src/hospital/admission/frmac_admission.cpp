@@ -45,7 +45,7 @@ Result<money::Paise> typedAdvance(const QLineEdit* box)
     const cellreader::Reading r = cellreader::boxReading(box);
     if (!r.ok())
         return Result<money::Paise>::refusal(r.refusal);
-    return money::Paise::fromRupees(r.value);
+    return money::Paise::fromRupees(*r.figure());
 }
 
 void fillList(QListWidget* list, const Result<QStringList>& names)
@@ -389,7 +389,7 @@ bool FRMAC::FIELD_DEFAULTS()
             if (!r.ok()) {
                 MessageBox::show(r.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
                 named = s.box;
-            } else if (!(r.value > 0)) {
+            } else if (!(*r.figure() > 0)) {
                 setText(s.box, QStringLiteral("0"));
             }
             break;

@@ -169,7 +169,7 @@ void FRMNKOT::SUNCAL()
 {
     // A percent that reads and is not above 0 is no discount, and says so; a text that
     // does not read stays, for the save to refuse, and counts as none meanwhile.
-    if (const cellreader::Reading r = cellreader::boxReading(TXTDISP); r.ok() && !(r.value > 0))
+    if (const cellreader::Reading r = cellreader::boxReading(TXTDISP); r.ok() && !(*r.figure() > 0))
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);

@@ -38,11 +38,12 @@ struct EditGridFocus
 
 // A figure cell as the cell reader takes it: a count keeps every digit it was stored
 // with, money is to the paisa. Every such cell was read when it was typed, and the
-// screen writes only figures it worked out, so a text that does not read counts 0.
+// screen writes only figures it worked out: a cell that does not read is the program's
+// own fault, said in words naming the column (readHeld), and counts for nothing.
 double cellFigure(const EntryGrid* grid, int row, int column, cellreader::Typed how = cellreader::Typed::Unsigned)
 {
-    const cellreader::Reading r = cellreader::read(grid->text(row, column), QString(), how);
-    return r.ok() ? r.value : 0;
+    const std::optional<double> held = cellreader::readHeld(grid->text(row, column), grid->column(column).title, how);
+    return held ? *held : 0;
 }
 
 double countOf(const EntryGrid* grid, int row) { return cellFigure(grid, row, NO_OF_DAYS, cellreader::Typed::Factor); }
@@ -116,7 +117,7 @@ void FRMNKOTE::wireGrid()
         // would total 0.00 while its FROM and TO still show a period.
         m_countEmptiedRow = text.trimmed().isEmpty() ? row : -1;
         m_countShown = MF2->text(row, NO_OF_DAYS);
-        const double days = cellreader::read(text, QString(), cellreader::Typed::Quantity).value;
+        const double days = *cellreader::read(text, QString(), cellreader::Typed::Quantity).figure();
         if (days > MaxEditDays) {
             refuse(QStringLiteral("NO OF DAYS \"%1\" IS NOT A NUMBER OF DAYS: TYPE AT MOST %2")
                        .arg(text.trimmed())
@@ -137,7 +138,7 @@ void FRMNKOTE::wireGrid()
     // CHARGE and TOTAL are wide enough for a charge of 99,99,99,999.99 and its total.
     EntryGrid::Column charge = number(QStringLiteral("CHARGE"), 1900, [this](int row) { return chargeEntered(row); });
     alsoChecks(charge, [this](int row, const QString& text) {
-        const money::Paise rate = money::Paise::fromRupees(cellreader::read(text, QString()).value);
+        const money::Paise rate = money::Paise::fromRupees(*cellreader::read(text, QString()).figure());
         return !comesToNothing(row, QStringLiteral("CHARGE"), text, countOf(MF2, row), rate);
     });
     // A TOTAL typed over NO OF DAYS x CHARGE is the clerk's, asked about once so that a
@@ -149,7 +150,8 @@ void FRMNKOTE::wireGrid()
     alsoChecks(total, [this](int row, const QString& text) {
         const double count = countOf(MF2, row);
         const money::Paise rate = chargeOf(MF2, row);
-        const money::Paise typed = money::Paise::fromRupees(cellreader::read(text, QString()).value);
+        // The column's own reader took the text before this check runs.
+        const money::Paise typed = money::Paise::fromRupees(*cellreader::read(text, QString()).figure());
         const money::Paise worked = editLineTotal(count, rate, MF2->text(row, FM));
         if (typed == worked || MF2->text(row, FM).trimmed() == FixedFeeMode || !rate.isPositive() || !(count > 0))
             return true;

@@ -32,11 +32,12 @@ const QString CategoriesAdded = QStringLiteral("CHARGE CATEGORIES ARE ADDED IN M
 const QString LeavesWardEmpty = QStringLiteral("NO CHARGE LINE IS FILLED: SAVING REMOVES EVERY RATE OF THE WARD. SAVE ?");
 
 // A rate cell as its reader took it when it was typed (the load writes only stored
-// rates): the amount to the paisa, 0 for none.
+// rates): the amount to the paisa, 0 for an empty cell. A cell that does not read is the
+// program's own fault, said in words (readHeld), and counts for nothing.
 money::Paise amountOf(const QString& cell)
 {
-    const cellreader::Reading r = cellreader::read(cell, QStringLiteral("AMOUNT"));
-    return money::Paise::fromRupees(r.ok() ? r.value : 0);
+    const std::optional<double> held = cellreader::readHeld(cell, QStringLiteral("AMOUNT"));
+    return held ? money::Paise::fromRupees(*held) : money::Paise();
 }
 
 } // namespace

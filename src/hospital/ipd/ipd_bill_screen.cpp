@@ -70,12 +70,13 @@ void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
     // An empty cheque date box is no date; a half-typed one stays, for the save to refuse.
     if (const auto* date = qobject_cast<const DateBox*>(x.chequeDate))
         b.chequeDate = datecheck::chequeDateText(date->Text());
-    // The boxes as their own reader reads them; a text it refuses counts as nothing
-    // here, and the save refuses it at its box (readsFooter).
-    const cellreader::Reading percent = cellreader::boxReading(x.discountPercent);
-    b.discountPercent = percent.ok() && percent.value > 0 ? percent.value : 0;
-    const cellreader::Reading fine = cellreader::boxReading(x.fine);
-    b.fine = fine.ok() ? money::Paise::fromRupees(fine.value) : money::Paise();
+    // The boxes as their own reader reads them. A text it refuses gives no figure: the
+    // bill in hand counts it as nothing, and the save refuses it at its box first
+    // (readsFooter), in the reader's words.
+    const Result<double> percent = cellreader::boxReading(x.discountPercent).figure();
+    b.discountPercent = percent && *percent > 0 ? *percent : 0;
+    const Result<double> fine = cellreader::boxReading(x.fine).figure();
+    b.fine = fine ? money::Paise::fromRupees(*fine) : money::Paise();
 }
 
 bool takesChargeAhead(const QString& what, const QDate& end, const QDate& discharged, const QString& feeMode)

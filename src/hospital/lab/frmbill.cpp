@@ -264,8 +264,9 @@ QStringList FRMBILL::typedTexts() const
     for (const QLineEdit* box : {TXTREF, TXTMOB, TXTSAMP, txtmr, txtname, txtage, txtyfm, TXTINV, TXT_SALES_PER})
         texts << box->text();
     for (const QLineEdit* box : {TXTDISP, TXTCOL_CH, txtpay}) {
-        const cellreader::Reading r = cellreader::boxReading(box);
-        texts << (r.ok() ? numtext::plainNumber(r.value) : box->text());
+        // A figure as its value; a text its reader refuses as the text typed.
+        const Result<double> figure = cellreader::boxReading(box).figure();
+        texts << (figure ? numtext::plainNumber(*figure) : box->text());
     }
     for (const QStringList& row : MF2->rows())
         texts << row;

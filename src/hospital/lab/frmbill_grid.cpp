@@ -306,7 +306,10 @@ QString FRMBILL::lineRefusal(int row, int column, const QString& typed) const
                                              : cellreader::cellReading(MF2, r, c);
         if (!read.ok() && refused.isEmpty())
             refused = read.refusal;
-        return read.value;
+        // A refused cell counts for nothing here: the step gives its refusal, never a
+        // total worked out over it.
+        const Result<double> f = read.figure();
+        return f ? *f : 0.0;
     };
     // In paise: the refusal quotes the bill's figure to the paisa.
     const QString where = QStringLiteral("LINE %1").arg(row + 1);

@@ -21,7 +21,7 @@ Result<LabLine> LabLine::read(const QStringList& c)
         const cellreader::Reading r = cellreader::read(c.value(column), QLatin1String(what));
         if (!r.ok())
             return Status::refusal(r.refusal);
-        amounts[i++] = r.value;
+        amounts[i++] = *r.figure();
     }
     const cellreader::Reading dline = cellreader::readFigure(c.value(DLINE), QStringLiteral("DLINE"));
     const cellreader::Reading group = cellreader::readFigure(c.value(T_G_CODE), QStringLiteral("T_G_CODE"));
@@ -37,10 +37,10 @@ Result<LabLine> LabLine::read(const QStringList& c)
     l.tsType = c.value(TS_TYPE);
     l.tCode = c.value(T_CODE);
     l.drcp = c.value(DRCP);
-    l.dline = dline.value;
+    l.dline = *dline.figure();
     l.heading = c.value(TEST_HEADING);
     l.group = c.value(TEST_GROUP);
-    l.groupCode = qint64(numtext::roundHalfEven(group.value));
+    l.groupCode = qint64(numtext::roundHalfEven(*group.figure()));
     l.shortDescription = c.value(SHORT_DES);
     l.place = c.value(TEST_PLACE);
     return l;
@@ -168,8 +168,8 @@ LabFooterEntry readLabFooter(const cellreader::Reading& discount, const cellread
                 e.refusal = r.refusal;
             return;
         }
-        if (r.value > 0)
-            amount = money::Paise::fromRupees(r.value);
+        if (*r.figure() > 0)
+            amount = money::Paise::fromRupees(*r.figure());
         zero = !amount.isPositive();
     };
     box(discount, e.discount, e.discountBoxZero);

@@ -424,7 +424,7 @@ Result<hospital::OpdBill> FRMNKOTO::bill() const
     const cellreader::Reading extra = cellreader::boxReading(footer->TXTTXP);
     if (!extra.ok())
         return Result<hospital::OpdBill>::refusal(extra.refusal);
-    b.extra = money::Paise::fromRupees(extra.value);
+    b.extra = money::Paise::fromRupees(*extra.figure());
     b.payMode = cellreader::readText(footer->TXTPAYMOD);
     b.paid = footer->paid();
     b.user = working(*this).UserName;

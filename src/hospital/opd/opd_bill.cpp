@@ -29,7 +29,7 @@ Result<OpdLine> OpdLine::read(const QString& charge, const QString& qty, const Q
                 i == 0 ? cellreader::read(cells[i].text, what, cellreader::Typed::Quantity).refusal : QString();
             return Status::refusal(asQuantity.isEmpty() ? read.refusal : asQuantity);
         }
-        figures[i] = read.value;
+        figures[i] = *read.figure();
     }
     line.quantity = figures[0];
     line.rate = money::Paise::fromRupees(figures[1]);

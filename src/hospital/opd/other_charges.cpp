@@ -206,10 +206,10 @@ Result<namedreport::Request> otherChargesRequest(const OtherChargesPrint& p, con
     c.insert(QStringLiteral("LBLBKDT"), p.bankDate);
     // The payment box may hold its amount with digit groups ("1,500.00"); its reader took
     // it, so a text that reads none is refused here too.
-    const cellreader::Reading paid = cellreader::read(p.payment, QStringLiteral("PAYMENT"));
-    if (!paid.ok())
-        return Result<namedreport::Request>::refusal(paid.refusal);
-    c.insert(QStringLiteral("lblpayment"), paid.value > 0 ? numtext::hashesText(paid.value) : QString());
+    const Result<double> paid = cellreader::read(p.payment, QStringLiteral("PAYMENT")).figure();
+    if (!paid)
+        return paid.status();
+    c.insert(QStringLiteral("lblpayment"), *paid > 0 ? numtext::hashesText(*paid) : QString());
     return namedreport::Request{QStringLiteral("RPTTRTP"), std::move(*rows), c, 567, {}};
 }
 

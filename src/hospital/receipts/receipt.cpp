@@ -25,7 +25,7 @@ Result<ReceiptLine> ReceiptLine::read(QString payType, const QString& amount, co
     const std::optional<qint64> bill = billCellNumber(billNo);
     if (!bill)
         return Status::refusal(billNoRefusal(billNo));
-    return ReceiptLine(std::move(payType), money::Paise::fromRupees(figure.value), *bill);
+    return ReceiptLine(std::move(payType), money::Paise::fromRupees(*figure.figure()), *bill);
 }
 
 QString billNoRefusal(const QString& typed)

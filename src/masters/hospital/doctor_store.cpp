@@ -80,7 +80,7 @@ Status saveDoctors(db::Tx& tx, const QList<Doctor>& list, QTime at)
                                      {QStringLiteral("DR_TEXT2"), QString()},
                                      {QStringLiteral("DR_TEXT3"), QString()},
                                      {QStringLiteral("SAVE_TM"), time},
-                                     {QStringLiteral("CPER"), charge(d.charge).value},
+                                     {QStringLiteral("CPER"), *charge(d.charge).figure()},
                                      {QStringLiteral("DP_CODE"), 1},
                                      {QStringLiteral("DP_NAME"), VisitCharge}});
         if (!s)

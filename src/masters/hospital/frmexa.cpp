@@ -68,7 +68,7 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
         const cellreader::Reading m = cellreader::boxReading(TXTMARKS);
         if (!m.ok())
             return Status::failure(m.refusal);
-        const double marks = static_cast<float>(m.value);
+        const double marks = static_cast<float>(*m.figure());
         return Department{*number, cellreader::readText(TXTNAME), marks, cellreader::readText(TXTPRY),
                           cellreader::readText(TXTEXUND)};
     };

@@ -311,7 +311,7 @@ Result<masters::Charge> FRMFNA::charge() const
     if (!departmentCode)
         return departmentCode.status();
     return masters::Charge{*code,       cellreader::readText(TXTNAME), cellreader::readText(TXTPRY),
-                           cellreader::readText(TXTEXUND), price.value, *departmentCode};
+                           cellreader::readText(TXTEXUND), *price.figure(), *departmentCode};
 }
 
 void FRMFNA::UPDATE()

@@ -83,9 +83,9 @@ Result<double> rate(const cellreader::Reading& r, const QString& what)
 {
     if (!r.ok())
         return Result<double>::refusal(r.refusal);
-    if (const QString outside = cellreader::percentRefusal(r.value, what, r.typed); !outside.isEmpty())
+    if (const QString outside = cellreader::percentRefusal(*r.figure(), what, r.typed); !outside.isEmpty())
         return Result<double>::refusal(outside);
-    return r.value;
+    return *r.figure();
 }
 
 // The price box as its reader read it: an amount a bill can hold, not below 0. A
@@ -94,7 +94,7 @@ Result<double> price(const cellreader::Reading& r)
 {
     if (!r.ok())
         return Result<double>::refusal(r.refusal);
-    return r.value;
+    return *r.figure();
 }
 
 } // namespace
@@ -157,7 +157,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
         if (!factor.ok() || cellreader::readText(TXTDAUN).trimmed().isEmpty()
             || (!m_loadedName.isEmpty() && unitsText() == m_loadedUnits))
             return false;
-        const masters::ItemUnits units{cellreader::readText(TXTDUN), cellreader::readText(TXTDAUN), factor.value};
+        const masters::ItemUnits units{cellreader::readText(TXTDUN), cellreader::readText(TXTDAUN), *factor.figure()};
         const QString refusal = masters::unitsRule(units);
         if (refusal.isEmpty())
             return false;
@@ -456,7 +456,7 @@ int FRMSC::checkFields()
         }
     }
     // The defaults fill the empty boxes even when the missing name refuses the action.
-    if (cellreader::read(TXTOPBAL->text(), OpBalBox, cellreader::Typed::Figure).value < 0)
+    if (*cellreader::read(TXTOPBAL->text(), OpBalBox, cellreader::Typed::Figure).figure() < 0)
         TXTOPBAL->setText(QStringLiteral("0"));
     if (txtpr->text().isEmpty())
         wholefigure::money(txtpr, money::Paise());
@@ -513,7 +513,7 @@ FRMSC::Entry FRMSC::entry() const
     e.ratesChanged = ratesText() != m_loadedRates;
     e.units = {cellreader::readText(TXTDUN), cellreader::readText(TXTDAUN), 0};
     const cellreader::Reading factor = cellreader::boxReading(TXTDCNVF);
-    e.factor = factor.ok() ? Result<double>(factor.value) : Result<double>::refusal(factor.refusal);
+    e.factor = factor.figure();
     if (e.factor)
         e.units.factor = *e.factor;
     e.unitsChanged = unitsText() != m_loadedUnits;
@@ -524,7 +524,7 @@ FRMSC::Entry FRMSC::entry() const
     // The opening stock is written only as a number: a text that is none is never taken
     // by the digits it begins with.
     if (const cellreader::Reading ob = cellreader::boxReading(TXTOPBAL); ob.typed != m_loadedOpBal && ob.ok())
-        e.opBal = ob.value;
+        e.opBal = *ob.figure();
     return e;
 }
 

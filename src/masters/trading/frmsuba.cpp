@@ -368,7 +368,7 @@ Result<masters::Sundry> FRMSUBA::sundry() const
     const cellreader::Reading amount = cellreader::boxReading(TXTSNDAMT);
     if (!amount.ok())
         return Status::failure(amount.refusal);
-    return masters::Sundry{*number, cellreader::readText(TXTNAME), cellreader::readText(txtsnd_ty), SUEF, amount.value};
+    return masters::Sundry{*number, cellreader::readText(TXTNAME), cellreader::readText(txtsnd_ty), SUEF, *amount.figure()};
 }
 
 std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()

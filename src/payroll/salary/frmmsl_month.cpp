@@ -218,7 +218,7 @@ void FRMMSL::acceptFigures()
                                                                             : cellreader::Typed::Unsigned);
             if (!r.ok())
                 return std::nullopt;
-            const QVariant value = text.trimmed().isEmpty() ? QVariant() : QVariant(r.value);
+            const QVariant value = text.trimmed().isEmpty() ? QVariant() : QVariant(*r.figure());
             return payroll::refusalWith(WorkRows, row, field, value);
         });
     }

@@ -12,7 +12,7 @@ void readPayment(BillCharges& charges, const cellreader::Reading& r)
 {
     if (!r.ok() && charges.refusal.isEmpty())
         charges.refusal = r.refusal;
-    charges.payment = money::Paise::wholeRupees(r.ok() && r.value > 0 ? std::llround(r.value) : 0);
+    charges.payment = money::Paise::wholeRupees(r.ok() && *r.figure() > 0 ? std::llround(*r.figure()) : 0);
 }
 
 ItemTotals vatSlabs(const std::vector<BillLine>& lines)

@@ -69,7 +69,7 @@ public:
             return *n;
         if (!r.ok() && m_refusal && !m_refusal->refused())
             *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
-        return r.value;
+        return *r.figure();
     }
 
 private:

@@ -241,7 +241,7 @@ void PRESUNCAL(SundryRow& row, money::Paise itemsTotal)
 {
     // A sundry's "@" read as its cell reads it; one that is no number works nothing out
     // here, and the save refuses it.
-    const double p = cellreader::read(row.cell[SundryAt], QStringLiteral("@"), cellreader::Typed::Percent).value;
+    const double p = *cellreader::read(row.cell[SundryAt], QStringLiteral("@"), cellreader::Typed::Percent).figure();
     if (p > 0)
         row.cell[SundryAmount] = grouped(percentOf(itemsTotal, p).rupees());
 }

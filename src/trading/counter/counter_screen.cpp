@@ -161,7 +161,7 @@ PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> tak
 namespace {
 
 // A figure as its column's reader reads it: a value not above 0 counts 0.
-double aboveZero(const cellreader::Reading& r) { return r.value > 0 ? r.value : 0; }
+double aboveZero(const cellreader::Reading& r) { return *r.figure() > 0 ? *r.figure() : 0; }
 
 } // namespace
 

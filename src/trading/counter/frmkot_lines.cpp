@@ -134,8 +134,8 @@ std::optional<QString> FRMKOT::refusedLine(int row, std::optional<QSqlRecord> it
         return heldRate.refusal;
     if (!qty && !heldQty.ok())
         return heldQty.refusal;
-    const money::Paise rate = item ? priceOf(*item) : money::Paise::fromRupees(heldRate.value);
-    const double q = qty ? *qty : heldQty.value;
+    const money::Paise rate = item ? priceOf(*item) : money::Paise::fromRupees(*heldRate.figure());
+    const double q = qty ? *qty : *heldQty.figure();
     if (lineAmount(rate, q))
         return std::nullopt;
     return QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
@@ -197,7 +197,7 @@ void FRMKOT::readsCells()
         const auto found = itemOf(row);
         if (!found)
             return failed(found.status());
-        return refusedLine(row, *found, r.value);
+        return refusedLine(row, *found, *r.figure());
     });
 }
 

@@ -154,10 +154,9 @@ void GstBody::buildItemGrid()
             }
             const auto value = [&](int column) {
                 if (column == c)
-                    return cellreader::read(text, QString(), c >= Igst ? cellreader::Typed::Percent
-                                                                      : cellreader::Typed::Unsigned)
-                        .value;
-                return cellreader::read(line.cell[size_t(column)], QString(), cellreader::Typed::Figure).value;
+                    return *cellreader::read(text, QString(), c >= Igst ? cellreader::Typed::Percent
+                                                                      : cellreader::Typed::Unsigned).figure();
+                return *cellreader::read(line.cell[size_t(column)], QString(), cellreader::Typed::Figure).figure();
             };
             QString refused = lineAmountRefusal(row + 1, value(Qty), value(Rate));
             const double rate = std::max({value(Igst), value(Cgst) + value(Sgst)});
@@ -365,7 +364,7 @@ bool GstBody::quantityEntered(int row)
         MessageBox::show(typed.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
         return false;
     }
-    qt = typed.value;
+    qt = *typed.figure();
     m_screen.MF2->setText(row, at(Qty), numtext::data_qt(qt));
     m_bill.items[size_t(row)].line.QTY = m_screen.MF2->text(row, at(Qty));
     // On to UNIT, whose Enter opens the line's pop-up.
@@ -480,7 +479,7 @@ void GstBody::linePriced(int row, const PricedCells& cells)
 
 double GstBody::lineQuantity(int row) const
 {
-    return cellreader::read(m_screen.MF2->text(row - 1, at(Qty)), QString(), cellreader::Typed::Figure).value;
+    return *cellreader::read(m_screen.MF2->text(row - 1, at(Qty)), QString(), cellreader::Typed::Figure).figure();
 }
 
 bool GstBody::quantityFromSecondUnit(int row, double qty)
@@ -673,7 +672,7 @@ void GstBody::takeSundry(const QString& entry, bool fromList)
 // A percentage typed on a sundry: its amount at once, that percentage of the items.
 bool GstBody::percentEntered(int row)
 {
-    const double p = cellreader::read(MF6->text(row, at(SundryAt)), QStringLiteral("@"), cellreader::Typed::Percent).value;
+    const double p = *cellreader::read(MF6->text(row, at(SundryAt)), QStringLiteral("@"), cellreader::Typed::Percent).figure();
     MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.itemsTotal.rupees() / 100.0) : 0));
     recompute();
     MF6->moveTo(row, at(SundryAmount));

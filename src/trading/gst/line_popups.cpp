@@ -19,7 +19,7 @@ Result<double> amountOf(const QString& text)
     const cellreader::Reading r = cellreader::readFigure(text, QString(), true);
     if (!r.ok())
         return Result<double>::refusal(r.refusal);
-    return r.value;
+    return *r.figure();
 }
 // A figure the working line holds, as written, read by the rule a typed one is.
 Result<double> heldOf(const QString& text, const char* what)

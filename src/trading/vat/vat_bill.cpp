@@ -168,9 +168,14 @@ BillCharges readVatCharges(const VatEntry& e)
         }
         return r;
     };
-    const cellreader::Reading disc = read(e.disc, RefusedDiscount);
-    b.discPercent = disc.ok() ? disc.value : e.lastDisc;
-    b.cstPercent = read(e.cst, RefusedCst).value;
+    // A refused box's figure is none: the bill holds its refusal (refusalBox), which its
+    // save refuses by; the sums shown count the box as empty, the discount as the last one.
+    const auto figureOr = [](const cellreader::Reading& r, double none) {
+        const Result<double> f = r.figure();
+        return f ? *f : none;
+    };
+    b.discPercent = figureOr(read(e.disc, RefusedDiscount), e.lastDisc);
+    b.cstPercent = figureOr(read(e.cst, RefusedCst), 0);
     // A sign the box refuses changes no figure: the footer keeps the one it last used.
     const QString sign = e.freightSign.trimmed();
     if (const QString refused = freightSignRefusal(sign); !refused.isEmpty()) {
@@ -181,7 +186,7 @@ BillCharges readVatCharges(const VatEntry& e)
         b.freightSign = e.lastSign;
     } else if (!sign.isEmpty())
         b.freightSign = sign;
-    b.freight = money::Paise::fromRupees(read(e.freight, RefusedFreight).value);
+    b.freight = money::Paise::fromRupees(figureOr(read(e.freight, RefusedFreight), 0));
     b.payment = money::Paise::wholeRupees(e.payment > 0 ? e.payment : 0);
     return b;
 }

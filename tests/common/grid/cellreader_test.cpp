@@ -95,7 +95,14 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         SCOPED_TRACE(c.text);
         const cellreader::Reading r = cellreader::read(QString::fromLatin1(c.text), QStringLiteral("RATE"), c.how);
         EXPECT_EQ(r.refusal, c.refusal);
-        EXPECT_DOUBLE_EQ(r.value, c.value);
+        // A refused text has no figure: its refusal comes in its place.
+        const Result<double> f = r.figure();
+        EXPECT_EQ(f.ok(), c.refusal.isEmpty());
+        if (f.ok()) {
+            EXPECT_DOUBLE_EQ(*f, c.value);
+        } else {
+            EXPECT_EQ(f.error(), c.refusal);
+        }
     }
 }
 
@@ -121,7 +128,11 @@ TEST(CellReader, AValuesFigureKeepsItsSignAndIsRefusedAsTyped)
         SCOPED_TRACE(c.text);
         const cellreader::Reading r = cellreader::readFigure(QString::fromLatin1(c.text), QStringLiteral("CGST"), c.percentSign);
         EXPECT_EQ(r.refusal, QLatin1String(c.refusal));
-        EXPECT_DOUBLE_EQ(r.value, c.value);
+        if (r.ok()) {
+            EXPECT_DOUBLE_EQ(*r.figure(), c.value);
+        } else {
+            EXPECT_FALSE(r.figure().ok());
+        }
     }
 }
 
@@ -210,7 +221,7 @@ TEST(CellReader, ABoxReadByTheReaderOfAnotherKindIsSaidAndTakesNothing)
             // "12x" is no figure by any box's reader: refused, quoted as typed, never 12.
             const cellreader::Reading r = cellreader::boxReading(c.box);
             EXPECT_FALSE(r.ok()) << c.fault;
-            EXPECT_EQ(r.value, 0) << c.fault;
+            EXPECT_FALSE(r.figure().ok()) << c.fault;
             EXPECT_EQ(r.typed, c.box->text()) << c.fault;
         }
         EXPECT_EQ(env.msgs.texts(), fault.isEmpty() ? QStringList() : QStringList{fault});
@@ -219,12 +230,12 @@ TEST(CellReader, ABoxReadByTheReaderOfAnotherKindIsSaidAndTakesNothing)
     // is refused where the box takes none; a year box keeps its figure.
     env.msgs.clear();
     amount->setText(QStringLiteral("1,250"));
-    EXPECT_EQ(cellreader::boxReading(amount).value, 1250);
+    EXPECT_EQ(*cellreader::boxReading(amount).figure(), 1250);
     amount->setText(QStringLiteral("-5"));
     EXPECT_EQ(cellreader::boxReading(amount).refusal, cellreader::read("-5", "AMOUNT").refusal);
     EXPECT_NE(cellreader::boxReading(amount).refusal, QString());
     year->setText(QStringLiteral("2025"));
-    EXPECT_EQ(cellreader::boxReading(year).value, 2025);
+    EXPECT_EQ(*cellreader::boxReading(year).figure(), 2025);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     QFile log(filemodes::logFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
