@@ -35,6 +35,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace sweepwalk;
@@ -527,12 +528,8 @@ struct WalkRewrites
     const char* column;
     const char* reason;
 };
-const WalkRewrites walkRewrites[] = {
-    {"FRMAC", "EMPLOYEE.db:1AGEN", "DR_NAME",
-     "the admission's doctor box writes the doctor as its master's serial number and name (\"1 DR RAO\"), and the "
-     "stocked admission holds the name alone; an admission stored as the box writes it cannot be walked by Enter "
-     "today (its own text is not found in the doctor list), so the fixture keeps the name"},
-};
+// None today: every walked form writes back what it loaded.
+const std::vector<WalkRewrites> walkRewrites;
 
 // Every row with the columns `walkRewrites` names for the form left out.
 QMap<QString, QList<QStringList>> comparedRows(const QMap<QString, QList<QStringList>>& rows, const QString& form)

@@ -288,9 +288,31 @@ QString secondUnitRefusal(const BillLine& line, const WorkLine& units)
 
 money::Paise lineAmount(double qty, money::Paise rate) { return money::Paise::fromRupees(qty * rate.rupees()); }
 
-money::Paise lineDiscount(double qty, double priceBefore, double priceAfter)
+money::Paise discountedAmount(double qty, double priceBefore, double percent)
 {
-    return money::Paise(money::paise(qty * priceBefore) - money::paise(qty * priceAfter));
+    // The gross in paise first, exact for any price to the paisa, then the percent of
+    // it: 1,382.20 less 7.5 % is 127,853.5 paise, a true half, never 127,853.4999.
+    const double gross = double(money::paise(qty * priceBefore));
+    const double cents = percent * 100.0;
+    const double worked = gross * (10000.0 - std::round(cents)) / 10000.0;
+    if (std::round(cents) == cents)
+        return money::Paise(qint64(std::round(worked)));
+    return money::Paise::fromRupees(qty * priceBefore * (100.0 - percent) / 100.0);
+}
+
+bool isDiscounted(const BillLine& l)
+{
+    return l.discountPercent > 0 && l.beforeDiscount > 0 && l.afterDiscount.isPositive() && l.rate == l.afterDiscount;
+}
+
+money::Paise workedAmount(const BillLine& l)
+{
+    return isDiscounted(l) ? discountedAmount(l.qty, l.beforeDiscount, l.discountPercent) : lineAmount(l.qty, l.rate);
+}
+
+money::Paise lineDiscount(double qty, double priceBefore, money::Paise amount)
+{
+    return money::Paise(money::paise(qty * priceBefore)) - amount;
 }
 
 Status amountFollows(ItemRow& r)
@@ -304,13 +326,14 @@ Status amountFollows(ItemRow& r)
     if (!line)
         return line.status();
     const BillLine& l = *line;
-    const money::Paise amount = lineAmount(l.qty, l.rate);
+    const money::Paise amount = workedAmount(l);
     r.cell[Amount] = amount.isZero() ? QStringLiteral("0.00") : grouped(amount.rupees());
     WorkLine& w = r.line;
     w.PR_EX_TX_AMT = amount.isZero() ? QStringLiteral("0.00") : grouped(amount.rupees());
     // A line the price pop-up discounted keeps its discount in step with its quantity.
     if (l.discountPercent > 0 && l.beforeDiscount > 0 && l.afterDiscount.isPositive()) {
-        const money::Paise off = lineDiscount(l.qty, l.beforeDiscount, l.afterDiscount.rupees());
+        const money::Paise off = isDiscounted(l) ? lineDiscount(l.qty, l.beforeDiscount, amount)
+                                                 : lineDiscount(l.qty, l.beforeDiscount, lineAmount(l.qty, l.afterDiscount));
         w.DIS_AMT = off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
     }
     return secondUnitFollows(w, l.qty);

@@ -94,11 +94,23 @@ struct BillLines
 // rate and the amount a grid shows always multiply out; the stores refuse a line whose
 // amount is not this.
 money::Paise lineAmount(double qty, money::Paise rate);
-// A line's discount: its quantity at the price before the discount less its quantity at
-// the price after it, each to the paisa, so the discount and the line after it add up
-// to the line's gross to the paisa (4 x 345.55 less 7.5 % is 1,382.20 - 1,278.52 =
-// 103.68, where the quantity times the discount per piece would give 103.67).
-money::Paise lineDiscount(double qty, double priceBefore, double priceAfter);
+// A discounted line's amount: its quantity at the price before the discount, less the
+// discount percent, worked on the amount and taken to the paisa once (a half paisa away
+// from 0). The price after the discount is never rounded before it is multiplied:
+// 10,000 at 2.35 less 3.33 % is 22,717.45, where 10,000 x 2.27 would give 22,700.00.
+money::Paise discountedAmount(double qty, double priceBefore, double percent);
+// True when the line's amount is worked from its price before discount and its discount
+// (discountedAmount): the price pop-up discounted it and its rate is the price after the
+// discount. A tax-inclusive line, whose rate is the price after discount with the tax
+// taken out, and a line with no discount are worked at quantity x rate (lineAmount).
+bool isDiscounted(const BillLine& line);
+// The amount the line must hold, by whichever of the two rules it falls under: the
+// screen, a QTY edit and the store's check all work it here.
+money::Paise workedAmount(const BillLine& line);
+// A line's discount: its quantity at the price before the discount, to the paisa, less
+// the line's amount, so the discount and the line after it add up to the line's gross
+// to the paisa (4 x 345.55 less 7.5 % is 1,382.20 - 1,278.54 = 103.66).
+money::Paise lineDiscount(double qty, double priceBefore, money::Paise amount);
 // The row's AMOUNT cell (and its working line's amount and discount) worked out again
 // from its QTY and RATE cells, after either changed, and its second-unit figures with
 // them (secondUnitFollows); a row with neither is left alone. A working figure that

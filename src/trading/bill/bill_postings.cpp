@@ -78,16 +78,27 @@ QString paidInFullRefusal(PartyDues rule, const QString& party, money::Paise pay
         .arg(party.trimmed(), numtext::moneyText(payment + dues));
 }
 
-QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount)
+QString lineRefusal(const BillLine& l)
 {
     // A store is handed the figures, not the cells: a figure below 0, a quantity past two
-    // decimals and an amount that is not quantity x rate (at a rate of 0 too) are refused
-    // here as the cells' readers refuse them, by the one line check of every store.
+    // decimals and an amount that is not the worked one (quantity x rate, at a rate of 0
+    // too, or for a discounted line its price before discount less the discount) are
+    // refused here as the cells' readers refuse them, by the one line check of every store.
+    const int row = l.row;
+    const double qty = l.qty;
+    const money::Paise rate = l.rate, amount = l.amount;
     const QString where = QStringLiteral("LINE %1").arg(row);
     if (!(qty < 0) && !amount.isZero() && !(qty > 0) && !rate.isNegative() && !amount.isNegative())
         return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
-    if (const QString refused = docguard::lineRefusal(where, qty, rate, amount); !refused.isEmpty())
+    const bool discounted = isDiscounted(l);
+    const auto how = discounted ? docguard::LineAmount::AsTyped : docguard::LineAmount::QtyTimesRate;
+    if (const QString refused = docguard::lineRefusal(where, qty, rate, amount, how); !refused.isEmpty())
         return refused;
+    if (const money::Paise due = workedAmount(l); discounted && due != amount)
+        return QStringLiteral("LINE %1: THE AMOUNT %2 IS NOT %3 x %4 LESS %5 % = %6")
+            .arg(row)
+            .arg(numtext::moneyText(amount), numtext::plainNumber(qty), numtext::plainNumber(l.beforeDiscount),
+                 numtext::plainNumber(l.discountPercent), numtext::moneyText(due));
     // A line the bill counts holds a quantity: an empty QTY is no quantity of 0.
     if (!(qty > 0))
         return QStringLiteral("LINE %1 HAS NO QUANTITY").arg(row);

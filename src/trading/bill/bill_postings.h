@@ -76,11 +76,12 @@ QString paidInFullRefusal(PartyDues rule, const QString& party, money::Paise pay
 // amount but no quantity (its stock would not move), no quantity at all, one past two
 // decimals or past the largest amount, or an amount that is not the quantity at the rate
 // at any rate, 0 included (lineAmount: a rate with no amount would take stock nobody
-// paid for, an amount with no rate money nobody priced), empty for any other: the one
+// paid for, an amount with no rate money nobody priced), or for a discounted line not its
+// price before discount less the discount (workedAmount), empty for any other: the one
 // line check of every store (docguard::lineRefusal). The store judges every line it is
 // handed by this, whoever read its cells.
-QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount);
 struct BillLine;
+QString lineRefusal(const BillLine& line);
 // The message refusing a line whose tax rate (IGST, CGST, SGST) or price discount is no
 // percent from 0 to 100, by the bound every percent box reads with; empty for one that is.
 QString taxRateRefusal(const BillLine& l);

@@ -565,7 +565,7 @@ Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& 
     // follow from the quantity the clerk has yet to type.
     if (bill.kind().layout == BillLayout::Gst)
         for (const BillLine& l : bill.lines().items)
-            if (const QString r = !(l.qty > 0) ? lineRefusal(l.row, l.qty, l.rate, l.amount)
+            if (const QString r = !(l.qty > 0) ? lineRefusal(l)
                                                 : secondUnitRefusal(l, bill.items()[size_t(l.row - 1)].line); !r.isEmpty())
                 return Result<SavedBill>::refusal(r, refusedLine(l.row));
     return db::oneStep(tx, db::StepLeads::failuresOnly(bill.kind().notSaved),

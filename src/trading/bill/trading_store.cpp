@@ -244,7 +244,7 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
     if (f.payment.isPositive() && b.payAccount.trimmed().isEmpty())
         return Result<qint64>::refusal(NoPaymentMode);
     for (const BillLine& l : b.lines)
-        for (const QString& refused : {lineRefusal(l.row, l.qty, l.rate, l.amount), taxRateRefusal(l)})
+        for (const QString& refused : {lineRefusal(l), taxRateRefusal(l)})
             if (!refused.isEmpty())
                 return Result<qint64>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal(f); !refused.isEmpty())

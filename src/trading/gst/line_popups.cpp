@@ -140,10 +140,15 @@ Result<PricedCells> priceDiscount(WorkLine& line, const QString& priceText, cons
         const double d = p * pct / 100.0;
         const double n = money::round(p - d);
         line.AFD_RATE = grouped(n);
-        const money::Paise off = lineDiscount(*q, p, n);
-        line.DIS_AMT = d > 0 && off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
         x = money::round(taxInclusive(taxType) ? n * 100.0 / (*tax + 100.0) : n);
-        a = lineAmount(*q, money::Paise::fromRupees(x)).rupees();
+        // The rate after the discount is shown to the paisa; the amount is worked from the
+        // price and the discount, as the store and a QTY edit work it (workedAmount).
+        const bool discounted = pct > 0 && n > 0 && !taxInclusive(taxType);
+        const money::Paise amount =
+            discounted ? discountedAmount(*q, p, pct) : lineAmount(*q, money::Paise::fromRupees(x));
+        const money::Paise off = lineDiscount(*q, p, discounted ? amount : lineAmount(*q, money::Paise::fromRupees(n)));
+        line.DIS_AMT = d > 0 && off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
+        a = amount.rupees();
     } else {
         line.DIS_AMT = line.AFD_RATE = QStringLiteral("0");
     }

@@ -64,6 +64,32 @@ protected:
                  "VALUES('B1', 'BOXED CHALK', 50, 0, 'BOX', 'PCS', 10, 'PCS/BOX', 12, 6, 6)");
         env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES(1, 'PACKING', 'Additive', 'Percentage', 5)");
     }
+    // From the line's QTY, Right to RATE and Enter into the price pop-up: the price and
+    // the discount typed over what it proposes, and back to the bill.
+    bool priceFromRate(FRMPUR2* f, const char* price, const char* percent)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        if (f->MF2->currentColumn() != Rate - 1 || !typeIntoFocus("\n"))
+            return false;
+        FRMDIS* dis = tradingscreen::typeOverPrice(QString::fromLatin1(price) + QStringLiteral("\n"));
+        if (!dis)
+            return false;
+        QTest::keyClick(dis->TXTDIS, Qt::Key_A, Qt::ControlModifier);
+        if (!typeIntoFocus(QString::fromLatin1(percent) + QStringLiteral("\n")))
+            return false;
+        activate(f);
+        return true;
+    }
+    // F2 to the payment, CASH, and the save asked and answered.
+    bool saveForCash()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        if (!typeIntoFocus("\nca\n"))
+            return false;
+        env.answer(MessageBox::Yes);
+        return typeIntoFocus("\n");
+    }
     FRMPUR2* open()
     {
         auto* f = showActive<FRMPUR2>();
@@ -354,37 +380,46 @@ TEST_F(GstBill, ALineWhoseAmountIsNotQtyTimesRateIsRefusedWithTheKeyboardOnItsQt
 // The unit is the item's: a unit typed over it is not taken (the cell shows what the line
 // stores). RATE's Enter opens the price pop-up as UNIT's does.
 // A quantity changed after the pop-up keeps the line's amount and discount in step: 4 x
-// 345.55 less 7.5 % is 1,278.52 with a discount of 103.68 (the gross less the line,
-// each to the paisa); 8 of them are 2,557.04 and 207.36, as stored.
+// 345.55 less 7.5 % is 1,278.54 with a discount of 103.66 (the gross less the line,
+// each to the paisa); 8 of them are 2,557.07 and 207.33, as stored, worked from the
+// price before discount and not from the rate 319.63 shown.
 TEST_F(GstBill, ThePricePopUpOpensFromRateAndTheLineFollowsItsQuantity)
 {
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n4\nBTL"));
     EXPECT_EQ(f->MF2->text(0, Unit - 1), "PCS");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    ASSERT_EQ(f->MF2->currentColumn(), Rate - 1);
     EXPECT_FALSE(forms().isLoaded("FRMDIS"));
-    ASSERT_TRUE(typeIntoFocus("\n"));
-    FRMDIS* dis = tradingscreen::typeOverPrice("345.55\n");
-    ASSERT_NE(dis, nullptr);
-    QTest::keyClick(dis->TXTDIS, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(typeIntoFocus("7.5\n"));
-    activate(f);
-    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"4.00", "PCS", "319.63", "1,278.52"}));
-    EXPECT_EQ(gst(f)->bill().items[0].line.DIS_AMT, "103.68");
+    ASSERT_TRUE(priceFromRate(f, "345.55", "7.5"));
+    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"4.00", "PCS", "319.63", "1,278.54"}));
+    EXPECT_EQ(gst(f)->bill().items[0].line.DIS_AMT, "103.66");
 
     clickCell(f->MF2, 0, Qty - 1);
     ASSERT_TRUE(typeIntoFocus("8\n"));
-    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"8.00", "PCS", "319.63", "2,557.04"}));
-    EXPECT_EQ(gst(f)->bill().items[0].line.DIS_AMT, "207.36");
-    EXPECT_EQ(gst(f)->LBLSBTOT->text(), "2,557.04");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\nca\n"));
-    env.answer(MessageBox::Yes);
-    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"8.00", "PCS", "319.63", "2,557.07"}));
+    EXPECT_EQ(gst(f)->bill().items[0].line.DIS_AMT, "207.33");
+    EXPECT_EQ(gst(f)->LBLSBTOT->text(), "2,557.07");
+    ASSERT_TRUE(saveForCash());
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"QTY", "RATE", "AMOUNT", "Dbfd_rate", "Dsdisp", "DDIS_AMT"}),
-              (QList<QStringList>{{"8", "319.63", "2557.04", "345.55", "7.5", "207.36"}}));
+              (QList<QStringList>{{"8", "319.63", "2557.07", "345.55", "7.5", "207.33"}}));
+}
+
+// A large quantity at a discounted price: 10,000 at 2.35 less 3.33 % shows the rate
+// 2.27 but comes to 22,717.45, and the tax, the net and the stored line follow that.
+TEST_F(GstBill, ADiscountedLineIsWorkedFromThePriceBeforeDiscount)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n10000\n"));
+    ASSERT_TRUE(priceFromRate(f, "2.35", "3.33"));
+    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"10,000.00", "PCS", "2.27", "22,717.45"}));
+    EXPECT_EQ(gst(f)->bill().items[0].line.DIS_AMT, "782.55");
+    EXPECT_EQ(gst(f)->LBLSBTOT->text(), "22,717.45");
+    // CGST and SGST at 9 % each of 22,717.45 are 2,044.57 apiece.
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "26,806.59");
+    ASSERT_TRUE(saveForCash());
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"QTY", "RATE", "AMOUNT", "Dbfd_rate", "Dsdisp", "DDIS_AMT"}),
+              (QList<QStringList>{{"10000", "2.27", "22717.45", "2.35", "3.33", "782.55"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT"}),
+              (QList<QStringList>{{"22717.45", "26806.59"}}));
 }
 
 TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)

@@ -460,6 +460,17 @@ TEST_F(PurchaseStore, TheStoreJudgesTheLinesItIsHandedNotTheirTexts)
          QStringLiteral("LINE 1: QTY. \"10000000000000\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD")},
         {"an amount that is not the quantity at the rate", [](BillLine& l) { l.qty = 4; },
          QStringLiteral("LINE 1: THE AMOUNT 1,000.00 IS NOT 4 x 100.00 = 400.00")},
+        // A discounted line is worked from its price before discount and its discount,
+        // never from the rate after discount rounded to the paisa.
+        {"a discounted line at quantity x its rounded rate",
+         [](BillLine& l) {
+             l.qty = 10000;
+             l.beforeDiscount = 2.35;
+             l.discountPercent = 3.33;
+             l.rate = l.afterDiscount = money::Paise::fromRupees(2.27);
+             l.amount = money::Paise::fromRupees(22700);
+         },
+         QStringLiteral("LINE 1: THE AMOUNT 22,700.00 IS NOT 10000 x 2.35 LESS 3.33 % = 22,717.45")},
         // The line is in one unit: it keeps no quantity in another, whatever its working
         // line's texts say.
         {"a second-unit quantity on a line of one unit", [](BillLine& l) { l.qty2nd = 3; },

@@ -83,8 +83,13 @@ TEST(TradingPopups, TheDiscountIsTheAmountBeforeLessTheAmountAfter)
         const char *qty, *price, *percent, *taxType, *amount, *discount;
     };
     const Case cases[] = {
-        {"3.00", "345.67", "10", "CGST", "933.30", "103.71"},
-        {"7.00", "0.99", "33", "CGST", "4.62", "2.31"},
+        // The amount is the gross less the percent, to the paisa once: never the
+        // quantity at the rate after discount rounded first (10,000 x 2.27 = 22,700.00).
+        {"10000.00", "2.35", "3.33", "CGST", "22,717.45", "782.55"},
+        {"3.00", "345.67", "10", "CGST", "933.31", "103.70"},
+        {"7.00", "0.99", "33", "CGST", "4.64", "2.29"},
+        // 1,382.20 less 7.5 % is exactly 1,278.535: the half paisa goes away from 0.
+        {"4.00", "345.55", "7.5", "CGST", "1,278.54", "103.66"},
         {"1.00", "100", "12.5", "CGST", "87.50", "12.50"},
         // Tax-inclusive: the discount is off the price as typed, tax and all.
         {"2.00", "118", "5", "IGST-TAXINCL.", "190.00", "11.80"},
