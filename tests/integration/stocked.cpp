@@ -302,7 +302,7 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
         adm.ipdNo = QString::number(number);
         adm.date = day;
         adm.ward = QStringLiteral("GENERAL");
-        adm.doctor = QStringLiteral("DR RAO");
+        adm.doctor = QStringLiteral("1 DR RAO");
         adm.name = QStringLiteral("SITA O'BRIEN");
         adm.address1 = QStringLiteral("LAKE ROAD");
         adm.bed = cellreader::read(QStringLiteral("12"), hospital::BedBox, cellreader::Typed::Count);
@@ -318,7 +318,7 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
         adm.ipdNo = QString::number(only ? number : 2);
         adm.date = day;
         adm.ward = QStringLiteral("GENERAL");
-        adm.doctor = QStringLiteral("DR RAO");
+        adm.doctor = QStringLiteral("1 DR RAO");
         adm.name = QStringLiteral("GITA RAO");
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });

@@ -317,6 +317,10 @@ bool PickList::selectMatch()
         m_lastMatch = i;
         return true;
     }
+    if (m_options.takesAsTyped && m_options.takesAsTyped(typed)) {
+        m_list->setCurrentRow(-1);
+        return true;
+    }
     m_list->hide();
     const QString own = m_options.notListed ? m_options.notListed(typed) : QString();
     MessageBox::show(own.isEmpty() ? notInList(m_options.notFound, typed, m_list, m_options.whereAdded) : own);

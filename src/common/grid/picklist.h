@@ -134,6 +134,10 @@ public:
         // Esc over the list this pick opened closes the list alone, the keys staying in the
         // box; off where the box's own Esc takes the entry shown.
         bool escapeClosesList = true;
+        // A typed text no entry begins with that the screen takes all the same, as it
+        // stands (a doctor written with his serial number before his name); no entry is
+        // then selected, so the highlighted one never replaces it.
+        std::function<bool(const QString& typed)> takesAsTyped = {};
         // The screen's not-found text, shown before the refused text as typed.
         QString notFound = QStringLiteral("NOT FOUND");
         // The screen's own words for a typed text its list leaves out on purpose (an

@@ -174,8 +174,23 @@ Result<QStringList> wardNames(QSqlDatabase db)
 
 Result<MasterValue> doctorValue(QSqlDatabase db, const QString& name)
 {
-    return lookUp(db, db::TableRef::fixed(QStringLiteral("DNMK")), QStringLiteral("DR_NAME"),
-                  {QStringLiteral("SN"), QStringLiteral("DR_NAME")}, name);
+    const db::TableRef dnmk = db::TableRef::fixed(QStringLiteral("DNMK"));
+    const auto byName = lookUp(db, dnmk, QStringLiteral("DR_NAME"), {QStringLiteral("SN"), QStringLiteral("DR_NAME")}, name);
+    if (!byName || byName->found)
+        return byName;
+    // The text the box writes, serial number and name, names its doctor too: a stored
+    // admission shows it so.
+    const auto rows = db::select(db, dnmk, {{QStringLiteral("SN"), QStringLiteral("DR_NAME")}, {}, {}});
+    if (!rows)
+        return rows.status();
+    for (const QSqlRecord& r : *rows) {
+        if (r.value(0).isNull() || r.value(1).isNull())
+            continue;
+        const QString shown = r.value(0).toString() + QLatin1Char(' ') + r.value(1).toString();
+        if (shown.compare(name, Qt::CaseInsensitive) == 0)
+            return MasterValue{true, shown};
+    }
+    return MasterValue{};
 }
 
 Result<MasterValue> casteValue(QSqlDatabase db, int yearCode, const QString& name)

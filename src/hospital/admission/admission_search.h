@@ -55,7 +55,8 @@ struct MasterValue
     bool found = false;
     std::optional<QString> value;
 };
-// The doctor as the box shows it: serial number, one blank, name.
+// The doctor as the box shows it: serial number, one blank, name. The text looked up is
+// his name, or that very text (letter case ignored either way).
 Result<MasterValue> doctorValue(QSqlDatabase db, const QString& name);
 Result<MasterValue> casteValue(QSqlDatabase db, int yearCode, const QString& name);
 Result<MasterValue> chargeCategoryValue(QSqlDatabase db, int yearCode, const QString& name);

@@ -288,8 +288,10 @@ void FRMAC::wirePickBoxes()
             p.doctor ? lookUp(p, false) : take(p);
         };
         // In the doctor box Esc is a character like any other, which no name continues.
-        if (s.doctor)
+        if (s.doctor) {
             o.escape = [] { return true; };
+            o.takesAsTyped = [find = s.find](const QString& typed) { return find(typed).valueOr(MasterValue{}).found; };
+        }
         // A master without entries leaves nothing to pick: Enter on the empty box goes
         // on, the box staying empty (the save names a required one that stays so).
         events::onEnterIf(s.box, [box = s.box, list = s.list, next = s.next] {
@@ -311,6 +313,15 @@ void FRMAC::wirePickBoxes()
 // in its master, then the box's own text.
 void FRMAC::lookUp(const Pick& p, bool enterInBox)
 {
+    // A doctor the program put in the box (a loaded admission's) stays as it stands while
+    // it names a doctor of the master, by his name alone or as the box writes him.
+    if (p.doctor && enterInBox && !p.pick->typedNotTaken() && !p.pick->typed().trimmed().isEmpty()
+        && p.find(p.pick->typed()).valueOr(MasterValue{}).found) {
+        p.list->hide();
+        p.pick->setOpened(0);
+        focus(p.next);
+        return;
+    }
     const QString highlighted = p.list->currentItem() ? p.list->currentItem()->text() : QString();
     const MasterValue first = p.find(highlighted).valueOr(MasterValue{});
     if (first.found) {

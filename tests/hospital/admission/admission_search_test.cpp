@@ -130,6 +130,9 @@ TEST_F(AdmissionSearch, PickListsHoldTheMastersNamesAndLookUpsGiveTheBoxValue)
     EXPECT_TRUE(roy->found);
     EXPECT_FALSE(roy->value.has_value()) << "a Null serial number gives no value";
     EXPECT_FALSE(doctorValue(env.db(), "DR X")->found);
+    // The box's own text, serial number and name, names the doctor too; another serial does not.
+    EXPECT_EQ(doctorValue(env.db(), "d1 dr bose")->value, std::optional<QString>("D1 DR BOSE"));
+    EXPECT_FALSE(doctorValue(env.db(), "D2 DR SEN")->found);
 
     env.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC'), ('GEN''L')").arg(env.yt("CCAT")));
     EXPECT_EQ(*casteNames(env.db(), Year), (QStringList{"GEN'L", "OBC"}));

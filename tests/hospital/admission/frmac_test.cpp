@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 using namespace hospital;
 
@@ -197,6 +198,83 @@ TEST_F(RegistrationForm, EnterPassesTheBlankCasteAndChargeCategoryOfAReloadedAdm
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 7"});
     EXPECT_EQ(env.rows(env.yt("AGEN")), before);
+}
+
+// Enter from the number box of a loaded admission to its save, taking what every box
+// shows; the focus the walk ends on.
+static QString walkToSave(FRMAC* f)
+{
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    for (int i = 0; i < 120; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w || w == f->Command1)
+            break;
+        pressEnter(w);
+    }
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+// The doctor box writes the doctor as "serial number name": an admission saved so by
+// keys, and one that holds his name alone, come back and are walked by Enter to the save
+// and saved unchanged; the serial-number form typed by keys is taken, one that names no
+// doctor is refused as typed.
+TEST_F(RegistrationForm, AReloadedDoctorIsWalkedByEnterAndSavedAsItStands)
+{
+    FRMAC* f = open();
+    QTest::mouseClick(f->txtclp, Qt::LeftButton);
+    typeEnter("i");
+    typeEnter("4");
+    ASSERT_EQ(focused(), "TXT_DR");
+    typeEnter({});
+    typeEnter({});
+    ASSERT_EQ(f->TXT_DR->text(), "D2 DR BOSE");
+    typeEnter("ASHA D'SOUZA");
+    QTest::mouseClick(f->TXTFNAME, Qt::LeftButton);
+    typeEnter({});
+    typeEnter("o");
+    typeEnter("p");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 1"});
+    env.msgs.clear();
+
+    // The stored admission's charge category is in the master.
+    env.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('GENERAL')").arg(env.yt("FCAT")));
+    Admission nameAlone = fullAdmission();
+    nameAlone.doctor = "DR SEN";
+    store(nameAlone);
+    for (const auto& [adno, shown] : {std::pair{"1", "D2 DR BOSE"}, {"7", "DR SEN"}}) {
+        SCOPED_TRACE(adno);
+        const auto sorted = [this] {
+            QList<QStringList> rows = env.rows(env.yt("AGEN"));
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        const QList<QStringList> before = sorted();
+        typeOver(f->TXTCODE, adno);
+        pressEnter(f->TXTCODE);
+        ASSERT_EQ(f->TXT_DR->text(), shown);
+        EXPECT_EQ(walkToSave(f), "Command1");
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+        EXPECT_EQ(f->TXT_DR->text(), shown);
+        pressEnter(f->Command1);
+        EXPECT_EQ(env.msgs.texts(), QStringList{QStringLiteral("ADMISSION SAVED: IPD NO %1").arg(adno)});
+        env.msgs.clear();
+        EXPECT_EQ(sorted(), before);
+    }
+
+    typeOver(f->TXTCODE, "1");
+    pressEnter(f->TXTCODE);
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    QTest::keyClick(f->TXT_DR, Qt::Key_A, Qt::ControlModifier);
+    typeEnter("D1 DR SEN");
+    EXPECT_EQ(focused(), "txtname");
+    EXPECT_EQ(f->TXT_DR->text(), "D1 DR SEN");
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    QTest::keyClick(f->TXT_DR, Qt::Key_A, Qt::ControlModifier);
+    typeEnter("D1 DR BOSE");
+    EXPECT_EQ(focused(), "TXT_DR");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NOT FOUND: \"D1 DR BOSE\" IS NOT IN THE LIST"});
 }
 
 TEST_F(RegistrationForm, TheFormsOwnMessagesCarryItsCaptionAsTitle)
