@@ -238,6 +238,11 @@ void storeDocuments(int year, const QDate& day, const char* only = nullptr, qint
         line(b.bill.items[1], "PAD", "2.00", "40.00", "80.00");
         b.payAccount = QStringLiteral("CASH");
         b.payment = 205;
+        if (state == StockedState::OnCredit) {
+            // Bought on credit: no payment mode, nothing paid, the whole bill owed.
+            b.payAccount.clear();
+            b.payment = 0;
+        }
         return status(saveTradingBill(tx, year, testbills::read(b, GstPurchase), {}));
     });
     const Party creditor{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
@@ -430,6 +435,8 @@ const std::vector<StockedDocument>& stockedStates()
         {"the OPD bill", "3", StockedState::ByBank, "FRMNKOTO", "bank"},
         {"the receipt on the IPD bill", "3", StockedState::ByBank, "FRMNKOTR", "bank"},
         {"the payment voucher", "2", StockedState::SeveralLines, "FRMPAY", "lines"},
+        // The GST purchase's second number is the VAT purchase's.
+        {"the GST purchase", "3", StockedState::OnCredit, "FRMPUR2", "credit"},
     };
     return states;
 }

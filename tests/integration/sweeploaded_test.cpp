@@ -1254,8 +1254,8 @@ void PrintTo(const Undone& u, std::ostream* os) { *os << u.step; }
 
 // The VAT bills take the second number of their GST kind's series and the hospital
 // receipts the second and third of the receipt vouchers', so that another one of those
-// kinds is third, and fourth; the OPD bill and the payment voucher are stocked in further
-// states (stockedStates()), so that another one is numbered after them.
+// kinds is third, and fourth; the OPD bill, the payment voucher and the GST purchase are
+// stocked in further states (stockedStates()), so that another one is numbered after them.
 const Undone Undoings[] = {
     {"OpdBillCancelOnTheBill", "the OPD bill", "4"},
     {"OpdBillCancel", "the OPD bill", "4"},
@@ -1268,7 +1268,7 @@ const Undone Undoings[] = {
     {"ContraCancel", "the contra voucher", "2"},
     {"ReceiptVoucherDelete", "the receipt voucher", "4"},
     {"ReceiptVoucherCancel", "the receipt voucher", "4"},
-    {"GstPurchaseDelete", "the GST purchase", "3"},
+    {"GstPurchaseDelete", "the GST purchase", "4"},
     {"GstPurchaseReturnDelete", "the GST purchase return", "3"},
     {"GstSalesReturnDelete", "the GST sales return", "3"},
     {"OlderSalesReturnDelete", "the older sales return", "2"},

@@ -8,7 +8,13 @@
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
+#include "db/database.h"
+#include "db/tx.h"
 #include "formdriver.h"
+#include "hospital/opd/opd_load.h"
+#include "hospital/opd/opd_save.h"
+#include "common/firm/appstate.h"
+#include "masters/hospital/doctor_store.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -500,6 +506,7 @@ const Walked Documents[] = {
     {"FRMNKOTO", "3", nullptr, nullptr, "bank"},
     {"FRMNKOTR", "3", nullptr, nullptr, "bank"},
     {"FRMPAY", "2", nullptr, nullptr, "lines"},
+    {"FRMPUR2", "3", nullptr, nullptr, "credit"},
 };
 
 // Every stocked state has its row in Documents.
@@ -721,6 +728,70 @@ TEST_P(WalkLoaded, EnterFromTheNumberBoxToTheSaveWritesTheSameRows)
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, WalkLoaded, ::testing::ValuesIn(Documents),
                          [](const ::testing::TestParamInfo<Walked>& info) { return walkedName(info.param); });
+
+// The OPD bill on credit stands at DR RAO with a consultancy of 300, his doctor written
+// as the box writes him ("1 DR RAO"); bill 4 is the same bill with the doctor's name
+// alone, as a bill stored with a doctor of no serial holds him. The master now asks 450
+// of DR RAO and 500 of DR SEN.
+class OpdDoctorFee : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(tx.ok());
+        ASSERT_TRUE(masters::saveDoctors(tx, {{QStringLiteral("1"), QStringLiteral("DR RAO"), QStringLiteral("450")},
+                                              {QStringLiteral("2"), QStringLiteral("DR SEN"), QStringLiteral("500")}})
+                        .ok());
+        auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, 2);
+        ASSERT_TRUE(loaded && loaded->found());
+        hospital::OpdBill b = loaded->bill;
+        b.billNo = 4;
+        b.doctor = QStringLiteral("DR RAO");
+        b.user = QStringLiteral("ADMIN");
+        ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+        f = openedForTheWalk(s, QStringLiteral("FRMNKOTO"));
+        ASSERT_NE(f, nullptr);
+    }
+    QString consultancy() const { return f->findChild<EntryGrid*>(QStringLiteral("MF2"))->text(0, 2); }
+
+    Stocked s;
+    Form* f = nullptr;
+};
+
+// A bare walk by Enter over the loaded bill keeps its consultancy at what it was billed:
+// the save writes the rows the bill held.
+TEST_F(OpdDoctorFee, TheLoadedDoctorKeepsTheBilledFee)
+{
+    for (const char* number : {"2", "4"}) {
+        SCOPED_TRACE(number);
+        const QMap<QString, QList<QStringList>> before = everyRow();
+        const Walk walk = walkByEnter(s.p, f, QStringLiteral("FRMNKOTO"), number, nullptr);
+        const std::string path = walk.walked.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(walk.changed, QString()) << path;
+        ASSERT_TRUE(walk.saved) << path;
+        EXPECT_EQ(rowsDiffer(before, everyRow()), QString()) << path;
+    }
+}
+
+// Another doctor typed into the loaded bill's box proposes his own fee.
+TEST_F(OpdDoctorFee, AnotherDoctorProposesHisFee)
+{
+    ASSERT_TRUE(loadByNumber(f, "2"));
+    auto* doctor = f->findChild<QLineEdit*>(QStringLiteral("txtclp"));
+    for (int i = 0; i < 4 && QApplication::focusWidget() != doctor; ++i) {
+        pressEnter();
+        settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), doctor);
+    EXPECT_EQ(consultancy(), QStringLiteral("300.00"));
+    ASSERT_TRUE(clearByKeys(doctor));
+    typeIntoFocus(QStringLiteral("DR SEN"));
+    pressEnter();
+    settle();
+    EXPECT_EQ(consultancy(), QStringLiteral("500.00"));
+}
 
 // A percent box of a document screen that a reload fills from the stored figure, with the
 // stored document its walk loads; a box the clerk cannot reach on its screen says why.

@@ -355,6 +355,7 @@ void FRMNKOTO::CLEAR_FIELDS()
         w->setEnabled(true);
     TXTTBL->clear();
     m_doctor->reset();
+    m_loadedDoctor.clear();
     for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})
         box->clear();
     footer->clear(QStringLiteral("0"));
@@ -447,6 +448,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     TXTBANK->setText(b.weight);
     TXTCHQDD->setText(b.bloodPressure);
     m_doctor->setText(b.doctor);
+    m_loadedDoctor = txtclp->text();
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
         rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::moneyText(l.rate),

@@ -180,6 +180,8 @@ private:
 
     FieldChain* m_chain = nullptr;
     PickList* m_doctor = nullptr;
+    // The doctor the loaded bill was stored with, while the box still shows him.
+    QString m_loadedDoctor;
     // What the bill details dialog (F8) recorded for the bill on this screen.
     BillDetails m_details;
     OpdChargeGrid* m_grid = nullptr;

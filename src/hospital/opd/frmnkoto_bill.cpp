@@ -80,6 +80,12 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
         found = hospital::findDoctor(db::data(), m_doctor->typed());
     if (!found || !found->has_value())
         return false;
+    // A loaded bill's own doctor taken again keeps the bill as it stands, his text and its
+    // lines: its consultancy may be an agreed fee, or the master's fee may have changed
+    // since. Another doctor proposes his fee, and from then on the box is the clerk's.
+    if (!m_loadedDoctor.isEmpty() && txtclp->text().compare(m_loadedDoctor, Qt::CaseInsensitive) == 0)
+        return true;
+    m_loadedDoctor.clear();
     const hospital::DoctorFee& d = **found;
     if (!d.sn.isNull() && !d.name.isNull())
         m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
