@@ -64,14 +64,7 @@ BillDocument gstBill(const TradingKind& kind, const char* taxClass, const char* 
 
 BillDocument vatBill(const VatKind& kind, const char* party, qint64 payment)
 {
-    BillDocument b = testbills::ofKind(testbills::vatBill(), kind);
-    b.proposedNo = 1;
-    b.date = QDate(2025, 6, 2);
-    b.party() = Party{party, "MAIN ROAD", "", "", "", "", "", "", "", "", ""};
-    testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-    testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", payment, 0});
-    b.payAccount = "CASH";
-    return b;
+    return testbills::paintBill(kind, party, payment);
 }
 
 const StoreKind StoreKinds[] = {

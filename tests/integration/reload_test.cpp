@@ -223,13 +223,7 @@ public:
     // paid from `account` (none: on credit), the rest left as dues.
     void storeVatPaidInPart(const VatKind& kind, const char* party, qint64 payment = 400, const char* account = "CASH")
     {
-        BillDocument b = testbills::ofKind(testbills::vatBill(), kind);
-        b.proposedNo = 1;
-        b.date = QDate(2025, 6, 2);
-        b.party() = Party{party, "MAIN ROAD", "", "", "", "", "", "", "", "", ""};
-        testbills::setItems(b, vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-        testbills::setEntry(b, testbills::VatTexts{"", "", "+", "", payment, 0});
-        b.payAccount = QLatin1String(account);
+        const BillDocument b = testbills::paintBill(kind, party, payment, account);
         inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
     }
     // A GST bill of `kind` to `party` left on credit: no payment account, no payment.
